@@ -1,0 +1,26 @@
+#pragma once
+// The cursor-key handlers of the series screens. They change the model only (and the
+// selection handlers blank the marker strip); the screen loop draws the result.
+
+namespace fourierlab {
+
+// selectedHarmonic += selectionStep, at most 17; selectedLabel follows; blanks the strip
+// (455, 202)-(630, 220).
+void SelectNextHarmonic();
+// selectedHarmonic -= selectionStep, at least 1; selectedLabel follows; blanks the strip.
+void SelectPreviousHarmonic();
+// The selected amplitude grows by 1 (order 1) or 0.5 (orders 2 to 17), at most +100.
+void RaiseAmplitude();
+// The selected amplitude shrinks by the same steps, at least -100.
+void LowerAmplitude();
+// Fine steps: 1 (order 1), 0.5 (order 2), 0.1 (orders 3 to 17), at most +100.
+void RaiseAmplitudeFine();
+// Fine steps down; at least -100, for order 1 at least -baseAmplitude.
+void LowerAmplitudeFine();
+
+// The step of one press of Up or Down on `order` (coarse or fine table).
+float AmplitudeStep(int order, bool fine);
+// The order selectedHarmonic names, held within 1 to 17 (it may come from other screens).
+int SelectedOrder();
+
+}  // namespace fourierlab

@@ -1,0 +1,39 @@
+#pragma once
+// The frame, plots, spectrum panel and edit bar that the series screens draw and that
+// the synthesis, basics and decomposition screens share.
+
+#include "series/series_model.h"
+
+namespace fourierlab {
+
+// The series items: 1 square, 2 flat sawtooth, 3 steep sawtooth, 4 triangle.
+
+// Title band, bottom band, outer box, dividers and the version tag.
+void DrawSeriesFrame();
+// The title of `item` in the title band.
+void DrawSeriesTitle(int item);
+// Both plots and the spectrum panel: DrawSeriesPlots(462), then DrawSpectrumPanel().
+void DrawSeriesAxes();
+// Erases (20, 17)-(442, eraseBottomY) and draws both plot frames, grids and labels.
+void DrawSeriesPlots(int eraseBottomY = 462);
+// The spectrum panel from spectrumLabelY, spectrumTop and spectrumBottom.
+void DrawSpectrumPanel();
+// The key help in the bottom band (Left/Right, Up/Down, RETURN).
+void DrawEditBar();
+
+// The bars of the item's harmonic set from harmonicAmplitude.
+void DrawSpectrumBars(int item);
+// Bars at x = 450 + 10·n from y = 120 - harmonicAmplitude[n] to 120 for the orders of
+// `set` that have a colour in `colours`.
+void DrawHarmonicBars(HarmonicSet set, const OrderColours& colours);
+// The up arrow at (10·selectedHarmonic + 447, 221) and selectedLabel + "H" under it.
+void DrawSelectionMarker();
+// The selection marker and every sample point of the item.
+void PlotSeriesCurves(int item);
+// Every sample point: the single curves that have a colour in `curveColours`, then the
+// sum in `sumColour`, one SetPixel each, unclipped.
+void PlotHarmonicCurves(HarmonicSet set, const OrderColours& curveColours, int sumColour);
+// One redraw cycle of `item`: marker strip erased, axes, curves, bars.
+void DrawSeriesCycle(int item);
+
+}  // namespace fourierlab

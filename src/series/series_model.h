@@ -1,0 +1,84 @@
+#pragma once
+// The model behind the four standard-waveform screens (square wave, flat and steep
+// sawtooth, triangle): the amplitude rules, the per-item data and the sampling of the
+// single harmonics and of their sum. Everything is single precision, as on the original
+// machine, so that the sample positions and the drift of repeated steps match.
+
+#include <array>
+#include <functional>
+
+#include "app/program_state.h"
+
+namespace fourierlab {
+
+// The orders a screen draws, sums and lists.
+enum class HarmonicSet {
+  OddOrders,  // 1, 3, 5, ..., 17
+  AllOrders,  // 1 to 17
+};
+
+// 2 for the odd orders, 1 for all orders.
+int OrderStep(HarmonicSet set);
+
+// Colour roles by order (index 1 to 17, index 0 unused); nullptr means "not drawn". The
+// entries point at the role variables, so a change of colour scheme shows at once.
+using OrderColours = std::array<const int*, kHarmonicCount + 1>;
+
+// Everything by which the four series screens differ.
+struct SeriesItem {
+  HarmonicSet set;
+  float selectionStep;
+  float baseAmplitude;
+  void (*setAmplitudes)();  // the amplitude rule, run on entry
+  bool fineSteps;           // Up/Down use the fine steps (triangle)
+  bool trapsF12;            // F12 runs the brand-line pause (steep sawtooth only)
+  int titleX;
+  const char* title;
+  OrderColours curveColours;  // single curves drawn in the upper plot
+  OrderColours barColours;    // spectrum bars
+};
+
+inline constexpr int kFirstSeriesItem = 1;
+inline constexpr int kLastSeriesItem = 4;
+// The data of item 1 square, 2 flat sawtooth, 3 steep sawtooth, 4 triangle; nullptr
+// for any other number.
+const SeriesItem* FindSeriesItem(int item);
+
+// harmonicAmplitude[1] = Uo; odd n: Uo / n, even n: -Uo / n (Uo = baseAmplitude).
+void SetAmplitudesAlternating();
+// harmonicAmplitude[1] = Uo; odd n from 3: Uo / n² alternating from minus; even untouched.
+void SetAmplitudesInverseSquare();
+// harmonicPhase[n] = 180 where harmonicAmplitude[n] < 0, else 0, for n = 1 to 17.
+void DerivePhases();
+
+// Sampling of the time axis: t in degrees of the fundamental from 0 in single-precision
+// steps of 0.2 while t <= 630, which gives 3150 samples, the last at t = 629.82.
+inline constexpr float kSampleStepDegrees = 0.2f;
+inline constexpr float kSampleEndDegrees = 630.0f;
+inline constexpr int kSampleCount = 3150;
+
+// Radians per degree as the program computes them: (PI * 2) / 360 in single precision.
+inline constexpr float kRadiansPerDegree = (PI * 2.0f) / 360.0f;
+// The screen column of time t: t / 1.5 + 20.
+inline float SampleX(float t) { return t / 1.5f + 20.0f; }
+// sin(((PI * 2) / 360) * t * n) in single precision, the phase-free harmonic of order n.
+float HarmonicSine(float t, int order);
+
+// One sample of SampleSeries. v[n] is the downward value -harmonicAmplitude[n] · sin(...)
+// of every order n of the set (the others are 0); sum is their sum in increasing order.
+struct SeriesSample {
+  float t;
+  float x;
+  std::array<float, kHarmonicCount + 1> v;
+  float sum;
+};
+
+// Calls `plot` once per sample for the orders of `set`, with a key-trap poll point before
+// every sample, so a cursor key pressed during a pass changes the rest of the pass.
+void SampleSeries(HarmonicSet set, const std::function<void(const SeriesSample&)>& plot);
+
+// The bare time sweep of SampleSeries for screens with their own curve rules: calls
+// `step` with t for each of the 3150 samples, with a poll point before each.
+void SweepSampleTimes(const std::function<void(float t)>& step);
+
+}  // namespace fourierlab
