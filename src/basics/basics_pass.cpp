@@ -1,0 +1,79 @@
+#include <array>
+#include <string>
+
+#include "app/colour_roles.h"
+#include "app/program_state.h"
+#include "basics/basics_colours.h"
+#include "basics/basics_screen.h"
+#include "basics/basics_state.h"
+#include "display/display.h"
+#include "display/font.h"
+#include "series/series_editing.h"
+#include "series/series_layout.h"
+
+namespace fourierlab {
+namespace {
+
+struct Label {
+  int x;
+  const char* text;
+};
+
+void DrawLegend() {
+  DrawText(33, 452, ink15, kSmallFont, 1, "1.Harmonische = Grundwelle(GW)");
+  DrawText(45, 452, ink15, kSmallFont, 1, "2.Harmonische = 1.Oberwelle(OW)");
+}
+
+// Over the bars of the fundamental and of the odd-numbered overtones, orders 1, 2, 4,
+// ..., 16; the row under the grid names the odd orders.
+void DrawOvertoneLabels() {
+  static constexpr std::array<Label, 9> kLabels = {{{453, "GW"},
+                                                    {469, "1."},
+                                                    {488, "3."},
+                                                    {508, "5."},
+                                                    {528, "7."},
+                                                    {546, "9."},
+                                                    {566, "11."},
+                                                    {586, "13."},
+                                                    {605, "15.OW"}}};
+  for (const Label& label : kLabels) DrawText(62, label.x, ink8, kSmallFont, 1, label.text);
+}
+
+// The arrow under the selected bar, the order as harmonic, and under it the same wave
+// named as fundamental or overtone.
+void DrawBasicsMarker() {
+  const int order = SelectedOrder();
+  DrawText(181, 10 * order + 447, ink14, kBoldFont, 1, Text::Code(kArrowUp));
+  DrawText(191, 10 * order + 440, ink14, kSmallFont, 1, selectedLabel + ".H");
+  if (order == 1) {
+    DrawText(201, 10 * order + 443, ink14, kSmallFont, 1, "=GW");
+  } else {
+    DrawText(201, 10 * order + 435, ink14, kSmallFont, 1, "=" + overtoneLabel + ".OW");
+  }
+}
+
+void DrawCaptions() {
+  DrawText(32, 45, ink15, kSmallFont, 1,
+           "Dargestellt sind hier die 1. , 2. und 3.Harmonische oder");
+  DrawText(42, 45, ink15, kSmallFont, 1,
+           "anders ausgedrückt die Grundwelle und die 1. und 2. Oberwelle.");
+  DrawText(242, 44, ink14, kSmallFont, 1,
+           "Das ist die Summenkurve aus den oben dargestellten Harmonischen.");
+}
+
+}  // namespace
+
+void DrawBasicsPass() {
+  // Erases the order labels under the spectrum and the old marker.
+  FillBox(453, 171, 638, 208, paper7);
+  DrawSeriesAxes();
+  DrawLegend();
+  DrawOvertoneLabels();
+  PollKeyTraps();
+  DrawBasicsMarker();
+  PlotHarmonicCurves(HarmonicSet::AllOrders, BasicsOrderColours(), ink14);
+  DrawHarmonicBars(HarmonicSet::AllOrders, BasicsOrderColours());
+  if (!introDrawn) DrawCaptions();
+}
+
+}  // namespace fourierlab

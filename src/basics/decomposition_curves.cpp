@@ -1,0 +1,40 @@
+#include <array>
+
+#include "app/colour_roles.h"
+#include "app/program_state.h"
+#include "basics/decomposition_screen.h"
+#include "display/display.h"
+#include "series/series_model.h"
+
+namespace fourierlab {
+
+// Upper plot: the single curves and the sum of all harmonics. Lower plot: the sum of
+// the overtones with the share lowerSumFundamental of the fundamental, and the
+// fundamental on its own.
+void PlotDecompositionCurves(DecompositionWaveform waveform) {
+  const DecompositionData& data = DataOf(waveform);
+  std::array<float, kHarmonicCount + 1> value{};
+  SweepSampleTimes([&](float t) {
+    // The model is read once per sample, so a handler that runs between two samples
+    // never splits the fundamental of one sample between old and new values.
+    const float fundamentalSine = HarmonicSine(t, 1);
+    value[1] = HarmonicValue(waveform, 1, harmonicAmplitude[1], fundamentalSine);
+    const float lowerFundamental =
+        HarmonicValue(waveform, 1, lowerSumFundamental, fundamentalSine);
+    float overtones = 0;
+    for (int n = 1 + data.orderStep; n <= kHarmonicCount; n += data.orderStep) {
+      const auto index = static_cast<std::size_t>(n);
+      value[index] = HarmonicValue(waveform, n, harmonicAmplitude[index], HarmonicSine(t, n));
+      overtones += value[index];
+    }
+    const float x = SampleX(t);
+    for (const SingleCurve& curve : data.singleCurves) {
+      SetPixel(x, 120 - value[static_cast<std::size_t>(curve.order)], *curve.colourRole);
+    }
+    SetPixel(x, 120 - (value[1] + overtones), ink14);
+    SetPixel(x, 340 - (lowerFundamental + overtones), ink15);
+    SetPixel(x, 340 - value[1], ink4);
+  });
+}
+
+}  // namespace fourierlab

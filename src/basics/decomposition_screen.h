@@ -1,0 +1,24 @@
+#pragma once
+// The decomposition screens (menu key 7): one standard waveform split into its
+// fundamental and its overtones, the fundamental moved between the two sums by Up and
+// Down. RunDecompositionChoice (app/topics.h) asks which waveform.
+
+#include "basics/decomposition_waveforms.h"
+
+namespace fourierlab {
+
+// Shows one waveform until an untrapped key waits in the keyboard buffer; the key stays
+// there.
+void RunDecompositionScreen(DecompositionWaveform waveform);
+
+// Up moves one unit of the fundamental from the lower sum into the upper sum, Down one
+// unit back; harmonicAmplitude[1] + lowerSumFundamental stays baseAmplitude.
+void DecompositionUp();
+void DecompositionDown();
+
+// The parts of a screen.
+void DrawDecompositionNotes();
+void DrawDecompositionEditBar();
+void PlotDecompositionCurves(DecompositionWaveform waveform);
+
+}  // namespace fourierlab
