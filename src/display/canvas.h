@@ -1,0 +1,68 @@
+#pragma once
+// The drawing surface: 640 x 480 colour numbers plus the background value. The palette
+// turns them into RGB only when a picture is handed out.
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace fourierlab {
+
+inline constexpr int kCanvasWidth = 640;
+inline constexpr int kCanvasHeight = 480;
+
+struct Rgb {
+  std::uint8_t r, g, b;
+  bool operator==(const Rgb&) const = default;
+};
+
+// The displayed colour of a 6-bit display code r g b R G B (bit 5 red low ... bit 0 blue
+// high): two thirds of a channel for its high bit, one third for its low bit.
+Rgb RgbFromDisplayCode(int displayCode);
+
+// The standard 16 colours of colour numbers 1 to 15 as 6-bit display codes (index 0 is
+// black; colour 0 itself shows the background value).
+inline constexpr std::array<int, 16> kStandardDisplayCodes = {0, 1, 2, 3, 4, 5, 20, 7,
+                                                              56, 57, 58, 59, 60, 61, 62, 63};
+
+// Rounds a canvas coordinate half to even; nullopt when it is not finite or so large that
+// it cannot be an integer pixel of any line worth drawing.
+inline std::optional<int> PixelCoordinate(double value) {
+  if (!(value > -1e9 && value < 1e9)) return std::nullopt;  // also false for NaN
+  return static_cast<int>(std::nearbyint(value));
+}
+
+class Canvas {
+ public:
+  Canvas() { pixels_.fill(0); }
+
+  int At(int x, int y) const { return pixels_[static_cast<std::size_t>(y * kCanvasWidth + x)]; }
+  void Put(int x, int y, int colour) {
+    pixels_[static_cast<std::size_t>(y * kCanvasWidth + x)] = static_cast<std::uint8_t>(colour & 15);
+  }
+  static bool Inside(int x, int y) {
+    return x >= 0 && x < kCanvasWidth && y >= 0 && y < kCanvasHeight;
+  }
+
+  int background() const { return background_; }
+  void SetBackground(int displayCode) { background_ = displayCode & 63; }
+
+  void Fill(int colour) { pixels_.fill(static_cast<std::uint8_t>(colour & 15)); }
+  // Moves every pixel row up by `rows`, filling the bottom with colour 0.
+  void ScrollUp(int rows);
+
+  // The displayed colour of colour number `colour`.
+  Rgb Displayed(int colour) const;
+  // The picture as displayed, 640 x 480 RGB triples row by row.
+  void ToRgb(std::vector<std::uint8_t>& out) const;
+
+  const std::array<std::uint8_t, kCanvasWidth * kCanvasHeight>& pixels() const { return pixels_; }
+
+ private:
+  std::array<std::uint8_t, kCanvasWidth * kCanvasHeight> pixels_;
+  int background_ = 0;
+};
+
+}  // namespace fourierlab

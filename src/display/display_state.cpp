@@ -1,0 +1,155 @@
+#include "display/display_state.h"
+
+#include <cmath>
+#include <limits>
+
+#include "display/display.h"
+
+namespace fourierlab {
+
+namespace detail {
+Display* gDisplay = nullptr;
+int gPollCountdown = 1;
+bool gTrapsPending = false;
+}  // namespace detail
+
+namespace {
+
+// How many poll points pass between two looks at the platform's input. A drawing pass
+// reaches tens of thousands of poll points; looking every 256th keeps the poll cheap and
+// still lets a key arrive within a fraction of a millisecond.
+constexpr int kPollsPerPump = 256;
+
+// A long drawing shows itself about 60 times a second.
+constexpr double kPresentIntervalSeconds = 0.016;
+
+// The PC keyboard's buffer held only a few keys; more than this many typed ahead and
+// not read are dropped, so a key held for an hour cannot eat memory.
+constexpr std::size_t kKeyBufferLimit = 64;
+
+int TrapIndex(int keyNumber) {
+  switch (keyNumber) {
+    case trap::F1: return 0;
+    case trap::F2: return 1;
+    case trap::Up: return 2;
+    case trap::Left: return 3;
+    case trap::Right: return 4;
+    case trap::Down: return 5;
+    case trap::F12: return 6;
+    default: return -1;
+  }
+}
+
+int TrapNumberOfScanCode(int scanCode) {
+  switch (scanCode) {
+    case scan::F1: return trap::F1;
+    case scan::F2: return trap::F2;
+    case scan::Up: return trap::Up;
+    case scan::Left: return trap::Left;
+    case scan::Right: return trap::Right;
+    case scan::Down: return trap::Down;
+    case scan::F12: return trap::F12;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+Display::Display(Platform& platform) : platform_(platform) {}
+
+Display::~Display() {
+  if (detail::gDisplay == this) detail::gDisplay = previous_;
+}
+
+void Display::Install() {
+  if (detail::gDisplay != this) previous_ = detail::gDisplay;
+  detail::gDisplay = this;
+  detail::gPollCountdown = 1;
+  UpdatePendingFlag();
+}
+
+Display& CurrentDisplay() { return *detail::gDisplay; }
+
+Display::TrappableKey* Display::Trappable(int keyNumber) {
+  const int index = TrapIndex(keyNumber);
+  return index < 0 ? nullptr : &traps_[static_cast<std::size_t>(index)];
+}
+
+void Display::UpdatePendingFlag() {
+  bool any = false;
+  for (const TrappableKey& key : traps_)
+    any = any || (key.pending && key.state == TrapState::Armed && key.handler);
+  if (detail::gDisplay == this) detail::gTrapsPending = any;
+}
+
+void Display::OnInput(const InputEvent& event) {
+  switch (event.kind) {
+    case InputEvent::Kind::Quit:
+      throw ProgramEnded{};
+    case InputEvent::Kind::Modifier:
+      ++pressCount;
+      return;
+    case InputEvent::Kind::Character:
+      ++pressCount;
+      if (keyBuffer.size() < kKeyBufferLimit)
+        keyBuffer.push_back(std::string(1, static_cast<char>(event.code & 0xFF)));
+      return;
+    case InputEvent::Kind::Extended: {
+      ++pressCount;
+      if (TrappableKey* key = Trappable(TrapNumberOfScanCode(event.code));
+          key && key->state != TrapState::Disarmed) {
+        key->pending = true;
+        UpdatePendingFlag();
+        return;
+      }
+      if (keyBuffer.size() < kKeyBufferLimit) keyBuffer.push_back(ExtendedKey(event.code & 0xFF));
+      return;
+    }
+  }
+}
+
+void Display::RunPendingHandlers() {
+  bool ran = true;
+  while (ran) {
+    ran = false;
+    for (TrappableKey& key : traps_) {
+      if (!key.pending || key.state != TrapState::Armed || !key.handler) continue;
+      key.pending = false;
+      key.state = TrapState::Suspended;
+      UpdatePendingFlag();
+      // The handler may rebind its key; keep the running one alive until it returns.
+      const std::function<void()> handler = key.handler;
+      handler();
+      if (key.state == TrapState::Suspended) key.state = TrapState::Armed;
+      ++handlerRuns;
+      ran = true;
+    }
+  }
+  UpdatePendingFlag();
+}
+
+void Display::Pump() {
+  platform_.PollInput(*this);
+  const double now = platform_.NowSeconds();
+  if (now - lastPresent_ >= kPresentIntervalSeconds) {
+    platform_.Present(canvas_);
+    lastPresent_ = now;
+  }
+}
+
+void Display::Sleep(double deadlineSeconds) {
+  platform_.Present(canvas_);
+  lastPresent_ = platform_.NowSeconds();
+  platform_.WaitForInput(*this, deadlineSeconds);
+}
+
+namespace detail {
+void PollSlow() {
+  gPollCountdown = kPollsPerPump;
+  if (!gDisplay) return;
+  gDisplay->Pump();
+  gDisplay->RunPendingHandlers();
+}
+}  // namespace detail
+
+}  // namespace fourierlab

@@ -1,0 +1,52 @@
+// Pixel-positioned text in the three registered fonts, with a transparent background.
+#include <cmath>
+
+#include "display/display.h"
+#include "display/display_state.h"
+#include "display/font.h"
+
+namespace fourierlab {
+
+const Font* FontByNumber(int number) {
+  switch (number) {
+    case kBoldFont: return &kBoldFontTable;
+    case kSmallFont: return &kSmallFontTable;
+    case kLightFont: return &kLightFontTable;
+    default: return nullptr;
+  }
+}
+
+void DrawText(double y, double x, int colour, int fontNumber, int spacing, const Text& text) {
+  const Font* font = FontByNumber(fontNumber);
+  Display& display = CurrentDisplay();
+  if (!font) {
+    if (!text.empty()) display.CountMissingGlyph();
+    return;
+  }
+  // A text that starts far off the canvas draws nothing; inside, glyph pixels beyond an
+  // edge are dropped one by one.
+  if (!(x > -1e6 && x < 1e6 && y > -1e6 && y < 1e6)) return;
+  long penX = static_cast<long>(std::nearbyint(x));
+  const long top = static_cast<long>(std::nearbyint(y));
+  const long advanceSpacing = spacing < 0 ? 0 : spacing > 64 ? 64 : spacing;
+  Canvas& canvas = display.canvas();
+  const int colourNumber = colour & 15;
+  for (char c : text.codes()) {
+    const auto code = static_cast<unsigned char>(c);
+    if (!font->drawn[code] && code != ' ') display.CountMissingGlyph();
+    const Glyph& glyph = font->glyphs[code];
+    if (penX >= kCanvasWidth) break;
+    for (int row = 0; row < glyph.height; ++row) {
+      const long py = top + row;
+      if (py < 0 || py >= kCanvasHeight) continue;
+      for (int column = 0; column < glyph.width; ++column) {
+        const long px = penX + column;
+        if (px < 0 || px >= kCanvasWidth || !glyph.PixelSet(column, row)) continue;
+        canvas.Put(static_cast<int>(px), static_cast<int>(py), colourNumber);
+      }
+    }
+    penX += glyph.width + advanceSpacing;
+  }
+}
+
+}  // namespace fourierlab

@@ -1,0 +1,146 @@
+// Lines, boxes and points on the canvas. Everything off the canvas is dropped.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "display/display.h"
+#include "display/display_state.h"
+
+namespace fourierlab {
+namespace {
+
+// Lines longer than this are first cut to a square around the canvas, so no coordinate a
+// screen computes can make a line step for ages.
+constexpr double kStepLimit = 1 << 20;
+
+Canvas& Surface() { return CurrentDisplay().canvas(); }
+
+// Cuts the segment to the square |x|, |y| <= kStepLimit (Liang-Barsky); false when nothing
+// of it lies inside.
+bool CutToStepLimit(double& x1, double& y1, double& x2, double& y2) {
+  double t0 = 0, t1 = 1;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 + kStepLimit, kStepLimit - x1, y1 + kStepLimit, kStepLimit - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, r);
+    else t1 = std::min(t1, r);
+    if (t0 > t1) return false;
+  }
+  const double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
+  x2 = x1 + t1 * dx;
+  y2 = y1 + t1 * dy;
+  x1 = ax;
+  y1 = ay;
+  return true;
+}
+
+void StyledLine(double fx1, double fy1, double fx2, double fy2, int colour, std::uint16_t style) {
+  if (!std::isfinite(fx1) || !std::isfinite(fy1) || !std::isfinite(fx2) || !std::isfinite(fy2)) return;
+  if (std::max({std::fabs(fx1), std::fabs(fy1), std::fabs(fx2), std::fabs(fy2)}) > kStepLimit &&
+      !CutToStepLimit(fx1, fy1, fx2, fy2))
+    return;
+  int x1 = static_cast<int>(std::nearbyint(fx1)), y1 = static_cast<int>(std::nearbyint(fy1));
+  int x2 = static_cast<int>(std::nearbyint(fx2)), y2 = static_cast<int>(std::nearbyint(fy2));
+  // Lines run from the end point with the smaller x (for vertical lines, the smaller y).
+  if (x2 < x1 || (x2 == x1 && y2 < y1)) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
+  // A line wholly beside the canvas draws nothing.
+  if (x2 < 0 || x1 >= kCanvasWidth || std::max(y1, y2) < 0 || std::min(y1, y2) >= kCanvasHeight) return;
+  Canvas& canvas = Surface();
+  const int dx = x2 - x1, dy = std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+  int err = dx - dy;
+  int x = x1, y = y1, bit = 0;
+  const int colourNumber = colour & 15;
+  for (;;) {
+    if (((style >> (15 - bit)) & 1) && Canvas::Inside(x, y)) canvas.Put(x, y, colourNumber);
+    bit = (bit + 1) & 15;
+    if (x == x2 && y == y2) break;
+    const int e2 = 2 * err;
+    if (e2 > -dy) {
+      err -= dy;
+      ++x;
+    }
+    if (e2 < dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+}
+
+int& Ink() { return CurrentDisplay().ink; }
+
+}  // namespace
+
+void OpenCanvas() {
+  Display& display = CurrentDisplay();
+  display.canvas().Fill(0);
+  display.cursorRow = 1;
+  display.cursorColumn = 1;
+}
+
+void SetColours(int ink) { Ink() = ink & 15; }
+
+void SetColours(int ink, int background) {
+  Ink() = ink & 15;
+  Surface().SetBackground(background & 63);
+}
+
+void ClearScreen() {
+  Display& display = CurrentDisplay();
+  display.canvas().Fill(0);
+  display.cursorRow = 1;
+  display.cursorColumn = 1;
+}
+
+void DrawLine(double x1, double y1, double x2, double y2) { StyledLine(x1, y1, x2, y2, Ink(), 0xFFFF); }
+void DrawLine(double x1, double y1, double x2, double y2, int colour) {
+  StyledLine(x1, y1, x2, y2, colour, 0xFFFF);
+}
+void DrawLine(double x1, double y1, double x2, double y2, int colour, std::uint16_t style) {
+  StyledLine(x1, y1, x2, y2, colour, style);
+}
+
+void DrawBox(double x1, double y1, double x2, double y2) { DrawBox(x1, y1, x2, y2, Ink(), 0xFFFF); }
+void DrawBox(double x1, double y1, double x2, double y2, int colour) {
+  DrawBox(x1, y1, x2, y2, colour, 0xFFFF);
+}
+void DrawBox(double x1, double y1, double x2, double y2, int colour, std::uint16_t style) {
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+  StyledLine(x1, y1, x2, y1, colour, style);
+  StyledLine(x2, y1, x2, y2, colour, style);
+  StyledLine(x2, y2, x1, y2, colour, style);
+  StyledLine(x1, y2, x1, y1, colour, style);
+}
+
+void FillBox(double fx1, double fy1, double fx2, double fy2, int colour) {
+  if (!std::isfinite(fx1) || !std::isfinite(fy1) || !std::isfinite(fx2) || !std::isfinite(fy2)) return;
+  auto clampX = [](double v) { return static_cast<int>(std::nearbyint(std::clamp(v, -1.0, double{kCanvasWidth}))); };
+  auto clampY = [](double v) { return static_cast<int>(std::nearbyint(std::clamp(v, -1.0, double{kCanvasHeight}))); };
+  int x1 = clampX(fx1), x2 = clampX(fx2), y1 = clampY(fy1), y2 = clampY(fy2);
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  x1 = std::max(x1, 0);
+  y1 = std::max(y1, 0);
+  x2 = std::min(x2, kCanvasWidth - 1);
+  y2 = std::min(y2, kCanvasHeight - 1);
+  Canvas& canvas = Surface();
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) canvas.Put(x, y, colour);
+}
+
+void SetPixel(double x, double y, int colour) {
+  // The comparisons are false for NaN, so non-finite points fall out here too.
+  if (!(x > -0.5 - 1e-9 && x < kCanvasWidth + 0.5 && y > -0.5 - 1e-9 && y < kCanvasHeight + 0.5)) return;
+  const int px = static_cast<int>(std::nearbyint(x)), py = static_cast<int>(std::nearbyint(y));
+  if (Canvas::Inside(px, py)) Surface().Put(px, py, colour);
+}
+
+}  // namespace fourierlab

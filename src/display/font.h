@@ -1,0 +1,44 @@
+#pragma once
+// Bitmap fonts: three pixel-positioned fonts for DrawText and the 8 x 16 font of the
+// text grid. The tables are generated at build time from the text art in fonts/.
+
+#include <array>
+#include <cstdint>
+
+namespace fourierlab {
+
+// One glyph: `height` bitmap rows from the top, each padded to whole bytes, most
+// significant bit = leftmost pixel. A width of 0 draws nothing and advances nothing.
+struct Glyph {
+  std::uint8_t width;
+  std::uint8_t height;
+  const std::uint8_t* bits;
+
+  int BytesPerRow() const { return (width + 7) / 8; }
+  bool PixelSet(int column, int row) const {
+    return (bits[row * BytesPerRow() + column / 8] >> (7 - column % 8)) & 1;
+  }
+};
+
+struct Font {
+  int number;  // the number screens pass to DrawText (0 for the grid font)
+  int height;  // rows of the font's tallest glyphs
+  std::array<Glyph, 256> glyphs;
+  // Codes whose glyph the font artist drew (the others are empty or placeholders).
+  std::array<bool, 256> drawn;
+};
+
+// Font numbers of the pixel-positioned fonts.
+inline constexpr int kBoldFont = 31;
+inline constexpr int kSmallFont = 32;
+inline constexpr int kLightFont = 35;
+
+extern const Font kBoldFontTable;
+extern const Font kSmallFontTable;
+extern const Font kLightFontTable;
+extern const Font kGridFontTable;
+
+// The font registered under `number`, or nullptr.
+const Font* FontByNumber(int number);
+
+}  // namespace fourierlab

@@ -1,0 +1,78 @@
+// Numbers in the text grid: the free format, digit patterns and the line input.
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "display/display.h"
+#include "display/display_state.h"
+#include "display/number_format.h"
+
+namespace fourierlab {
+
+namespace detail {
+void InvertCursorCell();
+}
+
+namespace {
+// The longest line a user can type.
+constexpr std::size_t kInputLimit = 255;
+}  // namespace
+
+std::string NumberToText(double value) { return FormatFree(value); }
+
+void PrintNumber(double value) { PrintText(Text(FormatFree(value) + " "), false); }
+
+std::string FormatNumber(std::string_view pattern, double value) { return FormatPattern(pattern, value); }
+
+void PrintFormatted(std::string_view pattern, double value, bool lineEnd) {
+  PrintText(Text(FormatPattern(pattern, value)), lineEnd);
+}
+
+float InputNumber(const Text& prompt) {
+  Display& display = CurrentDisplay();
+  PrintText(prompt, false);
+  std::string line;
+  // The cursor before each typed character, so erasing puts it back there.
+  std::vector<std::pair<int, int>> cells;
+  auto eraseLast = [&] {
+    const auto [row, column] = cells.back();
+    cells.pop_back();
+    line.pop_back();
+    MoveCursor(row, column);
+    PrintText(" ", false);
+    MoveCursor(row, column);
+  };
+  for (;;) {
+    detail::InvertCursorCell();
+    // Trapped keys pressed meanwhile stay pending until the line is finished: no poll
+    // point runs here.
+    std::string key;
+    for (;;) {
+      display.Pump();
+      if (!display.keyBuffer.empty()) break;
+      display.Sleep(std::numeric_limits<double>::infinity());
+    }
+    key = std::move(display.keyBuffer.front());
+    display.keyBuffer.pop_front();
+    detail::InvertCursorCell();
+    if (key == ExtendedKey(scan::Left) || key == std::string(1, kBackspace)) {
+      if (!line.empty()) eraseLast();
+      continue;
+    }
+    if (key.size() != 1) continue;
+    const char c = key[0];
+    if (c == kReturn) break;
+    if (c == kEscape) {
+      while (!line.empty()) eraseLast();
+      continue;
+    }
+    if (static_cast<unsigned char>(c) < 32 || line.size() >= kInputLimit) continue;
+    cells.emplace_back(display.cursorRow, display.cursorColumn);
+    line.push_back(c);
+    PrintText(Text::Code(c), false);
+  }
+  PrintText(Text::Codes(""), true);
+  return ParseTypedNumber(line);
+}
+
+}  // namespace fourierlab

@@ -1,0 +1,36 @@
+// fourierlab: the desktop window, or with --headless the runner for key scripts.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/headless/command_line.h"
+#include "platform/headless/headless_runner.h"
+#if FOURIERLAB_HAVE_SDL
+#include "platform/sdl/desktop.h"
+#endif
+
+int main(int argc, char** argv) {
+  using namespace fourierlab;
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  std::string error;
+  const auto line = ParseCommandLine(arguments, &error);
+  if (!line) {
+    std::cerr << "fourierlab: " << error << "\n";
+    return 2;
+  }
+  if (line->help) {
+    std::cout << UsageText();
+    return 0;
+  }
+  if (line->version) {
+    std::cout << "fourierlab " << FOURIERLAB_VERSION << "\n";
+    return 0;
+  }
+  if (line->headless) return RunHeadless(*line);
+#if FOURIERLAB_HAVE_SDL
+  return RunDesktop({line->scale, line->fullScreen});
+#else
+  std::cerr << "fourierlab: this build has no desktop window; use --headless (see --help)\n";
+  return 2;
+#endif
+}

@@ -1,0 +1,105 @@
+#include "platform/headless/command_line.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace fourierlab {
+namespace {
+
+constexpr double kMaxKeyGapSeconds = 3600;
+constexpr int kMaxScale = 16;
+
+bool ParseDouble(const std::string& text, double& value) {
+  const auto [rest, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return status == std::errc() && rest == text.data() + text.size() && std::isfinite(value);
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "usage: fourierlab [--scale N] [--fullscreen]\n"
+         "       fourierlab --headless --keys \"TOKENS\" [--out FILE.png] [--wav FILE.wav] [--key-gap SECONDS]\n"
+         "\n"
+         "  --headless          run without a window: keys from --keys, pictures and tones to files\n"
+         "  --keys TOKENS       the keys to press, separated by blanks (see below)\n"
+         "  --out FILE.png      write the picture at the end of the script\n"
+         "  --wav FILE.wav      write the tones played, 16-bit mono PCM at 44100 Hz\n"
+         "  --key-gap SECONDS   time between two key presses (default 1)\n"
+         "  --scale N           desktop window: whole-number scale of the 640 x 480 picture\n"
+         "  --fullscreen        desktop window: start in full screen (Alt+Enter switches)\n"
+         "  --help              show this text\n"
+         "  --version           show the version\n"
+         "\n"
+         "Tokens: a single character presses that key (1 g G j . -); Return Esc Backspace Tab\n"
+         "Space Up Down Left Right Home End PgUp PgDn Ins Del F1 ... F12 Shift Ctrl Alt;\n"
+         "text:STRING types STRING; KEY*N presses KEY N times; wait:SECONDS lets time pass;\n"
+         "shot:FILE.png writes the picture one key gap later.\n";
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string* error) {
+  CommandLine line;
+  bool keysGiven = false;
+  auto fail = [&](const std::string& message) {
+    if (error) *error = message;
+    return std::nullopt;
+  };
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    std::string option = arguments[i];
+    std::optional<std::string> inlineValue;
+    if (const auto equals = option.find('='); option.starts_with("--") && equals != std::string::npos) {
+      inlineValue = option.substr(equals + 1);
+      option = option.substr(0, equals);
+    }
+    auto value = [&]() -> std::optional<std::string> {
+      if (inlineValue) return inlineValue;
+      if (i + 1 >= arguments.size()) return std::nullopt;
+      return arguments[++i];
+    };
+    auto noValue = [&]() { return !inlineValue; };
+    if (option == "--headless" && noValue()) {
+      line.headless = true;
+    } else if (option == "--help" && noValue()) {
+      line.help = true;
+    } else if (option == "--version" && noValue()) {
+      line.version = true;
+    } else if (option == "--fullscreen" && noValue()) {
+      line.fullScreen = true;
+    } else if (option == "--keys") {
+      const auto text = value();
+      if (!text) return fail("option --keys needs a value");
+      line.keys = *text;
+      keysGiven = true;
+    } else if (option == "--out" || option == "--wav") {
+      const auto path = value();
+      if (!path || path->empty()) return fail("option " + option + " needs a file name");
+      (option == "--out" ? line.outPath : line.wavPath) = *path;
+    } else if (option == "--key-gap") {
+      const auto text = value();
+      double seconds = 0;
+      if (!text || !ParseDouble(*text, seconds) || seconds < 0 || seconds > kMaxKeyGapSeconds)
+        return fail("option --key-gap needs a number of seconds from 0 to 3600" +
+                    (text ? ", not '" + *text + "'" : std::string()));
+      line.keyGapSeconds = seconds;
+    } else if (option == "--scale") {
+      const auto text = value();
+      double scale = 0;
+      if (!text || !ParseDouble(*text, scale) || scale != std::floor(scale) || scale < 1 || scale > kMaxScale)
+        return fail("option --scale needs a whole number from 1 to 16" +
+                    (text ? ", not '" + *text + "'" : std::string()));
+      line.scale = static_cast<int>(scale);
+    } else {
+      return fail("unknown option '" + arguments[i] + "' (see --help)");
+    }
+  }
+  if (!line.headless && (keysGiven || !line.outPath.empty() || !line.wavPath.empty()))
+    return fail("options --keys, --out and --wav need --headless");
+  if (keysGiven) {
+    std::string scriptError;
+    auto steps = ParseKeyScript(line.keys, &scriptError);
+    if (!steps) return fail(scriptError);
+    line.steps = std::move(*steps);
+  }
+  return line;
+}
+
+}  // namespace fourierlab

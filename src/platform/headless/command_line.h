@@ -1,0 +1,33 @@
+#pragma once
+// The command line of fourierlab. Worksheets and scripts rely on its options and tokens:
+// extend it, never change what an existing one means.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/headless/key_script.h"
+
+namespace fourierlab {
+
+struct CommandLine {
+  bool headless = false;
+  bool help = false;
+  bool version = false;
+  std::string keys;            // --keys TOKENS
+  std::vector<ScriptStep> steps;
+  std::string outPath;         // --out FILE.png
+  std::string wavPath;         // --wav FILE.wav
+  double keyGapSeconds = 1;    // --key-gap SECONDS
+  int scale = 0;               // --scale N (desktop)
+  bool fullScreen = false;     // --fullscreen (desktop)
+};
+
+// The options of `arguments` (without the program name), or nullopt with a message that
+// names what was wrong in *error.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string* error);
+
+// One line per option.
+std::string UsageText();
+
+}  // namespace fourierlab

@@ -1,0 +1,60 @@
+#include "platform/headless/headless_platform.h"
+
+#include <algorithm>
+
+namespace fourierlab {
+
+HeadlessPlatform::HeadlessPlatform(const std::vector<ScriptStep>& steps, double keyGapSeconds)
+    : keyGapSeconds_(keyGapSeconds) {
+  Schedule(steps, 0);
+}
+
+void HeadlessPlatform::Schedule(const std::vector<ScriptStep>& steps, double fromSeconds) {
+  double t = fromSeconds;
+  for (const ScriptStep& step : steps) {
+    t += step.kind == ScriptStep::Kind::Wait ? step.seconds : keyGapSeconds_;
+    if (step.kind != ScriptStep::Kind::Wait) timeline_.push_back({t, step});
+  }
+  finishSeconds_ = t + keyGapSeconds_;
+}
+
+void HeadlessPlatform::AppendSteps(const std::vector<ScriptStep>& steps) {
+  const double last = timeline_.empty() || next_ >= timeline_.size() ? nowSeconds_ : timeline_.back().atSeconds;
+  Schedule(steps, std::max(last, nowSeconds_));
+}
+
+bool HeadlessPlatform::Perform(InputSink& sink) {
+  const Timed& entry = timeline_[next_++];
+  if (entry.step.kind == ScriptStep::Kind::Shot) {
+    if (onShot_ && presented_) onShot_(entry.step.path, *presented_);
+    return false;
+  }
+  sink.OnInput(entry.step.event);
+  return true;
+}
+
+void HeadlessPlatform::PollInput(InputSink& sink) {
+  // Shots wait for the program to wait, so they show a finished picture.
+  while (next_ < timeline_.size() && timeline_[next_].atSeconds <= nowSeconds_ &&
+         timeline_[next_].step.kind == ScriptStep::Kind::Press)
+    Perform(sink);
+}
+
+void HeadlessPlatform::WaitForInput(InputSink& sink, double deadlineSeconds) {
+  for (;;) {
+    const double next = next_ < timeline_.size() ? timeline_[next_].atSeconds : finishSeconds_;
+    if (next > deadlineSeconds) {
+      nowSeconds_ = std::max(nowSeconds_, deadlineSeconds);
+      return;
+    }
+    nowSeconds_ = std::max(nowSeconds_, next);
+    if (next_ >= timeline_.size()) throw ScriptFinished{};
+    if (Perform(sink)) return;
+  }
+}
+
+void HeadlessPlatform::ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) {
+  tones_.push_back({frequencyHz, startSeconds, durationSeconds});
+}
+
+}  // namespace fourierlab

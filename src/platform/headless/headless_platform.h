@@ -1,0 +1,66 @@
+#pragma once
+// The headless platform: virtual time, keys from a script, screen copies on request, and
+// a log of the tones for the WAV file. A first-class platform: the runner, the tests and
+// the fuzzers drive the real program through it.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/headless/key_script.h"
+#include "platform/platform.h"
+
+namespace fourierlab {
+
+struct ToneRecord {
+  int frequencyHz;
+  double startSeconds;
+  double durationSeconds;
+};
+
+class HeadlessPlatform : public Platform {
+ public:
+  // Presses the keys of `steps` `keyGapSeconds` apart, the first one gap after start; a
+  // shot also waits one gap, then calls `onShot`. One more gap after the last step the
+  // script has finished: the next wait throws ScriptFinished.
+  HeadlessPlatform(const std::vector<ScriptStep>& steps, double keyGapSeconds);
+
+  double NowSeconds() override { return nowSeconds_; }
+  void PollInput(InputSink& sink) override;
+  void WaitForInput(InputSink& sink, double deadlineSeconds) override;
+  void Present(const Canvas& canvas) override { presented_ = &canvas; }
+  void ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) override;
+
+  // Called with the path of each shot: token and the canvas as it is then.
+  void SetShotHandler(std::function<void(const std::string&, const Canvas&)> onShot) {
+    onShot_ = std::move(onShot);
+  }
+
+  // Appends presses to the script after those not yet made, one gap apart from now.
+  void AppendSteps(const std::vector<ScriptStep>& steps);
+
+  const std::vector<ToneRecord>& tones() const { return tones_; }
+  double finishSeconds() const { return finishSeconds_; }
+  // True once every scripted press has been delivered.
+  bool scriptDone() const { return next_ >= timeline_.size(); }
+
+ private:
+  struct Timed {
+    double atSeconds;
+    ScriptStep step;
+  };
+  void Schedule(const std::vector<ScriptStep>& steps, double fromSeconds);
+  // Delivers or performs the timeline entry at next_; true when it was a key press.
+  bool Perform(InputSink& sink);
+
+  std::vector<Timed> timeline_;
+  std::size_t next_ = 0;
+  double keyGapSeconds_;
+  double nowSeconds_ = 0;
+  double finishSeconds_ = 0;
+  const Canvas* presented_ = nullptr;
+  std::function<void(const std::string&, const Canvas&)> onShot_;
+  std::vector<ToneRecord> tones_;
+};
+
+}  // namespace fourierlab

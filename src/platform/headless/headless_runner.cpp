@@ -1,0 +1,78 @@
+#include "platform/headless/headless_runner.h"
+
+#include <iostream>
+#include <unistd.h>
+
+#include "app/topics.h"
+#include "display/display_state.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/headless/picture_files.h"
+
+namespace fourierlab {
+namespace {
+
+// The folder part of a path, for checking before the run that files can go there.
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool Writable(const std::string& path, std::string* error) {
+  const std::string folder = FolderOf(path);
+  if (::access(folder.c_str(), W_OK) != 0) {
+    *error = "cannot write " + path + ": folder " + folder + " is not writable";
+    return false;
+  }
+  if (path.back() == '/' || ::access((path + "/.").c_str(), F_OK) == 0) {
+    *error = "cannot write " + path + ": it is a folder";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int RunHeadless(const CommandLine& line) {
+  std::string error;
+  std::vector<std::string> outputs;
+  if (!line.outPath.empty()) outputs.push_back(line.outPath);
+  if (!line.wavPath.empty()) outputs.push_back(line.wavPath);
+  for (const ScriptStep& step : line.steps)
+    if (step.kind == ScriptStep::Kind::Shot) outputs.push_back(step.path);
+  for (const std::string& path : outputs)
+    if (!Writable(path, &error)) {
+      std::cerr << "fourierlab: " << error << "\n";
+      return 2;
+    }
+
+  HeadlessPlatform platform(line.steps, line.keyGapSeconds);
+  bool shotFailed = false;
+  platform.SetShotHandler([&](const std::string& path, const Canvas& canvas) {
+    std::string shotError;
+    if (!WritePng(path, canvas, &shotError)) {
+      std::cerr << "fourierlab: " << shotError << "\n";
+      shotFailed = true;
+    }
+  });
+  Display display(platform);
+  display.Install();
+  try {
+    RunProgram();
+  } catch (const ScriptFinished&) {
+  } catch (const ProgramEnded&) {
+  }
+  int code = shotFailed ? 2 : 0;
+  if (!line.outPath.empty() && !WritePng(line.outPath, display.canvas(), &error)) {
+    std::cerr << "fourierlab: " << error << "\n";
+    code = 2;
+  }
+  if (!line.wavPath.empty() &&
+      !WriteWav(line.wavPath, RenderTones(platform.tones(), platform.NowSeconds()), &error)) {
+    std::cerr << "fourierlab: " << error << "\n";
+    code = 2;
+  }
+  return code;
+}
+
+}  // namespace fourierlab

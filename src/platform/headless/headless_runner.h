@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/headless/command_line.h"
+
+namespace fourierlab {
+
+// Runs the program under the headless platform with the script of `line` and writes its
+// files. Returns the exit code: 0, or 2 when an output file could not be written.
+int RunHeadless(const CommandLine& line);
+
+}  // namespace fourierlab

@@ -1,0 +1,139 @@
+#include "platform/headless/key_script.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+#include "display/keys.h"
+#include "display/text.h"
+
+namespace fourierlab {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+struct NamedKey {
+  std::string_view name;
+  InputEvent event;
+};
+
+const std::array<NamedKey, 30> kNamedKeys = {{
+    {"Return", {Kind::Character, kReturn}},   {"Esc", {Kind::Character, kEscape}},
+    {"Backspace", {Kind::Character, kBackspace}}, {"Tab", {Kind::Character, kTab}},
+    {"Space", {Kind::Character, ' '}},         {"Up", {Kind::Extended, scan::Up}},
+    {"Down", {Kind::Extended, scan::Down}},    {"Left", {Kind::Extended, scan::Left}},
+    {"Right", {Kind::Extended, scan::Right}},  {"Home", {Kind::Extended, scan::Home}},
+    {"End", {Kind::Extended, scan::End}},      {"PgUp", {Kind::Extended, scan::PgUp}},
+    {"PgDn", {Kind::Extended, scan::PgDn}},    {"Ins", {Kind::Extended, scan::Ins}},
+    {"Del", {Kind::Extended, scan::Del}},      {"F1", {Kind::Extended, 59}},
+    {"F2", {Kind::Extended, 60}},              {"F3", {Kind::Extended, 61}},
+    {"F4", {Kind::Extended, 62}},              {"F5", {Kind::Extended, 63}},
+    {"F6", {Kind::Extended, 64}},              {"F7", {Kind::Extended, 65}},
+    {"F8", {Kind::Extended, 66}},              {"F9", {Kind::Extended, 67}},
+    {"F10", {Kind::Extended, 68}},             {"F11", {Kind::Extended, scan::F11}},
+    {"F12", {Kind::Extended, scan::F12}},      {"Shift", {Kind::Modifier, 0}},
+    {"Ctrl", {Kind::Modifier, 0}},             {"Alt", {Kind::Modifier, 0}},
+}};
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+           return lower(x) == lower(y);
+         });
+}
+
+// The code of a token that is one character (one UTF-8 sequence), or -1.
+int SingleCharacterCode(std::string_view token) {
+  int unmapped = 0;
+  const std::string codes = Cp437FromUtf8(token, &unmapped);
+  if (codes.size() != 1 || unmapped != 0) return -1;
+  const auto code = static_cast<unsigned char>(codes[0]);
+  return code < 32 ? -1 : code;
+}
+
+std::string Quoted(std::string_view token) {
+  std::string shown(token.substr(0, 60));
+  if (token.size() > 60) shown += "...";
+  return "'" + shown + "'";
+}
+
+}  // namespace
+
+std::optional<InputEvent> KeyFromName(std::string_view name) {
+  if (const int code = SingleCharacterCode(name); code >= 0) return InputEvent{Kind::Character, code};
+  for (const NamedKey& key : kNamedKeys)
+    if (SameName(key.name, name)) return key.event;
+  return std::nullopt;
+}
+
+std::optional<std::vector<ScriptStep>> ParseKeyScript(std::string_view script, std::string* error) {
+  std::vector<ScriptStep> steps;
+  long presses = 0;
+  auto fail = [&](const std::string& message) {
+    if (error) *error = message;
+    return std::nullopt;
+  };
+  auto addPresses = [&](const InputEvent& event, long count) {
+    presses += count;
+    for (long i = 0; i < count; ++i) steps.push_back({ScriptStep::Kind::Press, event, 0, {}});
+  };
+  std::size_t position = 0;
+  while (position < script.size()) {
+    const std::size_t start = script.find_first_not_of(" \t\r\n", position);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = std::min(script.find_first_of(" \t\r\n", start), script.size());
+    const std::string_view token = script.substr(start, end - start);
+    position = end;
+
+    if (token.starts_with("text:")) {
+      const std::string codes = Cp437FromUtf8(token.substr(5));
+      if (presses + static_cast<long>(codes.size()) > kMaxScriptPresses)
+        return fail("key script: more than " + std::to_string(kMaxScriptPresses) + " key presses");
+      for (char c : codes) addPresses({Kind::Character, static_cast<unsigned char>(c)}, 1);
+      continue;
+    }
+    if (token.starts_with("wait:")) {
+      const std::string_view number = token.substr(5);
+      double seconds = 0;
+      const auto [rest, status] = std::from_chars(number.data(), number.data() + number.size(), seconds);
+      if (status != std::errc() || rest != number.data() + number.size() || !std::isfinite(seconds) ||
+          seconds < 0 || seconds > kMaxWaitSeconds)
+        return fail("key script: bad wait time in token " + Quoted(token) + " (0 to 86400 seconds)");
+      steps.push_back({ScriptStep::Kind::Wait, {}, seconds, {}});
+      continue;
+    }
+    if (token.starts_with("shot:")) {
+      if (token.size() == 5) return fail("key script: token " + Quoted(token) + " names no file");
+      steps.push_back({ScriptStep::Kind::Shot, {}, 0, std::string(token.substr(5))});
+      continue;
+    }
+
+    std::string_view name = token;
+    long count = 1;
+    if (const std::size_t star = token.rfind('*'); star != std::string_view::npos && star > 0 &&
+                                                 star + 1 < token.size()) {
+      const std::string_view digits = token.substr(star + 1);
+      long value = 0;
+      const auto [rest, status] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+      if (status == std::errc() && rest == digits.data() + digits.size()) {
+        if (value < 0 || value > kMaxScriptPresses)
+          return fail("key script: repeat count out of range in token " + Quoted(token));
+        name = token.substr(0, star);
+        count = value;
+      } else if (digits.find_first_not_of("0123456789") == std::string_view::npos) {
+        return fail("key script: repeat count out of range in token " + Quoted(token));
+      }
+    }
+    const std::optional<InputEvent> key = KeyFromName(name);
+    if (!key) return fail("key script: unknown key " + Quoted(name) + " in token " + Quoted(token));
+    if (presses + count > kMaxScriptPresses)
+      return fail("key script: more than " + std::to_string(kMaxScriptPresses) + " key presses");
+    addPresses(*key, count);
+  }
+  return steps;
+}
+
+}  // namespace fourierlab

@@ -1,0 +1,134 @@
+#include "platform/headless/picture_files.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+namespace fourierlab {
+namespace {
+
+// The WAV file holds at most an hour; longer scripts keep their first hour of sound.
+constexpr double kMaxWavSeconds = 3600;
+// A square wave at a third of full scale is loud enough and leaves room for mixing.
+constexpr std::int16_t kToneLevel = 10000;
+
+std::string TemporaryName(const std::string& path) {
+  return path + ".tmp" + std::to_string(::getpid());
+}
+
+bool Finish(const std::string& temporary, const std::string& path, std::string* error) {
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
+    std::remove(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+// libpng reports errors by longjmp; nothing here changes after setjmp.
+bool WriteRows(std::FILE* file, const std::vector<std::uint8_t>& rgb) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, kCanvasWidth, kCanvasHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < kCanvasHeight; ++y)
+    png_write_row(png, rgb.data() + static_cast<std::size_t>(y) * kCanvasWidth * 3);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+bool WritePng(const std::string& path, const Canvas& canvas, std::string* error) {
+  const std::string temporary = TemporaryName(path);
+  std::FILE* file = std::fopen(temporary.c_str(), "wb");
+  if (!file) {
+    if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  std::vector<std::uint8_t> rgb;
+  canvas.ToRgb(rgb);
+  bool ok = WriteRows(file, rgb);
+  if (std::fclose(file) != 0) ok = false;
+  if (!ok) {
+    if (error) *error = "cannot write " + path;
+    std::remove(temporary.c_str());
+    return false;
+  }
+  return Finish(temporary, path, error);
+}
+
+std::vector<std::int16_t> RenderTones(const std::vector<ToneRecord>& tones, double lengthSeconds) {
+  double end = std::isfinite(lengthSeconds) ? std::max(lengthSeconds, 0.0) : 0.0;
+  for (const ToneRecord& tone : tones) end = std::max(end, tone.startSeconds + tone.durationSeconds);
+  end = std::min(end, kMaxWavSeconds);
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(std::ceil(end * kWavSampleRate)), 0);
+  for (const ToneRecord& tone : tones) {
+    const auto first = static_cast<std::size_t>(std::llround(std::clamp(tone.startSeconds, 0.0, end) * kWavSampleRate));
+    const auto last = static_cast<std::size_t>(
+        std::llround(std::clamp(tone.startSeconds + tone.durationSeconds, 0.0, end) * kWavSampleRate));
+    for (std::size_t i = first; i < last && i < samples.size(); ++i) {
+      const double phase = std::fmod(static_cast<double>(i - first) * tone.frequencyHz / kWavSampleRate, 1.0);
+      samples[i] = phase < 0.5 ? kToneLevel : static_cast<std::int16_t>(-kToneLevel);
+    }
+  }
+  return samples;
+}
+
+bool WriteWav(const std::string& path, const std::vector<std::int16_t>& samples, std::string* error) {
+  const std::string temporary = TemporaryName(path);
+  std::FILE* file = std::fopen(temporary.c_str(), "wb");
+  if (!file) {
+    if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  auto put32 = [file](std::uint32_t v) {
+    const unsigned char b[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
+                                static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
+    std::fwrite(b, 1, 4, file);
+  };
+  auto put16 = [file](std::uint16_t v) {
+    const unsigned char b[2] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8)};
+    std::fwrite(b, 1, 2, file);
+  };
+  const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+  std::fwrite("RIFF", 1, 4, file);
+  put32(36 + dataBytes);
+  std::fwrite("WAVEfmt ", 1, 8, file);
+  put32(16);
+  put16(1);  // PCM
+  put16(1);  // mono
+  put32(kWavSampleRate);
+  put32(kWavSampleRate * 2);
+  put16(2);
+  put16(16);
+  std::fwrite("data", 1, 4, file);
+  put32(dataBytes);
+  for (std::int16_t s : samples) put16(static_cast<std::uint16_t>(s));
+  const bool ok = !std::ferror(file);
+  if (std::fclose(file) != 0 || !ok) {
+    if (error) *error = "cannot write " + path;
+    std::remove(temporary.c_str());
+    return false;
+  }
+  return Finish(temporary, path, error);
+}
+
+}  // namespace fourierlab

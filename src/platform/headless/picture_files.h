@@ -1,0 +1,23 @@
+#pragma once
+// Writing the picture as PNG and the tones as WAV. Both write to a temporary name and
+// rename, so a failed write leaves no partial file.
+
+#include <string>
+#include <vector>
+
+#include "display/canvas.h"
+#include "platform/headless/headless_platform.h"
+
+namespace fourierlab {
+
+// The canvas as displayed, 640 x 480 RGB. False with a message in *error on failure.
+bool WritePng(const std::string& path, const Canvas& canvas, std::string* error);
+
+inline constexpr int kWavSampleRate = 44100;
+
+// The tones as square waves at their frequencies from their start times, silence
+// between, 16-bit mono PCM, lasting `lengthSeconds` (at least to the end of the last tone).
+std::vector<std::int16_t> RenderTones(const std::vector<ToneRecord>& tones, double lengthSeconds);
+bool WriteWav(const std::string& path, const std::vector<std::int16_t>& samples, std::string* error);
+
+}  // namespace fourierlab

@@ -1,0 +1,64 @@
+#pragma once
+// The one interface through which the display layer reaches a machine. Three
+// implementations exist: headless (virtual time, key scripts, PNG and WAV out), SDL (a
+// desktop window with sound) and web (a browser page).
+
+#include <cstdint>
+#include <vector>
+
+namespace fourierlab {
+
+class Canvas;
+
+// One input event as the platform delivers it.
+struct InputEvent {
+  enum class Kind {
+    Character,  // an ordinary key: `code` is its code-page-437 code (RETURN 13, ESC 27 ...)
+    Extended,   // a function, cursor or editing key: `code` is its scan code
+    Modifier,   // Shift, Ctrl or Alt alone: a key press that fills no buffer
+    Quit,       // the user closed the window: the program ends at once
+  };
+  Kind kind;
+  int code = 0;
+};
+
+// Receives the events a platform delivers.
+class InputSink {
+ public:
+  virtual ~InputSink() = default;
+  virtual void OnInput(const InputEvent& event) = 0;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Seconds since start on the platform's steady clock. Never goes backwards. Under the
+  // headless platform the clock is virtual and advances only inside WaitForInput.
+  virtual double NowSeconds() = 0;
+
+  // Delivers the input events that have already arrived, without blocking. Called from
+  // the poll points of the screen logic, so it must be cheap when nothing happened.
+  virtual void PollInput(InputSink& sink) = 0;
+
+  // Sleeps until at least one input event arrives or NowSeconds() reaches
+  // `deadlineSeconds` (which may be infinite), then delivers the events that have
+  // arrived and returns. Costs no CPU while it sleeps. May throw ScriptFinished (headless).
+  virtual void WaitForInput(InputSink& sink, double deadlineSeconds) = 0;
+
+  // Hands the current picture to the user. Called by the layer before it starts to wait
+  // and at most about every 16 ms from poll points while a long drawing runs.
+  virtual void Present(const Canvas& canvas) = 0;
+
+  // Schedules a square-wave tone of `frequencyHz` from `startSeconds` (on the
+  // NowSeconds() clock, never in the past) for `durationSeconds`. Returns at once; the
+  // layer keeps the tones of one queue back to back and never overlapping.
+  virtual void ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) = 0;
+};
+
+// Thrown by the headless platform when its key script has run out: the runner then
+// writes its files. Thrown by the layer's EndProgram as ProgramEnded.
+struct ScriptFinished {};
+struct ProgramEnded {};
+
+}  // namespace fourierlab

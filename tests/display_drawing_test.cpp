@@ -1,0 +1,158 @@
+// Lines, boxes, points and colours on the canvas.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "scenario.h"
+
+namespace fourierlab {
+namespace {
+
+class Drawing : public ::testing::Test {
+ protected:
+  testing::HeadlessDisplay headless;
+  int Pixel(int x, int y) { return headless.Pixel(x, y); }
+  int CountColour(int colour) {
+    int n = 0;
+    for (auto p : headless.canvas().pixels()) n += p == colour;
+    return n;
+  }
+};
+
+TEST_F(Drawing, DottedLineSetsEverySecondPixelFromTheFirst) {
+  DrawLine(0, 0, 9, 0, 5, 0xAAAA);
+  for (int x = 0; x <= 10; ++x) EXPECT_EQ(Pixel(x, 0), x % 2 == 0 && x < 10 ? 5 : 0) << x;
+}
+
+TEST_F(Drawing, StylePatternWalksFromTheSmallerX) {
+  // Drawn right to left, the pattern still starts at the left end point.
+  DrawLine(9, 3, 0, 3, 5, 0xAAAA);
+  EXPECT_EQ(Pixel(0, 3), 5);
+  EXPECT_EQ(Pixel(1, 3), 0);
+  EXPECT_EQ(Pixel(8, 3), 5);
+}
+
+TEST_F(Drawing, LineIncludesBothEndPointsAndRoundsHalfToEven) {
+  DrawLine(10.5, 20.5, 13.5, 20.5, 3);  // 10.5 -> 10, 20.5 -> 20, 13.5 -> 14
+  for (int x = 10; x <= 14; ++x) EXPECT_EQ(Pixel(x, 20), 3) << x;
+  EXPECT_EQ(Pixel(9, 20), 0);
+  EXPECT_EQ(Pixel(15, 20), 0);
+  EXPECT_EQ(Pixel(12, 21), 0);
+}
+
+TEST_F(Drawing, DiagonalLineHasOnePixelPerColumn) {
+  DrawLine(0, 0, 20, 10, 2);
+  for (int x = 0; x <= 20; ++x) {
+    int inColumn = 0;
+    for (int y = 0; y < 20; ++y) inColumn += Pixel(x, y) == 2;
+    EXPECT_EQ(inColumn, 1) << x;
+  }
+  EXPECT_EQ(Pixel(0, 0), 2);
+  EXPECT_EQ(Pixel(20, 10), 2);
+}
+
+TEST_F(Drawing, ColoursAreMaskedToFourBits) {
+  FillBox(0, 0, 1, 1, 63);
+  FillBox(2, 0, 3, 1, 24);
+  SetPixel(5, 5, 16 + 4);
+  EXPECT_EQ(Pixel(0, 0), 15);
+  EXPECT_EQ(Pixel(3, 1), 8);
+  EXPECT_EQ(Pixel(5, 5), 4);
+}
+
+TEST_F(Drawing, FillBoxTakesCornersInEitherOrderInclusive) {
+  FillBox(30, 40, 20, 35, 6);
+  EXPECT_EQ(CountColour(6), 11 * 6);
+  EXPECT_EQ(Pixel(20, 35), 6);
+  EXPECT_EQ(Pixel(30, 40), 6);
+}
+
+TEST_F(Drawing, DottedBoxRestartsThePatternOnEveryEdge) {
+  DrawBox(0, 0, 21, 11, 1, 0xAAAA);
+  struct Case {
+    int x, y, colour;
+  } cases[] = {{0, 0, 1},  {1, 0, 0},  {2, 0, 1}, {20, 0, 1}, {21, 0, 1}, {0, 1, 0},   {0, 2, 1},
+               {21, 1, 0}, {21, 2, 1}, {0, 11, 1}, {1, 11, 0}, {21, 10, 1}, {21, 11, 0}};
+  for (const Case& c : cases) EXPECT_EQ(Pixel(c.x, c.y), c.colour) << c.x << "," << c.y;
+}
+
+TEST_F(Drawing, BackgroundValueRecoloursEarlierPixels) {
+  SetPixel(1, 1, 15);
+  SetPixel(2, 2, 4);
+  SetColours(15, 63 + 64);  // taken AND 63
+  const Canvas& canvas = headless.canvas();
+  EXPECT_EQ(canvas.background(), 63);
+  EXPECT_EQ(canvas.Displayed(canvas.At(0, 0)), (Rgb{255, 255, 255}));
+  EXPECT_EQ(canvas.Displayed(canvas.At(1, 1)), (Rgb{255, 255, 255}));
+  EXPECT_EQ(canvas.Displayed(canvas.At(2, 2)), (Rgb{0xAA, 0, 0}));
+}
+
+TEST(Palette, SixBitCodesGiveThirdsPerChannel) {
+  struct Case {
+    int code;
+    Rgb rgb;
+  } cases[] = {{0, {0, 0, 0}},          {7, {0xAA, 0xAA, 0xAA}}, {24, {0, 0x55, 0x55}},
+               {63, {255, 255, 255}},   {20, {0xAA, 0x55, 0}},  {56, {0x55, 0x55, 0x55}},
+               {60, {255, 0x55, 0x55}}, {62, {255, 255, 0x55}}};
+  for (const Case& c : cases) EXPECT_EQ(RgbFromDisplayCode(c.code), c.rgb) << c.code;
+}
+
+TEST(Palette, AllSixteenColoursShowTheStandardSet) {
+  Canvas canvas;
+  canvas.SetBackground(24);
+  EXPECT_EQ(canvas.Displayed(0), RgbFromDisplayCode(24));
+  const int codes[16] = {24, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+  for (int c = 0; c < 16; ++c) EXPECT_EQ(canvas.Displayed(c), RgbFromDisplayCode(codes[c])) << c;
+}
+
+TEST_F(Drawing, PointsOffTheCanvasAreDroppedSafely) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double offCanvas[] = {inf, -inf, nan, 1e300, -1e300, 3e9, -3e9, 640, 480.2, -0.6, 639.5 + 1e-3, 1e10};
+  for (double a : offCanvas) {
+    SetPixel(a, 480, 9);
+    SetPixel(640, a, 9);
+    SetPixel(a, a, 9);
+  }
+  EXPECT_EQ(CountColour(9), 0);
+  SetPixel(639.4, 479.4, 9);  // rounds onto the last pixel
+  SetPixel(-0.4, -0.4, 9);
+  EXPECT_EQ(Pixel(639, 479), 9);
+  EXPECT_EQ(Pixel(0, 0), 9);
+}
+
+TEST_F(Drawing, BoxesWithNonFiniteCornersAreDroppedAndHugeOnesClipped) {
+  const double inf = std::numeric_limits<double>::infinity();
+  FillBox(inf, 0, 10, 10, 9);
+  FillBox(0, std::nan(""), 10, 10, 9);
+  DrawBox(-inf, 0, 10, 10, 9);
+  EXPECT_EQ(CountColour(9), 0);
+  FillBox(-1e300, -1e300, 1e300, 1e300, 9);
+  EXPECT_EQ(CountColour(9), 640 * 480);
+  ClearScreen();
+  FillBox(700, 500, 800, 900, 9);
+  EXPECT_EQ(CountColour(9), 0);
+}
+
+TEST_F(Drawing, LinesTowardsHugeCoordinatesAreClippedQuickly) {
+  DrawLine(-1e12, 100, 1e12, 100, 7);
+  // Far beyond any integer: the line is dropped or clipped, never stepped for ages.
+  DrawLine(0, 0, std::numeric_limits<double>::infinity(), 0, 7);
+  DrawLine(std::nan(""), 0, 10, 10, 7);
+  DrawLine(-5e6, 200, 5e6, 200, 7);
+  for (int x = 0; x < 640; ++x) EXPECT_EQ(Pixel(x, 200), 7) << x;
+  EXPECT_EQ(Pixel(5, 5), 0);
+}
+
+TEST_F(Drawing, ClearScreenResetsPixelsAndCursor) {
+  FillBox(0, 0, 639, 479, 3);
+  MoveCursor(5, 5);
+  ClearScreen();
+  EXPECT_EQ(CountColour(0), 640 * 480);
+  EXPECT_EQ(headless.display().cursorRow, 1);
+  EXPECT_EQ(headless.display().cursorColumn, 1);
+}
+
+}  // namespace
+}  // namespace fourierlab

@@ -1,0 +1,164 @@
+// The text grid, the line input and pixel-positioned text.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <set>
+
+#include "display/font.h"
+#include "scenario.h"
+
+namespace fourierlab {
+namespace {
+
+using testing::HeadlessDisplay;
+
+class TextGrid : public ::testing::Test {
+ protected:
+  HeadlessDisplay headless{""};
+  int Pixel(int x, int y) { return headless.Pixel(x, y); }
+  // Colours present in the cell at (row, column).
+  std::set<int> CellColours(int row, int column) {
+    std::set<int> colours;
+    for (int y = (row - 1) * 16; y < row * 16; ++y)
+      for (int x = (column - 1) * 8; x < column * 8; ++x) colours.insert(Pixel(x, y));
+    return colours;
+  }
+};
+
+TEST_F(TextGrid, BlanksEraseTheirCellsToColourZero) {
+  FillBox(540, 140, 570, 162, 4);
+  PrintAt(10, 69, "   ", false);
+  for (int y = 144; y <= 159; ++y)
+    for (int x = 544; x <= 567; ++x) ASSERT_EQ(Pixel(x, y), 0) << x << "," << y;
+  EXPECT_EQ(Pixel(543, 150), 4);
+  EXPECT_EQ(Pixel(568, 150), 4);
+  EXPECT_EQ(Pixel(550, 160), 4);
+}
+
+TEST_F(TextGrid, CharactersAreOpaqueInTheCurrentInk) {
+  SetColours(14);
+  FillBox(0, 0, 7, 15, 4);
+  PrintAt(1, 1, "W", false);
+  EXPECT_EQ(CellColours(1, 1), (std::set<int>{0, 14}));
+}
+
+TEST_F(TextGrid, CursorWrapsAfterColumnEightyAndMovesOnLineEnd) {
+  PrintAt(3, 79, "ab", false);
+  EXPECT_EQ(headless.display().cursorRow, 4);
+  EXPECT_EQ(headless.display().cursorColumn, 1);
+  PrintAt(5, 10, "x", true);
+  EXPECT_EQ(headless.display().cursorRow, 6);
+  EXPECT_EQ(headless.display().cursorColumn, 1);
+}
+
+TEST_F(TextGrid, LineEndOnTheLastRowScrollsUpOneRowOfCells) {
+  FillBox(0, 16, 7, 31, 5);  // cell row 2
+  SetColours(15);
+  PrintAt(30, 1, "", true);
+  EXPECT_EQ(Pixel(0, 0), 5);
+  EXPECT_EQ(Pixel(0, 16), 0);
+  EXPECT_EQ(headless.display().cursorRow, 30);
+}
+
+TEST_F(TextGrid, PrintNumberAddsOneBlank) {
+  PrintAt(2, 1, "", false);
+  PrintNumber(-2.5);
+  EXPECT_EQ(headless.display().cursorColumn, 6);
+}
+
+struct TypedCase {
+  const char* keys;
+  float value;
+};
+
+class LineInput : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(LineInput, ReadsTheTypedNumber) {
+  HeadlessDisplay headless(GetParam().keys, 0.05);
+  float value = -12345;
+  headless.RunUntilDone([&] { value = InputNumber("?"); });
+  EXPECT_EQ(value, GetParam().value) << GetParam().keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, LineInput,
+    ::testing::Values(TypedCase{"text:12.5 Return", 12.5f}, TypedCase{"text:-3e2 Return", -300.0f},
+                      TypedCase{"text:129 Backspace Return", 12.0f},
+                      TypedCase{"text:129 Left Return", 12.0f}, TypedCase{"text:999 Esc text:7 Return", 7.0f},
+                      TypedCase{"text:abc Return", 0.0f}, TypedCase{"Return", 0.0f},
+                      TypedCase{"text:1,5 Return", 1.0f}, TypedCase{"Space Space text:4 Return", 4.0f},
+                      TypedCase{"text:1e999 Return", FLT_MAX}, TypedCase{"text:-1e999 Return", -FLT_MAX},
+                      TypedCase{"Backspace Up F1 text:8 Return", 8.0f}));
+
+TEST(LineInputScreen, EchoesInvertsTheCursorCellAndEndsTheLine) {
+  HeadlessDisplay headless("text:7 wait:0.5", 0.1);
+  SetColours(12);
+  headless.RunUntilDone([] {
+    MoveCursor(4, 10);
+    InputNumber("?");
+  });
+  // "?" at column 10, "7" at 11, the waiting cursor cell at 12 shows inverted (15).
+  auto cell = [&](int column) {
+    std::set<int> colours;
+    for (int y = 48; y < 64; ++y)
+      for (int x = (column - 1) * 8; x < column * 8; ++x) colours.insert(headless.Pixel(x, y));
+    return colours;
+  };
+  EXPECT_EQ(cell(10), (std::set<int>{0, 12}));
+  EXPECT_EQ(cell(11), (std::set<int>{0, 12}));
+  EXPECT_EQ(cell(12), (std::set<int>{15}));
+}
+
+TEST(LineInputScreen, KeepsAtMost255Characters) {
+  HeadlessDisplay headless("1*300 Return", 0.01);
+  float value = 0;
+  headless.RunUntilDone([&] {
+    MoveCursor(1, 1);
+    value = InputNumber("");
+  });
+  EXPECT_EQ(value, FLT_MAX) << "255 ones overflow and are held at the largest float";
+  EXPECT_EQ(headless.display().cursorRow, 5) << "255 characters fill three rows and a bit, then the line end";
+}
+
+TEST(LineInputScreen, TrappedKeysWaitUntilTheLineIsFinished) {
+  HeadlessDisplay headless("text:4 Up text:2 Return", 0.1);
+  std::vector<float> seen;
+  float value = 0;
+  TrapKey(trap::Up, [&] { seen.push_back(value); });
+  EnableKeyTrap(trap::Up);
+  headless.RunUntilDone([&] {
+    value = InputNumber("?");
+    PollKeyTraps();
+  });
+  EXPECT_EQ(value, 42.0f);
+  EXPECT_EQ(seen, (std::vector<float>{42.0f}));
+}
+
+TEST(PixelText, AdvancesByGlyphWidthPlusSpacingAndIsTransparent) {
+  HeadlessDisplay headless;
+  FillBox(0, 0, 100, 20, 3);
+  DrawText(2, 10, 12, kBoldFont, 1, "");
+  for (auto p : headless.canvas().pixels()) ASSERT_TRUE(p == 3 || p == 0);
+  const Glyph& i = kBoldFontTable.glyphs['i'];
+  DrawText(2, 10, 12, kBoldFont, 1, "ii");
+  // The second i starts at x = 10 + width + 1: its pixels match the first one's, shifted.
+  for (int row = 0; row < i.height; ++row)
+    for (int column = 0; column < i.width; ++column) {
+      const int expected = i.PixelSet(column, row) ? 12 : 3;
+      EXPECT_EQ(headless.Pixel(10 + column, 2 + row), expected);
+      EXPECT_EQ(headless.Pixel(10 + i.width + 1 + column, 2 + row), expected);
+    }
+}
+
+TEST(PixelText, GlyphsBeyondTheEdgesAreDropped) {
+  HeadlessDisplay headless;
+  DrawText(475, 630, 12, kBoldFont, 1, "WWWW");
+  DrawText(-5, -5, 12, kLightFont, 0, "Wq");
+  DrawText(1e300, 0, 12, kSmallFont, 1, "x");
+  DrawText(0, std::nan(""), 12, kSmallFont, 1, "x");
+  DrawText(10, 10, 12, 99, 1, "unknown font draws nothing");
+  EXPECT_EQ(headless.Pixel(20, 15), 0);
+}
+
+}  // namespace
+}  // namespace fourierlab
