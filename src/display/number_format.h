@@ -1,0 +1,26 @@
+#pragma once
+// The texts of numbers on the screens: the free format, digit patterns such as "###.#",
+// and the conversion of a typed line into a number. Pure functions, safe for any input.
+
+#include <string>
+#include <string_view>
+
+namespace fourierlab {
+
+// The free format: a blank for zero or more, "-" for a negative number, then at most
+// 7 significant digits without trailing zeros (" 1", "-2.5", " 33.33333", " 0.5").
+// Numbers that need more than 7 digit positions take an exponent (" 1.234568E+07",
+// " 1E-08"). Infinities and NaN give " INF", "-INF" and " NAN"; -0 gives " 0".
+std::string FormatFree(double value);
+
+// A number shaped by a digit pattern: a field of "#" with at most one "." (an optional
+// "+" right before it gives the sign position); the characters around the field are
+// copied. A number that does not fit is printed after "%" in the positions it needs.
+std::string FormatPattern(std::string_view pattern, double value);
+
+// The number at the start of a typed line: blanks, optional sign, digits, optional
+// point and decimals, optional exponent (E or D). Text without digits gives 0; numbers
+// beyond the range of a float are held at the largest float of their sign.
+float ParseTypedNumber(std::string_view text);
+
+}  // namespace fourierlab
