@@ -1,0 +1,183 @@
+// The command line and key scripts of the headless runner, and the runner's files.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/headless/command_line.h"
+#include "platform/headless/key_script.h"
+
+namespace fourierlab {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<ScriptStep> Steps(const std::string& script) {
+  std::string error;
+  auto steps = ParseKeyScript(script, &error);
+  EXPECT_TRUE(steps.has_value()) << script << ": " << error;
+  return steps.value_or(std::vector<ScriptStep>{});
+}
+
+TEST(KeyScript, TokensBecomePressesWaitsAndShots) {
+  const auto steps = Steps("1 g Return Up F12 text:ab Down*3 wait:0.5 shot:x.png Space - .");
+  ASSERT_EQ(steps.size(), 15u);
+  EXPECT_EQ(steps[0].event.code, '1');
+  EXPECT_EQ(steps[2].event.code, 13);
+  EXPECT_EQ(steps[3].event.kind, InputEvent::Kind::Extended);
+  EXPECT_EQ(steps[3].event.code, 72);
+  EXPECT_EQ(steps[4].event.code, 134);
+  EXPECT_EQ(steps[5].event.code, 'a');
+  EXPECT_EQ(steps[6].event.code, 'b');
+  for (int i = 7; i < 10; ++i) EXPECT_EQ(steps[static_cast<std::size_t>(i)].event.code, 80);
+  EXPECT_EQ(steps[10].kind, ScriptStep::Kind::Wait);
+  EXPECT_EQ(steps[10].seconds, 0.5);
+  EXPECT_EQ(steps[11].kind, ScriptStep::Kind::Shot);
+  EXPECT_EQ(steps[11].path, "x.png");
+  EXPECT_EQ(steps[12].event.code, ' ');
+}
+
+TEST(KeyScript, NamedKeysHaveTheirCodes) {
+  struct Case {
+    const char* name;
+    InputEvent::Kind kind;
+    int code;
+  } cases[] = {{"Esc", InputEvent::Kind::Character, 27},  {"Backspace", InputEvent::Kind::Character, 8},
+               {"Tab", InputEvent::Kind::Character, 9},   {"F1", InputEvent::Kind::Extended, 59},
+               {"F10", InputEvent::Kind::Extended, 68},   {"F11", InputEvent::Kind::Extended, 133},
+               {"Home", InputEvent::Kind::Extended, 71},  {"End", InputEvent::Kind::Extended, 79},
+               {"PgUp", InputEvent::Kind::Extended, 73},  {"PgDn", InputEvent::Kind::Extended, 81},
+               {"Ins", InputEvent::Kind::Extended, 82},   {"Del", InputEvent::Kind::Extended, 83},
+               {"Left", InputEvent::Kind::Extended, 75},  {"Right", InputEvent::Kind::Extended, 77},
+               {"ä", InputEvent::Kind::Character, 132},   {"ß", InputEvent::Kind::Character, 225},
+               {"Shift", InputEvent::Kind::Modifier, 0},  {"*", InputEvent::Kind::Character, '*'}};
+  for (const Case& c : cases) {
+    const auto key = KeyFromName(c.name);
+    ASSERT_TRUE(key) << c.name;
+    EXPECT_EQ(key->kind, c.kind) << c.name;
+    EXPECT_EQ(key->code, c.code) << c.name;
+  }
+}
+
+TEST(KeyScript, BadTokensAreNamedInTheMessage) {
+  const char* bad[] = {"Retrun", "F13", "wait:abc", "wait:-1", "wait:inf", "wait:1e9", "shot:",
+                       "Down*99999999999", "x*2000000", "ab", "€"};
+  for (const char* script : bad) {
+    std::string error;
+    EXPECT_FALSE(ParseKeyScript(std::string("1 ") + script, &error)) << script;
+    EXPECT_NE(error.find(script), std::string::npos) << script << " -> " << error;
+  }
+}
+
+TEST(CommandLine, OptionsAreReadAndCheckedWithClearMessages) {
+  std::string error;
+  auto line = ParseCommandLine({"--headless", "--keys", "1 Up", "--out", "a.png", "--wav=b.wav", "--key-gap", "0.25"},
+                               &error);
+  ASSERT_TRUE(line) << error;
+  EXPECT_TRUE(line->headless);
+  EXPECT_EQ(line->steps.size(), 2u);
+  EXPECT_EQ(line->outPath, "a.png");
+  EXPECT_EQ(line->wavPath, "b.wav");
+  EXPECT_EQ(line->keyGapSeconds, 0.25);
+
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* named;
+  } cases[] = {{{"--bogus"}, "--bogus"},
+               {{"--headless", "--key-gap", "nan"}, "--key-gap"},
+               {{"--headless", "--key-gap", "-1"}, "--key-gap"},
+               {{"--headless", "--keys"}, "--keys"},
+               {{"--headless", "--out"}, "--out"},
+               {{"--scale", "0"}, "--scale"},
+               {{"--scale", "2.5"}, "--scale"},
+               {{"--keys", "1"}, "--headless"},
+               {{"--headless", "--keys", "Upp"}, "Upp"}};
+  for (const Case& c : cases) {
+    EXPECT_FALSE(ParseCommandLine(c.arguments, &error)) << c.named;
+    EXPECT_NE(error.find(c.named), std::string::npos) << error;
+  }
+}
+
+// Runs the real program; returns its exit code and fills *output with what it printed.
+int RunBinary(const std::string& arguments, std::string* output = nullptr) {
+  const std::string command = std::string(FOURIERLAB_BINARY) + " " + arguments + " 2>&1";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return -1;
+  std::string text;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+  const int status = ::pclose(pipe);
+  if (output) *output = text;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class Runner : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("fourierlab-runner-" + std::to_string(::getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+  std::string In(const std::string& name) { return (folder / name).string(); }
+  fs::path folder;
+};
+
+TEST_F(Runner, WritesPictureAndSoundOfTheScript) {
+  ASSERT_EQ(RunBinary("--headless --keys 'shot:" + In("first.png") + " Return Return' --out " + In("menu.png") +
+                " --wav " + In("tones.wav") + " --key-gap 0.5"),
+            0);
+  for (const char* name : {"first.png", "menu.png"}) {
+    std::ifstream png(In(name), std::ios::binary);
+    char header[24] = {};
+    png.read(header, 24);
+    ASSERT_EQ(std::string(header + 1, 3), "PNG") << name;
+    const auto be32 = [&](int at) {
+      return (static_cast<unsigned char>(header[at]) << 24) | (static_cast<unsigned char>(header[at + 1]) << 16) |
+             (static_cast<unsigned char>(header[at + 2]) << 8) | static_cast<unsigned char>(header[at + 3]);
+    };
+    EXPECT_EQ(be32(16), 640) << name;
+    EXPECT_EQ(be32(20), 480) << name;
+  }
+  std::ifstream wav(In("tones.wav"), std::ios::binary);
+  char header[44] = {};
+  wav.read(header, 44);
+  EXPECT_EQ(std::string(header, 4), "RIFF");
+  EXPECT_EQ(std::string(header + 8, 8), "WAVEfmt ");
+  EXPECT_GT(fs::file_size(In("tones.wav")), 44u + 44100u) << "the exit tones fill more than half a second";
+}
+
+TEST_F(Runner, BadInputExitsWithTwoAndWritesNoFile) {
+  struct Case {
+    std::string arguments;
+    std::string named;
+  } cases[] = {
+      {"--headless --keys 'Up Dwn' --out " + In("a.png"), "Dwn"},
+      {"--headless --keys 1 --key-gap abc --out " + In("a.png"), "--key-gap"},
+      {"--headless --frobnicate --out " + In("a.png"), "--frobnicate"},
+      {"--headless --keys 1 --out " + In("missing/a.png"), "missing"},
+      {"--headless --keys 1 --out " + In("") + " --wav " + In("b.wav"), In("")},
+      {"--headless --keys 'shot:" + In("missing/s.png") + "' --out " + In("a.png"), "missing"},
+  };
+  for (const Case& c : cases) {
+    std::string output;
+    EXPECT_EQ(RunBinary(c.arguments, &output), 2) << c.arguments;
+    EXPECT_NE(output.find(c.named), std::string::npos) << output;
+    EXPECT_TRUE(fs::is_empty(folder)) << c.arguments;
+  }
+}
+
+TEST_F(Runner, HelpAndVersionAnswerAndExitZero) {
+  std::string output;
+  EXPECT_EQ(RunBinary("--help", &output), 0);
+  for (const char* option : {"--headless", "--keys", "--out", "--wav", "--key-gap", "--scale", "--fullscreen"})
+    EXPECT_NE(output.find(option), std::string::npos) << option;
+  EXPECT_EQ(RunBinary("--version", &output), 0);
+  EXPECT_NE(output.find("fourierlab"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace fourierlab
