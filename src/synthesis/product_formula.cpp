@@ -1,0 +1,47 @@
+// The product formula beside the plots: u(t) = A1·cos(H1·wt) · A2·cos(H2·wt) split into a
+// component of the sum order and one of the difference order.
+#include <cmath>
+#include <string>
+
+#include "app/colour_roles.h"
+#include "display/font.h"
+#include "synthesis/multiplication.h"
+#include "synthesis/series_terms.h"
+
+namespace fourierlab {
+namespace {
+
+constexpr int kFormulaX = 456;
+
+void ComputeProductAmplitude() {
+  productAmplitude = 0.5 * static_cast<double>(Term(1).amplitude) * static_cast<double>(Term(2).amplitude);
+  productText = FormatNumber("####", productAmplitude);
+}
+
+}  // namespace
+
+void DrawProductFormula() {
+  const float h1 = Term(1).order;
+  const float h2 = Term(2).order;
+  DrawText(290, kFormulaX, ink8, kSmallFont, 1, "     = 0,5∙A1∙A2∙cos(H1+H2)∙wt");
+  if (h1 < h2) DrawText(302, kFormulaX, ink8, kSmallFont, 1, "      +0,5∙A1∙A2∙cos(H2-H1)∙wt");
+  else if (h2 < h1) DrawText(302, kFormulaX, ink8, kSmallFont, 1, "      +0,5∙A1∙A2∙cos(H1-H2)∙wt");
+  ComputeProductAmplitude();
+  sumOrder = static_cast<double>(h1) + static_cast<double>(h2);
+  differenceOrder = std::fabs(static_cast<double>(h1) - static_cast<double>(h2));
+  sumText = FormatNumber("##", sumOrder);
+  differenceText = FormatNumber("##", differenceOrder);
+  DrawText(314, kFormulaX, ink4, kSmallFont, 1, "     = " + productText + "∙cos(" + sumText + "∙wt)");
+  DrawText(326, kFormulaX, ink1, kSmallFont, 1,
+           "     + " + productText + "∙cos(" + differenceText + "∙wt)");
+}
+
+void UpdateProductAmplitude() {
+  ComputeProductAmplitude();
+  FillBox(487, 314, 518, 325, paper7);
+  DrawText(314, 489, ink4, kSmallFont, 1, productText);
+  FillBox(487, 326, 518, 337, paper7);
+  DrawText(326, 489, ink1, kSmallFont, 1, productText);
+}
+
+}  // namespace fourierlab

@@ -1,0 +1,53 @@
+#include "synthesis/series_terms.h"
+
+#include <cmath>
+#include <limits>
+
+#include "app/program_state.h"
+
+namespace fourierlab {
+
+void ClearTerms(int startRow) {
+  for (int k = 1; k <= kTermCount; ++k) {
+    SeriesTerm& term = Term(k);
+    term.order = 0;
+    term.phaseDegrees = 0;
+    term.phaseShift = 0;
+    term.amplitude = 0;
+  }
+  orderRow = startRow;
+  phaseRow = startRow;
+  amplitudeRow = startRow;
+}
+
+float PhaseShiftOf(float phaseDegrees, float order) {
+  // A large phase over a tiny order (1e38 / 0.0001) leaves the float range.
+  constexpr float kLargest = std::numeric_limits<float>::max();
+  const float shift = phaseDegrees / order;
+  if (shift > kLargest) return kLargest;
+  if (shift < -kLargest) return -kLargest;
+  return shift;
+}
+
+float TermValue(CurveShape shape, const SeriesTerm& term, float t) {
+  const float angle = 2.0f * PI * term.order / 360.0f * (term.phaseShift + t);
+  return term.amplitude * (shape == CurveShape::Sine ? std::sin(angle) : std::cos(angle));
+}
+
+void PlotHarmonicCurve(CurveShape shape) {
+  const SeriesTerm harmonic = currentHarmonic;
+  const int colour = harmonic.Colour();
+  SweepTimes(kSynthesisStepDegrees, [&](float t) {
+    SetPixel(SampleX(t), 120.0f - TermValue(shape, harmonic, t), colour);
+  });
+}
+
+void DrawTermBar(const SeriesTerm& term, BarGeometry geometry, int colour) {
+  const double x = geometry.barBase + geometry.barScale * static_cast<double>(term.order);
+  const bool upward = term.phaseShift >= 0 && term.phaseShift < 180;
+  const double amplitude = term.amplitude;
+  const double freeEnd = upward ? 120 - amplitude : 120 + amplitude;
+  DrawLine(x, freeEnd, x, 120, colour);
+}
+
+}  // namespace fourierlab
