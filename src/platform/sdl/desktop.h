@@ -1,11 +1,20 @@
 #pragma once
 // The desktop program: the menu in an SDL2 window with sound.
 
+#include <string>
+#include <vector>
+
+#include "platform/headless/key_script.h"
+
 namespace fourierlab {
 
 struct DesktopOptions {
   int scale = 0;          // whole-number scale of the canvas; 0 chooses the largest that fits
   bool fullScreen = false;
+  bool mute = false;               // no sound at all
+  std::string grabDirectory{};     // where Alt+G puts its screen copies; empty: the current folder
+  std::vector<ScriptStep> steps{}; // keys pressed in real time, for demonstrations
+  double keyGapSeconds = 1;        // time between two scripted presses
 };
 
 // Opens the window and runs the program in it; returns the process exit code.

@@ -1,0 +1,307 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <limits>
+
+#include "display/display.h"
+#include "platform/headless/picture_files.h"
+#include "platform/sdl/picture_fit.h"
+#include "platform/sdl/screen_grab.h"
+#include "platform/sdl/sdl_keys.h"
+
+namespace fourierlab {
+namespace {
+
+// The window looks at the event queue at most this often from the poll points of a long
+// drawing; key presses still arrive well within one frame.
+constexpr double kPumpIntervalSeconds = 0.001;
+
+// Long waits are cut into pieces of this many milliseconds, so a fault of the event wait
+// can never turn into a tight loop.
+constexpr int kLongestWaitMs = 1000;
+
+// Signals of the window itself, in the program's own notes (frequency Hz, ticks).
+const std::vector<std::pair<int, int>> kGrabSavedTune = {{659, 2}, {784, 2}, {1046, 3}};
+const std::vector<std::pair<int, int>> kGrabFailedTone = {{220, 8}};
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(const DesktopOptions& options) : options_(options) {
+  double t = 0;
+  for (const ScriptStep& step : options_.steps) {
+    t += step.kind == ScriptStep::Kind::Wait ? step.seconds : options_.keyGapSeconds;
+    if (step.kind != ScriptStep::Kind::Wait) script_.push_back({t, step});
+  }
+}
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Open(const DesktopOptions& options, std::string* error) {
+  std::unique_ptr<SdlPlatform> platform(new SdlPlatform(options));
+  if (!platform->OpenWindow(error)) return nullptr;
+  if (!options.mute) platform->OpenAudio();
+  return platform;
+}
+
+bool SdlPlatform::OpenWindow(std::string* error) {
+  auto fail = [&](const std::string& what) {
+    if (error)
+      *error = what + ": " + SDL_GetError() +
+               "\nWithout a display, run the program with --headless (see --help).";
+    return false;
+  };
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot open a window");
+  videoStarted_ = true;
+
+  SDL_DisplayMode mode{};
+  const bool known = SDL_GetDesktopDisplayMode(0, &mode) == 0;
+  const int scale = ChooseWindowScale(options_.scale, known ? mode.w : 0, known ? mode.h : 0);
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  if (options_.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("fourierlab", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kCanvasWidth * scale,
+                             kCanvasHeight * scale, flags);
+  if (!window_) return fail("cannot open a window");
+  SDL_SetWindowMinimumSize(window_, kCanvasWidth / 4, kCanvasHeight / 4);
+
+  // No vertical sync: a present must never hold up a drawing pass.
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) return fail("cannot draw in the window");
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, kCanvasWidth,
+                               kCanvasHeight);
+  if (!texture_) return fail("cannot draw in the window");
+
+  // The program reads only the keyboard; mouse motion would just wake the waits.
+  SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+  SDL_StartTextInput();
+  Upload();
+  Redraw();
+  return true;
+}
+
+void SdlPlatform::OpenAudio() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::cerr << "fourierlab: no sound (" << SDL_GetError() << "); the program runs silently\n";
+    return;
+  }
+  SDL_AudioSpec wanted{};
+  wanted.freq = 48000;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 1;
+  wanted.samples = 1024;
+  wanted.callback = &SdlPlatform::FillAudio;
+  wanted.userdata = this;
+  SDL_AudioSpec obtained{};
+  audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
+                                     SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+  if (audioDevice_ == 0) {
+    std::cerr << "fourierlab: no sound (" << SDL_GetError() << "); the program runs silently\n";
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  synth_ = std::make_unique<ToneSynth>(obtained.freq);
+  audioBlockFrames_ = obtained.samples;
+  SDL_PauseAudioDevice(audioDevice_, 0);
+}
+
+SdlPlatform::~SdlPlatform() {
+  if (audioDevice_ != 0) {
+    SDL_CloseAudioDevice(audioDevice_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_Quit();
+}
+
+void SdlPlatform::FillAudio(void* platform, Uint8* stream, int bytes) {
+  auto* self = static_cast<SdlPlatform*>(platform);
+  // The device was opened for 16-bit mono; SDL converts for the sound card.
+  self->synth_->Render(reinterpret_cast<std::int16_t*>(stream), bytes / 2, self->NowSeconds());
+}
+
+double SdlPlatform::NowSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+void SdlPlatform::ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) {
+  if (synth_) synth_->Schedule(ToneSynth::Voice::Program, frequencyHz, startSeconds, durationSeconds, NowSeconds());
+}
+
+void SdlPlatform::PlaySignal(const std::vector<std::pair<int, int>>& tonesHzTicks) {
+  if (!synth_) return;
+  double start = NowSeconds();
+  for (const auto& [frequencyHz, ticks] : tonesHzTicks) {
+    const double duration = ticks / kTicksPerSecond;
+    synth_->Schedule(ToneSynth::Voice::Window, frequencyHz, start, duration, NowSeconds());
+    start += duration;
+  }
+}
+
+void SdlPlatform::FinishTones(double limitSeconds) {
+  if (!synth_) return;
+  const double until = NowSeconds() + limitSeconds;
+  while (synth_->Busy() && NowSeconds() < until) SDL_Delay(10);
+  // The last block rendered still has to pass the sound card's buffer.
+  const int blockMs = audioBlockFrames_ * 1000 / std::max(synth_->sampleRateHz(), 1);
+  SDL_Delay(static_cast<Uint32>(std::clamp(3 * blockMs, 20, 500)));
+}
+
+// --- Input ---------------------------------------------------------------------------
+
+double SdlPlatform::NextScriptSeconds() const {
+  return nextScript_ < script_.size() ? script_[nextScript_].atSeconds : std::numeric_limits<double>::infinity();
+}
+
+bool SdlPlatform::PlayScript(InputSink& sink) {
+  bool delivered = false;
+  while (nextScript_ < script_.size() && script_[nextScript_].atSeconds <= NowSeconds()) {
+    const ScriptStep& step = script_[nextScript_++].step;
+    if (step.kind == ScriptStep::Kind::Shot) {
+      std::string error;
+      if (!WritePng(step.path, shown_, &error)) std::cerr << "fourierlab: " << error << "\n";
+      continue;
+    }
+    delivered = true;
+    sink.OnInput(step.event);
+  }
+  return delivered;
+}
+
+bool SdlPlatform::DeliverQueued(InputSink& sink) {
+  bool delivered = false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) delivered = Handle(event, sink) || delivered;
+  return delivered;
+}
+
+bool SdlPlatform::Handle(const SDL_Event& event, InputSink& sink) {
+  switch (event.type) {
+    case SDL_QUIT:
+      quitRequested_ = true;
+      sink.OnInput({InputEvent::Kind::Quit, 0});
+      return true;
+    case SDL_KEYDOWN: {
+      const SDL_Keysym& key = event.key.keysym;
+      const KeyTranslation translation = TranslateKeyDown(key.scancode, key.sym, key.mod, event.key.repeat != 0);
+      swallowText_ = translation.swallowText;
+      if (translation.windowKey == WindowKey::Grab) GrabScreen();
+      if (translation.windowKey == WindowKey::ToggleFullScreen) ToggleFullScreen();
+      if (!translation.event) return false;
+      sink.OnInput(*translation.event);
+      return true;
+    }
+    case SDL_TEXTINPUT: {
+      if (swallowText_) {
+        swallowText_ = false;
+        return false;
+      }
+      typed_.clear();
+      TranslateTextInput(event.text.text, typed_);
+      for (const InputEvent& typed : typed_) sink.OnInput(typed);
+      return !typed_.empty();
+    }
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          Redraw();
+          break;
+        default:
+          break;
+      }
+      return false;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      Upload();
+      Redraw();
+      return false;
+    default:
+      return false;
+  }
+}
+
+void SdlPlatform::PollInput(InputSink& sink) {
+  PlayScript(sink);
+  const double now = NowSeconds();
+  if (now - lastPumpSeconds_ < kPumpIntervalSeconds) return;
+  lastPumpSeconds_ = now;
+  DeliverQueued(sink);
+}
+
+void SdlPlatform::WaitForInput(InputSink& sink, double deadlineSeconds) {
+  for (;;) {
+    const bool queued = DeliverQueued(sink);
+    if (PlayScript(sink) || queued) return;
+    const double now = NowSeconds();
+    if (!(now < deadlineSeconds)) return;
+    const double until = std::min(deadlineSeconds, NextScriptSeconds());
+    if (until <= now) continue;
+    const double waitMs = std::ceil((until - now) * 1000);
+    const int timeoutMs = waitMs >= kLongestWaitMs ? kLongestWaitMs : std::max(static_cast<int>(waitMs), 1);
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, timeoutMs)) {
+      lastPumpSeconds_ = NowSeconds();
+      if (Handle(event, sink)) {
+        DeliverQueued(sink);
+        return;
+      }
+    } else if (NowSeconds() - now < timeoutMs / 2000.0) {
+      // The wait gave up early without an event (an error of the event system): sleep
+      // the rest instead, so the loop never spins.
+      SDL_Delay(static_cast<Uint32>(timeoutMs));
+    }
+  }
+}
+
+// --- Picture -------------------------------------------------------------------------
+
+void SdlPlatform::Present(const Canvas& canvas) {
+  if (haveShown_ && canvas.background() == shown_.background() && canvas.pixels() == shown_.pixels()) return;
+  shown_ = canvas;
+  haveShown_ = true;
+  Upload();
+  Redraw();
+}
+
+void SdlPlatform::Upload() {
+  shown_.ToRgb(rgb_);
+  SDL_UpdateTexture(texture_, nullptr, rgb_.data(), kCanvasWidth * 3);
+}
+
+void SdlPlatform::Redraw() {
+  int width = 0;
+  int height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const PictureRect place = FitPicture(width, height);
+  const SDL_Rect target{place.x, place.y, place.width, place.height};
+  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlPlatform::ToggleFullScreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    std::cerr << "fourierlab: cannot switch full screen: " << SDL_GetError() << "\n";
+  Redraw();
+}
+
+void SdlPlatform::GrabScreen() {
+  std::string error;
+  if (const auto path = SaveScreenGrab(options_.grabDirectory, shown_, &error)) {
+    std::cerr << "fourierlab: screen copy saved as " << *path << "\n";
+    PlaySignal(kGrabSavedTune);
+  } else {
+    std::cerr << "fourierlab: no screen copy: " << error << "\n";
+    PlaySignal(kGrabFailedTone);
+  }
+}
+
+}  // namespace fourierlab

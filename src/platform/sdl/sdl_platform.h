@@ -1,0 +1,86 @@
+#pragma once
+// The desktop window as a platform: an SDL2 window that shows the canvas with sharp
+// pixels, the keyboard, a steady clock and the tones on the sound card.
+
+#include <SDL.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/canvas.h"
+#include "platform/platform.h"
+#include "platform/sdl/desktop.h"
+#include "platform/sdl/tone_synth.h"
+
+namespace fourierlab {
+
+class SdlPlatform : public Platform {
+ public:
+  // Opens the window and, unless muted, the sound. Without a sound card the program runs
+  // silently; without a display there is no platform: nullptr with a message in *error.
+  static std::unique_ptr<SdlPlatform> Open(const DesktopOptions& options, std::string* error);
+  ~SdlPlatform() override;
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  double NowSeconds() override;
+  void PollInput(InputSink& sink) override;
+  void WaitForInput(InputSink& sink, double deadlineSeconds) override;
+  void Present(const Canvas& canvas) override;
+  void ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) override;
+
+  // Lets the tones already scheduled reach the speaker, waiting at most `limitSeconds`.
+  void FinishTones(double limitSeconds);
+  // True once the user has closed the window.
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  explicit SdlPlatform(const DesktopOptions& options);
+  bool OpenWindow(std::string* error);
+  void OpenAudio();
+  static void FillAudio(void* platform, Uint8* stream, int bytes);
+
+  // Hands every queued SDL event to Handle; true when the program received input.
+  bool DeliverQueued(InputSink& sink);
+  bool Handle(const SDL_Event& event, InputSink& sink);
+  // Plays the scripted presses that are due; true when one was delivered.
+  bool PlayScript(InputSink& sink);
+  double NextScriptSeconds() const;
+
+  void Upload();
+  void Redraw();
+  void ToggleFullScreen();
+  void GrabScreen();
+  void PlaySignal(const std::vector<std::pair<int, int>>& tonesHzTicks);
+
+  DesktopOptions options_;
+  const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  bool videoStarted_ = false;
+
+  Canvas shown_;
+  bool haveShown_ = false;
+  std::vector<std::uint8_t> rgb_;
+
+  SDL_AudioDeviceID audioDevice_ = 0;
+  std::unique_ptr<ToneSynth> synth_;
+  int audioBlockFrames_ = 0;
+
+  bool swallowText_ = false;
+  bool quitRequested_ = false;
+  double lastPumpSeconds_ = -1;
+  std::vector<InputEvent> typed_;
+
+  struct ScriptEntry {
+    double atSeconds;
+    ScriptStep step;
+  };
+  std::vector<ScriptEntry> script_;
+  std::size_t nextScript_ = 0;
+};
+
+}  // namespace fourierlab

@@ -1,0 +1,73 @@
+#include "platform/sdl/tone_synth.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fourierlab {
+namespace {
+
+// Tones are scheduled at most this far ahead or behind; anything beyond is a mistake
+// that must not overflow the sample counters.
+constexpr double kLongestReachSeconds = 1e6;
+
+}  // namespace
+
+ToneSynth::ToneSynth(int sampleRateHz) : sampleRateHz_(std::max(sampleRateHz, 1)) {}
+
+std::int64_t ToneSynth::SampleAt(double seconds) const {
+  const double offset = std::clamp(seconds - anchorSeconds_, -kLongestReachSeconds, kLongestReachSeconds);
+  return anchorSample_ + std::llround(offset * sampleRateHz_);
+}
+
+void ToneSynth::Schedule(Voice voice, int frequencyHz, double startSeconds, double durationSeconds, double nowSeconds) {
+  if (!std::isfinite(startSeconds) || !std::isfinite(durationSeconds) || !std::isfinite(nowSeconds)) return;
+  if (frequencyHz <= 0 || durationSeconds < 0) return;
+  durationSeconds = std::min(durationSeconds, kLongestReachSeconds);
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (!anchored_) {
+    anchorSeconds_ = nowSeconds;
+    anchorSample_ = renderedEnd_;
+    anchored_ = true;
+  }
+  SequenceEnd& last = lastEnds_[voice == Voice::Program ? 0 : 1];
+  const bool followsLast = last.seconds >= 0 && std::abs(startSeconds - last.seconds) < 1e-6;
+  const std::int64_t start = std::max(followsLast ? last.sample : SampleAt(startSeconds), renderedEnd_);
+  const std::int64_t length = std::llround(durationSeconds * sampleRateHz_);
+  last = {startSeconds + durationSeconds, start + length};
+  if (length > 0 && tones_.size() < kMaxTones) tones_.push_back({start, start + length, frequencyHz});
+}
+
+void ToneSynth::Render(std::int16_t* samples, int frames, double nowSeconds) {
+  if (frames <= 0) return;
+  std::fill(samples, samples + frames, std::int16_t{0});
+  const std::lock_guard<std::mutex> lock(mutex_);
+  const std::int64_t begin = renderedEnd_;
+  const std::int64_t end = begin + frames;
+  for (const Tone& tone : tones_) {
+    const std::int64_t from = std::max(begin, tone.startSample);
+    const std::int64_t to = std::min(end, tone.endSample);
+    for (std::int64_t s = from; s < to; ++s) {
+      const std::int64_t age = s - tone.startSample;
+      // Half periods counted exactly in integers: even ones high, odd ones low.
+      const bool high = (age * tone.frequencyHz * 2 / sampleRateHz_) % 2 == 0;
+      const std::int64_t ramp = std::min({age + 1, tone.endSample - s, std::int64_t{kRampSamples}});
+      const std::int64_t value = (high ? kLevel : -kLevel) * ramp / kRampSamples;
+      auto& out = samples[s - begin];
+      out = static_cast<std::int16_t>(std::clamp<std::int64_t>(out + value, -32767, 32767));
+    }
+  }
+  std::erase_if(tones_, [end](const Tone& tone) { return tone.endSample <= end; });
+  renderedEnd_ = end;
+  if (std::isfinite(nowSeconds)) {
+    anchorSeconds_ = nowSeconds;
+    anchorSample_ = end;
+    anchored_ = true;
+  }
+}
+
+bool ToneSynth::Busy() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return !tones_.empty();
+}
+
+}  // namespace fourierlab

@@ -1,0 +1,66 @@
+#pragma once
+// The tones of the window as a square wave: the program schedules them on its clock, the
+// audio thread renders them into sample blocks. The first tone of a sequence starts in
+// the block after the one being rendered when it was scheduled; every following tone of
+// the sequence starts on the sample where its predecessor ended, so each lasts exactly
+// its ticks and none overlaps or leaves a gap.
+
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+namespace fourierlab {
+
+class ToneSynth {
+ public:
+  // A square wave at a quarter of full scale: clearly audible, never harsh.
+  static constexpr int kLevel = 8000;
+  // Linear ramps at both ends of a tone, about 0.7 ms at 44.1 kHz, so tones do not click.
+  static constexpr int kRampSamples = 32;
+  // More tones than the program's queue of 32 and a few of the window's own.
+  static constexpr std::size_t kMaxTones = 256;
+
+  explicit ToneSynth(int sampleRateHz);
+
+  // Two independent sequences: the program's tone queue and the window's own signals
+  // (the screen-copy tune), which may sound over the program's tones.
+  enum class Voice { Program, Window };
+
+  // A tone of `frequencyHz` from `startSeconds` for `durationSeconds` on the clock that
+  // reads `nowSeconds` at the call. Tones that overlap are mixed.
+  void Schedule(Voice voice, int frequencyHz, double startSeconds, double durationSeconds, double nowSeconds);
+
+  // Fills the next `frames` mono samples; `nowSeconds` is the clock at the call. Called
+  // by the audio thread.
+  void Render(std::int16_t* samples, int frames, double nowSeconds);
+
+  // True while a scheduled tone has not been rendered to its end.
+  bool Busy() const;
+
+  int sampleRateHz() const { return sampleRateHz_; }
+
+ private:
+  struct Tone {
+    std::int64_t startSample;
+    std::int64_t endSample;
+    int frequencyHz;
+  };
+  std::int64_t SampleAt(double seconds) const;
+
+  const int sampleRateHz_;
+  mutable std::mutex mutex_;
+  std::vector<Tone> tones_;
+  std::int64_t renderedEnd_ = 0;
+  // Where the clock meets the samples: the next block to render starts at this time.
+  std::int64_t anchorSample_ = 0;
+  double anchorSeconds_ = 0;
+  bool anchored_ = false;
+  // The end of each voice's last tone, on the clock and in samples.
+  struct SequenceEnd {
+    double seconds = -1;
+    std::int64_t sample = 0;
+  };
+  SequenceEnd lastEnds_[2];
+};
+
+}  // namespace fourierlab
