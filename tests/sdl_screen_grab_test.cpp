@@ -1,0 +1,104 @@
+// Alt+G's screen copies: numbered files that never replace one another.
+#if FOURIERLAB_HAVE_SDL
+#include <gtest/gtest.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/sdl/screen_grab.h"
+
+namespace fourierlab {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScreenGrabTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("fourierlab-grab-test-" + std::to_string(::getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::permissions(folder, fs::perms::owner_all, ignored);
+    fs::remove_all(folder, ignored);
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // The pixel at (x, y) of a PNG file as RGB.
+  static Rgb PixelOf(const fs::path& path, int x, int y) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    EXPECT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+    EXPECT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
+    EXPECT_EQ(image.width, 640u);
+    const std::size_t at = (static_cast<std::size_t>(y) * image.width + static_cast<std::size_t>(x)) * 3;
+    return {rgb[at], rgb[at + 1], rgb[at + 2]};
+  }
+  fs::path folder;
+};
+
+TEST(ScreenGrabNames, NumbersHaveAtLeastTwoDigits) {
+  EXPECT_EQ(GrabFileName(1), "GRAB_01.png");
+  EXPECT_EQ(GrabFileName(42), "GRAB_42.png");
+  EXPECT_EQ(GrabFileName(100), "GRAB_100.png");
+}
+
+TEST_F(ScreenGrabTest, TwoGrabsGiveTwoFilesWithTheirPictures) {
+  Canvas canvas;
+  canvas.Put(10, 20, 14);
+  std::string error;
+  const auto first = SaveScreenGrab(folder.string(), canvas, &error);
+  ASSERT_TRUE(first) << error;
+  canvas.Put(10, 20, 4);
+  canvas.SetBackground(63);
+  const auto second = SaveScreenGrab(folder.string(), canvas, &error);
+  ASSERT_TRUE(second) << error;
+  EXPECT_EQ(Names(), (std::vector<std::string>{"GRAB_01.png", "GRAB_02.png"}));
+  EXPECT_EQ(PixelOf(folder / "GRAB_01.png", 10, 20), RgbFromDisplayCode(62));  // yellow
+  EXPECT_EQ(PixelOf(folder / "GRAB_01.png", 0, 0), RgbFromDisplayCode(0));
+  EXPECT_EQ(PixelOf(folder / "GRAB_02.png", 10, 20), RgbFromDisplayCode(4));   // red
+  EXPECT_EQ(PixelOf(folder / "GRAB_02.png", 0, 0), RgbFromDisplayCode(63));    // white background
+}
+
+TEST_F(ScreenGrabTest, ExistingFilesAreKeptAndTheNextFreeNumberUsed) {
+  std::ofstream(folder / "GRAB_01.png") << "a copy from yesterday";
+  std::ofstream(folder / "GRAB_03.png") << "another";
+  std::string error;
+  EXPECT_EQ(SaveScreenGrab(folder.string(), Canvas{}, &error), (folder / "GRAB_02.png").string()) << error;
+  EXPECT_EQ(SaveScreenGrab(folder.string(), Canvas{}, &error), (folder / "GRAB_04.png").string()) << error;
+  std::ifstream kept(folder / "GRAB_01.png");
+  std::string text;
+  std::getline(kept, text);
+  EXPECT_EQ(text, "a copy from yesterday");
+  // Nothing else is left behind, no temporary file either.
+  EXPECT_EQ(Names(), (std::vector<std::string>{"GRAB_01.png", "GRAB_02.png", "GRAB_03.png", "GRAB_04.png"}));
+}
+
+TEST_F(ScreenGrabTest, FailureIsReportedAndLeavesNothing) {
+  std::string error;
+  EXPECT_FALSE(SaveScreenGrab((folder / "no such folder").string(), Canvas{}, &error));
+  EXPECT_NE(error.find("no such folder"), std::string::npos) << error;
+  if (::geteuid() != 0) {  // root writes into read-only folders
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    error.clear();
+    EXPECT_FALSE(SaveScreenGrab(folder.string(), Canvas{}, &error));
+    EXPECT_FALSE(error.empty());
+    fs::permissions(folder, fs::perms::owner_all);
+  }
+  EXPECT_TRUE(Names().empty());
+}
+
+}  // namespace
+}  // namespace fourierlab
+#endif
