@@ -1,0 +1,118 @@
+// The information pages on F1 and F2 over the menu, the exit prompt and each other.
+#include <gtest/gtest.h>
+
+#include "app_screens.h"
+
+namespace fourierlab {
+namespace {
+
+using testing::Box;
+using testing::CountColour;
+using testing::HasMark;
+using testing::RunScenario;
+using testing::RunWithShotHook;
+using testing::ScenarioResult;
+using testing::TextBox;
+
+const Box kLowerArea{1, 342, 638, 462};
+const Box kHintArea{1, 464, 200, 478};
+
+// Scheme c: ink15 = 8, ink14 = 6, ink1 = 1, paper7 and paper1 fill with 15.
+bool LowerAreaErased(const Canvas& canvas) {
+  return CountColour(canvas, kLowerArea, 15) == 638 * 121 &&
+         CountColour(canvas, kHintArea, 15) == 200 * 15;
+}
+
+bool HintShown(const Canvas& canvas) {
+  return CountColour(canvas, TextBox(466, 5, kBoldFont, 0, "-> Weiter mit beliebiger Taste !"),
+                     6) > 0;
+}
+
+// Every line of the program notes has ink in its middle rows, in its role's colour.
+void ExpectProgramNotes(const Canvas& canvas) {
+  for (int y : {343, 354, 365, 376, 387, 398, 420, 431, 441})
+    EXPECT_GT(CountColour(canvas, {5, y + 2, 637, y + 8}, 8), 0) << y;
+  EXPECT_GT(CountColour(canvas, {5, 454, 637, 460}, 6), 0) << "the notice";
+  EXPECT_EQ(CountColour(canvas, {5, 411, 637, 417}, 8), 0) << "the blank line";
+  EXPECT_TRUE(HintShown(canvas));
+}
+
+bool PrintingNotesShown(const Canvas& canvas) {
+  // The batch file's lines in ink1 at x 338 and their meaning in ink14 at x 433.
+  return CountColour(canvas, {338, 393, 432, 420}, 1) > 0 &&
+         CountColour(canvas, {433, 393, 637, 420}, 6) > 0 &&
+         CountColour(canvas, {5, 343, 637, 352}, 8) > 0 && HintShown(canvas);
+}
+
+struct ClosingKey {
+  const char* key;
+};
+
+class ProgramNotesOverTheMenu : public ::testing::TestWithParam<ClosingKey> {};
+
+TEST_P(ProgramNotesOverTheMenu, ClosesOnAnyKeyThatTheMenuNeverSees) {
+  const ScenarioResult run = RunWithShotHook(
+      std::string("shot:m.png F1 shot:a.png ") + GetParam().key + " shot:b.png", 1,
+      [](int shot) {
+        if (shot == 0) testing::MarkScreen();
+      });
+  ASSERT_EQ(run.shots.size(), 3u);
+  ExpectProgramNotes(run.shots[1]);
+  EXPECT_GT(CountColour(run.shots[1], {5, 466, 200, 477}, 6), 0);
+  for (const Canvas* canvas : {&run.shots[2], &run.canvas}) {
+    EXPECT_TRUE(LowerAreaErased(*canvas));
+    EXPECT_TRUE(HasMark(*canvas)) << "the menu is not drawn again";
+  }
+  EXPECT_TRUE(run.tones.empty()) << "no exit prompt";
+  EXPECT_FALSE(run.ended);
+  // The prompt goes on blinking in the grid.
+  EXPECT_TRUE(testing::CellShows(run.canvas, 10, 70, '?', 6) ||
+              testing::CellShows(run.canvas, 10, 70, 168, 6));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ProgramNotesOverTheMenu,
+                         ::testing::Values(ClosingKey{"x"}, ClosingKey{"Return"},
+                                           ClosingKey{"Esc"}, ClosingKey{"8"},
+                                           ClosingKey{"f"}, ClosingKey{"Up"}));
+
+TEST(PrintingNotes, ShowOverTheProgramNotesWhileTheyWait) {
+  const ScenarioResult run = RunScenario("F1 shot:a.png F2 shot:b.png x shot:c.png Return shot:d.png");
+  ASSERT_EQ(run.shots.size(), 4u);
+  ExpectProgramNotes(run.shots[0]);
+  EXPECT_FALSE(PrintingNotesShown(run.shots[0]));
+  EXPECT_TRUE(PrintingNotesShown(run.shots[1]));
+  // The printing notes have gone; the program notes still wait for their own key, which
+  // the RETURN is: it does not reach the menu.
+  EXPECT_TRUE(LowerAreaErased(run.shots[2]));
+  EXPECT_TRUE(LowerAreaErased(run.shots[3]));
+  EXPECT_TRUE(run.tones.empty());
+}
+
+TEST(PrintingNotes, KeyAfterBothPagesReachesTheMenu) {
+  const ScenarioResult run = RunScenario("F1 F2 x y Return wait:1");
+  EXPECT_EQ(run.tones.size(), 3u) << "the exit prompt's tones";
+  EXPECT_GT(CountColour(run.canvas, {50, 439, 493, 451}, 12), 0);
+}
+
+TEST(ProgramNotes, SecondPressShowsThePageOnceMore) {
+  const ScenarioResult run = RunScenario("F1 F1 x shot:a.png y shot:b.png");
+  ASSERT_EQ(run.shots.size(), 2u);
+  ExpectProgramNotes(run.shots[0]);
+  EXPECT_TRUE(LowerAreaErased(run.shots[1]));
+}
+
+TEST(ProgramNotes, OverTheExitPromptLeaveTheBlinkingSign) {
+  const ScenarioResult run = RunScenario("Return F1 shot:a.png x shot:b.png j wait:2");
+  ASSERT_EQ(run.shots.size(), 2u);
+  ExpectProgramNotes(run.shots[0]);
+  // The question is erased with the page; only the sign at x 560 comes back.
+  EXPECT_EQ(CountColour(run.shots[1], {1, 342, 555, 462}, 12), 0);
+  EXPECT_EQ(CountColour(run.shots[1], {570, 342, 638, 462}, 12), 0);
+  const char sign = testing::BlinkingSign(run.shots[1], 560, 440, 12, 12);
+  EXPECT_TRUE(sign == '?' || sign == static_cast<char>(168)) << int{sign};
+  EXPECT_TRUE(run.ended);
+  EXPECT_EQ(run.tones.size(), 6u);
+}
+
+}  // namespace
+}  // namespace fourierlab
