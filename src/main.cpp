@@ -28,7 +28,14 @@ int main(int argc, char** argv) {
   }
   if (line->headless) return RunHeadless(*line);
 #if FOURIERLAB_HAVE_SDL
-  return RunDesktop({line->scale, line->fullScreen});
+  DesktopOptions options;
+  options.scale = line->scale;
+  options.fullScreen = line->fullScreen;
+  options.mute = line->mute;
+  options.grabDirectory = line->grabDirectory;
+  options.steps = line->steps;
+  options.keyGapSeconds = line->keyGapSeconds;
+  return RunDesktop(options);
 #else
   std::cerr << "fourierlab: this build has no desktop window; use --headless (see --help)\n";
   return 2;

@@ -83,6 +83,16 @@ TEST(CommandLine, OptionsAreReadAndCheckedWithClearMessages) {
   EXPECT_EQ(line->wavPath, "b.wav");
   EXPECT_EQ(line->keyGapSeconds, 0.25);
 
+  // The window plays a key script in real time; it has no files to write.
+  line = ParseCommandLine({"--keys", "F1 Esc", "--key-gap=0.5", "--mute", "--grab-dir", "copies", "--scale", "2"}, &error);
+  ASSERT_TRUE(line) << error;
+  EXPECT_FALSE(line->headless);
+  EXPECT_EQ(line->steps.size(), 2u);
+  EXPECT_EQ(line->keyGapSeconds, 0.5);
+  EXPECT_TRUE(line->mute);
+  EXPECT_EQ(line->grabDirectory, "copies");
+  EXPECT_EQ(line->scale, 2);
+
   struct Case {
     std::vector<std::string> arguments;
     const char* named;
@@ -93,7 +103,11 @@ TEST(CommandLine, OptionsAreReadAndCheckedWithClearMessages) {
                {{"--headless", "--out"}, "--out"},
                {{"--scale", "0"}, "--scale"},
                {{"--scale", "2.5"}, "--scale"},
-               {{"--keys", "1"}, "--headless"},
+               {{"--keys", "1", "--out", "a.png"}, "--headless"},
+               {{"--wav", "a.wav"}, "--headless"},
+               {{"--grab-dir"}, "--grab-dir"},
+               {{"--grab-dir="}, "--grab-dir"},
+               {{"--mute=yes"}, "--mute"},
                {{"--headless", "--keys", "Upp"}, "Upp"}};
   for (const Case& c : cases) {
     EXPECT_FALSE(ParseCommandLine(c.arguments, &error)) << c.named;
@@ -173,7 +187,8 @@ TEST_F(Runner, BadInputExitsWithTwoAndWritesNoFile) {
 TEST_F(Runner, HelpAndVersionAnswerAndExitZero) {
   std::string output;
   EXPECT_EQ(RunBinary("--help", &output), 0);
-  for (const char* option : {"--headless", "--keys", "--out", "--wav", "--key-gap", "--scale", "--fullscreen"})
+  for (const char* option : {"--headless", "--keys", "--out", "--wav", "--key-gap", "--scale", "--fullscreen",
+                             "--mute", "--grab-dir"})
     EXPECT_NE(output.find(option), std::string::npos) << option;
   EXPECT_EQ(RunBinary("--version", &output), 0);
   EXPECT_NE(output.find("fourierlab"), std::string::npos);

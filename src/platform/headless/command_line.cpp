@@ -17,16 +17,19 @@ bool ParseDouble(const std::string& text, double& value) {
 }  // namespace
 
 std::string UsageText() {
-  return "usage: fourierlab [--scale N] [--fullscreen]\n"
+  return "usage: fourierlab [--scale N] [--fullscreen] [--mute] [--grab-dir DIR] [--keys \"TOKENS\"]\n"
          "       fourierlab --headless --keys \"TOKENS\" [--out FILE.png] [--wav FILE.wav] [--key-gap SECONDS]\n"
          "\n"
          "  --headless          run without a window: keys from --keys, pictures and tones to files\n"
-         "  --keys TOKENS       the keys to press, separated by blanks (see below)\n"
+         "  --keys TOKENS       the keys to press, separated by blanks (see below); in the\n"
+         "                      window they are pressed in real time and real keys still work\n"
          "  --out FILE.png      write the picture at the end of the script\n"
          "  --wav FILE.wav      write the tones played, 16-bit mono PCM at 44100 Hz\n"
          "  --key-gap SECONDS   time between two key presses (default 1)\n"
          "  --scale N           desktop window: whole-number scale of the 640 x 480 picture\n"
          "  --fullscreen        desktop window: start in full screen (Alt+Enter switches)\n"
+         "  --mute              desktop window: no sound\n"
+         "  --grab-dir DIR      desktop window: where Alt+G saves GRAB_01.png ... (default .)\n"
          "  --help              show this text\n"
          "  --version           show the version\n"
          "\n"
@@ -64,6 +67,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       line.version = true;
     } else if (option == "--fullscreen" && noValue()) {
       line.fullScreen = true;
+    } else if (option == "--mute" && noValue()) {
+      line.mute = true;
+    } else if (option == "--grab-dir") {
+      const auto folder = value();
+      if (!folder || folder->empty()) return fail("option --grab-dir needs a folder");
+      line.grabDirectory = *folder;
     } else if (option == "--keys") {
       const auto text = value();
       if (!text) return fail("option --keys needs a value");
@@ -91,8 +100,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       return fail("unknown option '" + arguments[i] + "' (see --help)");
     }
   }
-  if (!line.headless && (keysGiven || !line.outPath.empty() || !line.wavPath.empty()))
-    return fail("options --keys, --out and --wav need --headless");
+  if (!line.headless && (!line.outPath.empty() || !line.wavPath.empty()))
+    return fail("options --out and --wav need --headless");
   if (keysGiven) {
     std::string scriptError;
     auto steps = ParseKeyScript(line.keys, &scriptError);

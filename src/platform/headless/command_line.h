@@ -21,6 +21,8 @@ struct CommandLine {
   double keyGapSeconds = 1;    // --key-gap SECONDS
   int scale = 0;               // --scale N (desktop)
   bool fullScreen = false;     // --fullscreen (desktop)
+  bool mute = false;           // --mute (desktop)
+  std::string grabDirectory;   // --grab-dir DIR (desktop)
 };
 
 // The options of `arguments` (without the program name), or nullopt with a message that
