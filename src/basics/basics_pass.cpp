@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -39,6 +40,15 @@ void DrawOvertoneLabels() {
   for (const Label& label : kLabels) DrawText(62, label.x, ink8, kSmallFont, 1, label.text);
 }
 
+// Pixels from the first to the last column of `text` drawn with spacing 1.
+int DrawnWidth(int fontNumber, const Text& text) {
+  const Font* font = FontByNumber(fontNumber);
+  if (!font || text.empty()) return 0;
+  int width = -1;
+  for (char c : text.codes()) width += font->glyphs[static_cast<unsigned char>(c)].width + 1;
+  return width;
+}
+
 // The arrow under the selected bar, the order as harmonic, and under it the same wave
 // named as fundamental or overtone.
 void DrawBasicsMarker() {
@@ -47,9 +57,15 @@ void DrawBasicsMarker() {
   DrawText(191, 10 * order + 440, ink14, kSmallFont, 1, selectedLabel + ".H");
   if (order == 1) {
     DrawText(201, 10 * order + 443, ink14, kSmallFont, 1, "=GW");
-  } else {
-    DrawText(201, 10 * order + 435, ink14, kSmallFont, 1, "=" + overtoneLabel + ".OW");
+    return;
   }
+  // Under the last bars the overtone label would run past the right frame and lose its
+  // last letters ("= 16.O" reads like a number), so it moves left just far enough to end
+  // inside the panel.
+  const Text label("=" + overtoneLabel + ".OW");
+  const int rightmostX = kCanvasWidth - 2;
+  const int x = std::min(10 * order + 435, rightmostX - DrawnWidth(kSmallFont, label));
+  DrawText(201, x, ink14, kSmallFont, 1, label);
 }
 
 void DrawCaptions() {
