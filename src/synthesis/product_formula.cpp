@@ -12,6 +12,17 @@ namespace fourierlab {
 namespace {
 
 constexpr int kFormulaX = 456;
+// The two product rows begin alike: five blanks and "= " or "+ ".
+constexpr const char* kSumRowLead = "     = ";
+constexpr const char* kDifferenceRowLead = "     + ";
+
+// Where the rows put productText: after the lead, at one pixel of spacing per glyph.
+double ProductTextX() {
+  const Font* font = FontByNumber(kSmallFont);
+  double x = kFormulaX;
+  for (char c : Text(kSumRowLead).codes()) x += font->glyphs[static_cast<unsigned char>(c)].width + 1;
+  return x;
+}
 
 void ComputeProductAmplitude() {
   productAmplitude = 0.5 * static_cast<double>(Term(1).amplitude) * static_cast<double>(Term(2).amplitude);
@@ -31,17 +42,20 @@ void DrawProductFormula() {
   differenceOrder = std::fabs(static_cast<double>(h1) - static_cast<double>(h2));
   sumText = FormatNumber("##", sumOrder);
   differenceText = FormatNumber("##", differenceOrder);
-  DrawText(314, kFormulaX, ink4, kSmallFont, 1, "     = " + productText + "∙cos(" + sumText + "∙wt)");
+  DrawText(314, kFormulaX, ink4, kSmallFont, 1, kSumRowLead + productText + "∙cos(" + sumText + "∙wt)");
   DrawText(326, kFormulaX, ink1, kSmallFont, 1,
-           "     + " + productText + "∙cos(" + differenceText + "∙wt)");
+           kDifferenceRowLead + productText + "∙cos(" + differenceText + "∙wt)");
 }
 
 void UpdateProductAmplitude() {
   ComputeProductAmplitude();
+  // The new amplitude stands exactly where the rows drew the first one, so the rest of
+  // each row still reads on from it.
+  const double x = ProductTextX();
   FillBox(487, 314, 518, 325, paper7);
-  DrawText(314, 489, ink4, kSmallFont, 1, productText);
+  DrawText(314, x, ink4, kSmallFont, 1, productText);
   FillBox(487, 326, 518, 337, paper7);
-  DrawText(326, 489, ink1, kSmallFont, 1, productText);
+  DrawText(326, x, ink1, kSmallFont, 1, productText);
 }
 
 }  // namespace fourierlab
