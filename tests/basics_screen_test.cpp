@@ -143,6 +143,8 @@ struct LimitCase {
   float amplitude;
 };
 
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << '"' << c.keys << '"'; }
+
 class BasicsLimits : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P(BasicsLimits, UpAndDownStopAtTheirLimits) {

@@ -46,6 +46,8 @@ const WaveformCase kWaveforms[] = {
     {"d", 80, 3, 93, ink1, 324, 244},     // triangle: the bar is 80 / 3 high, not 80 / 9
 };
 
+void PrintTo(const WaveformCase& c, std::ostream* os) { *os << "key " << c.key; }
+
 class DecompositionScreens : public ::testing::TestWithParam<WaveformCase> {};
 
 TEST_P(DecompositionScreens, ChoiceOpensTheScreenWithTheTableAtUoOverN) {
@@ -145,6 +147,8 @@ struct ChoiceCase {
   bool endsOnTopicScreen;
   const char* what;
 };
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << '"' << c.keys << '"'; }
 
 class DecompositionChoice : public ::testing::TestWithParam<ChoiceCase> {};
 

@@ -26,14 +26,19 @@ void RunDecompositionScreen(DecompositionWaveform waveform) {
   DrawDecompositionEditBar();
 
   for (;;) {
-    // The spectrum geometry is the one the menu set; the selection stays at order 1.
-    DrawSeriesAxes();
-    DrawSelectionMarker();
-    PlotDecompositionCurves(waveform);
-    DrawSpectrumBars(data.seriesItem);
+    DrawDecompositionPass(waveform);
     WaitForKeyPress();
     if (KeyWaiting()) return;
   }
+}
+
+void DrawDecompositionPass(DecompositionWaveform waveform) {
+  // The spectrum geometry is the one the menu set; the selection stays at order 1, and
+  // nothing but this pass draws its marker under the spectrum.
+  DrawSeriesAxes();
+  DrawSelectionMarker();
+  PlotDecompositionCurves(waveform);
+  DrawSpectrumBars(DataOf(waveform).seriesItem);
 }
 
 }  // namespace fourierlab

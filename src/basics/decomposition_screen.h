@@ -19,6 +19,8 @@ void DecompositionDown();
 // The parts of a screen.
 void DrawDecompositionNotes();
 void DrawDecompositionEditBar();
+// One pass: plots and spectrum panel, marker, curves and bars.
+void DrawDecompositionPass(DecompositionWaveform waveform);
 void PlotDecompositionCurves(DecompositionWaveform waveform);
 
 }  // namespace fourierlab
