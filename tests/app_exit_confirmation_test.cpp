@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Answer{"J", true, true}, Answer{"n", false, false},
                       Answer{"N", false, false}, Answer{"x", true, false},
                       Answer{"Esc", true, false}, Answer{"1", true, false},
-                      Answer{"Up", true, false}));
+                      Answer{"Up", true, false}),
+    [](const ::testing::TestParamInfo<Answer>& testCase) { return std::string(testCase.param.key); });
 
 TEST(ExitPrompt, AsksInRedWithBlinkingSigns) {
   std::string keys = "Return";

@@ -132,7 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
                       SchemeLook{"f w", 0, 0, 15, 15},       // black, monochrome
                       SchemeLook{"f Return", 7, 1, 15, 14},  // full colour
                       SchemeLook{"f F", 63, 15, 8, 6},       // upper case changes nothing
-                      SchemeLook{"f w f x", 0, 0, 15, 15})); // nor does another key
+                      SchemeLook{"f w f x", 0, 0, 15, 15}),  // nor does another key
+    [](const ::testing::TestParamInfo<SchemeLook>& testCase) {
+      std::string name = *testCase.param.keys ? testCase.param.keys : "start";
+      for (char& c : name) c = c == ' ' ? '_' : c;
+      return name;
+    });
 
 TEST(MenuList, EveryLineStandsAtItsPlace) {
   const Canvas canvas = RunScenario("wait:1").canvas;
@@ -269,7 +274,36 @@ INSTANTIATE_TEST_SUITE_P(
                       DispatchCase{"Space", Outcome::Stays}, DispatchCase{"Esc", Outcome::Stays},
                       DispatchCase{"Up", Outcome::Stays}, DispatchCase{"Down", Outcome::Stays},
                       DispatchCase{"Left", Outcome::Stays}, DispatchCase{"Right", Outcome::Stays},
-                      DispatchCase{"F12", Outcome::Stays}, DispatchCase{"Home", Outcome::Stays}));
+                      DispatchCase{"F12", Outcome::Stays}, DispatchCase{"Home", Outcome::Stays}),
+    [](const ::testing::TestParamInfo<DispatchCase>& testCase) {
+      return std::string(testCase.param.key);
+    });
+
+TEST(MenuKeys, EveryEntryArmsThePagesAndDisarmsTheTopicKeys) {
+  // A topic leaves its cursor keys and F12 armed; the next menu disarms them, so their
+  // presses reach the keyboard buffer instead of the topic's handlers.
+  int topicHandlerRuns = 0;
+  bool checked = false;
+  RunWithShotHook("shot:a.png 8 Up F12 shot:b.png", 1, [&](int shot) {
+    Display& display = CurrentDisplay();
+    if (shot == 0) {
+      for (int key : {trap::Up, trap::Left, trap::Right, trap::Down, trap::F12}) {
+        TrapKey(key, [&] { ++topicHandlerRuns; });
+        EnableKeyTrap(key);
+      }
+      return;
+    }
+    for (int key : {trap::Up, trap::Left, trap::Right, trap::Down, trap::F12})
+      EXPECT_EQ(display.Trappable(key)->state, Display::TrapState::Disarmed) << key;
+    for (int key : {trap::F1, trap::F2}) {
+      EXPECT_EQ(display.Trappable(key)->state, Display::TrapState::Armed) << key;
+      EXPECT_TRUE(display.Trappable(key)->handler) << key;
+    }
+    checked = true;
+  });
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(topicHandlerRuns, 0);
+}
 
 TEST(MenuDispatch, IgnoredKeysLeaveTheNextKeyToTheMenu) {
   // A cursor key and an upper-case F are ignored; the "8" after them still redraws.

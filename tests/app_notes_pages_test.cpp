@@ -73,7 +73,10 @@ TEST_P(ProgramNotesOverTheMenu, ClosesOnAnyKeyThatTheMenuNeverSees) {
 INSTANTIATE_TEST_SUITE_P(Keys, ProgramNotesOverTheMenu,
                          ::testing::Values(ClosingKey{"x"}, ClosingKey{"Return"},
                                            ClosingKey{"Esc"}, ClosingKey{"8"},
-                                           ClosingKey{"f"}, ClosingKey{"Up"}));
+                                           ClosingKey{"f"}, ClosingKey{"Up"}),
+                         [](const ::testing::TestParamInfo<ClosingKey>& testCase) {
+                           return std::string(testCase.param.key);
+                         });
 
 TEST(PrintingNotes, ShowOverTheProgramNotesWhileTheyWait) {
   const ScenarioResult run = RunScenario("F1 shot:a.png F2 shot:b.png x shot:c.png Return shot:d.png");
