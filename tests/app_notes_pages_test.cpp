@@ -117,5 +117,12 @@ TEST(ProgramNotes, OverTheExitPromptLeaveTheBlinkingSign) {
   EXPECT_EQ(run.tones.size(), 6u);
 }
 
+TEST(ShellTexts, EveryCharacterHasItsGlyph) {
+  // Both pages, the colour selection and the exit prompt over the menu.
+  const ScenarioResult run = RunScenario("F1 x F2 x f x Return F1 x F2 x Return wait:2");
+  EXPECT_TRUE(run.ended);
+  EXPECT_EQ(run.missingGlyphs, 0);
+}
+
 }  // namespace
 }  // namespace fourierlab

@@ -34,23 +34,24 @@ std::string AskForAnswer() {
   return key;
 }
 
-void PlayNotes(int first, int second, int third) {
-  PlayTone(noteFrequency[static_cast<std::size_t>(first)], 3);
-  PlayTone(noteFrequency[static_cast<std::size_t>(second)], 3);
-  PlayTone(noteFrequency[static_cast<std::size_t>(third)], 5);
+// Three notes of 3, 3 and 5 ticks, given by their index in noteFrequency.
+void PlayNotes(std::size_t first, std::size_t second, std::size_t third) {
+  PlayTone(noteFrequency[first], 3);
+  PlayTone(noteFrequency[second], 3);
+  PlayTone(noteFrequency[third], 5);
 }
 
 }  // namespace
 
 void ConfirmExit() {
-  // The rising tones sound while the question is drawn.
+  // 698, 440 and 1046 Hz sound while the question is drawn.
   PlayNotes(5, 0, 9);
   DrawExitPrompt();
 
   std::string key = AskForAnswer();
   if (key == std::string(1, kReturn)) key = "j";
   if (key == "j" || key == "J") {
-    PlayNotes(9, 0, 5);
+    PlayNotes(9, 0, 5);  // 1046, 440, 698 Hz, heard to the end
     EndProgram();
   }
   if (key == "n" || key == "N") return;

@@ -1,5 +1,7 @@
 #include "app/program_state.h"
 
+#include <array>
+
 #include "app/colour_roles.h"
 #include "display/display.h"
 #include "display/font.h"
@@ -16,7 +18,8 @@ void SetAmplitudesReciprocal() {
 }
 
 void PlayConfirmTune() {
-  for (std::size_t index : {2, 6, 2, 4}) PlayTone(noteFrequency[index], 5);
+  constexpr std::array<std::size_t, 4> kNotes = {2, 6, 2, 4};  // 523, 784, 523, 659 Hz
+  for (std::size_t note : kNotes) PlayTone(noteFrequency[note], 5);
 }
 
 void DrawBrandLine() {
