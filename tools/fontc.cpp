@@ -13,7 +13,9 @@
 // followed by its bitmap rows, one line each, '#' for a set pixel and '.' for a clear one,
 // every line exactly <w> characters long; the block ends at the first empty line. A range
 // gives every code in it the same glyph; a later block for a code replaces an earlier one.
-// Codes without a block are empty (width 0, no rows).
+// Codes without a block are empty (width 0, no rows). A block whose label has the word
+// "placeholder", "blank" or "empty" stands in for glyphs the font does not have: such
+// codes are not marked as drawn, so the program can tell when a text needs them.
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -74,14 +76,16 @@ FontArt ReadFont(const std::string& path) {
       }
       if (first < 0 || last > 255 || first > last) Fail(path, lineNumber, "glyph code out of range");
       int width = -1;
+      bool standIn = false;
       std::string word;
       while (words >> word) {
         if (word == "width" && (words >> width)) break;
+        standIn = standIn || word == "placeholder" || word == "blank" || word == "empty";
       }
       if (width < 0 || width > 32) Fail(path, lineNumber, "glyph needs 'width <0..32>'");
       GlyphArt art;
       art.width = width;
-      art.drawn = true;
+      art.drawn = !standIn;
       const int headerLine = lineNumber;
       while (std::getline(in, line)) {
         ++lineNumber;
