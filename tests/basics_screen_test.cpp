@@ -195,6 +195,13 @@ TEST(BasicsScreen, F12PausesOnTheScreenUntilAKeyThatThenLeaves) {
   EXPECT_EQ(run.canvas.At(5, 5), paper1 & 15) << "back on the menu";
 }
 
+TEST(BasicsScreen, InformationPageClosedDuringTheWaitActsLikeACursorKey) {
+  // F1's page takes x as the key that closes it; the screen stays and shows its panel.
+  const Canvas canvas = RunFromMenu("g F1 x").canvas;
+  EXPECT_EQ(canvas.At(5, 5), paper7 & 15);
+  EXPECT_TRUE(TextShown(canvas, 213, 451, ink8, kLightFont, "mathematische Funktion dazu:"));
+}
+
 TEST(BasicsScreen, EveryTextHasItsGlyphs) {
   testing::HeadlessDisplay headless;
   ApplyColourScheme(ColourScheme::FullColour);

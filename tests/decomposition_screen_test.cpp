@@ -180,6 +180,16 @@ TEST(DecompositionChoice, InvalidKeyIsEchoedBesideTheLetters) {
     EXPECT_TRUE(TextShown(run.shots[0], 198, x, ink15, kBoldFont, letters)) << letters;
   }
   EXPECT_TRUE(TextShown(run.shots[0], 210, 260, ink15, kBoldFont, "= c"));
+  // The prompt cell at row 14, column 52 blinks "?" and the inverted question mark.
+  const auto cellShows = [&](const Canvas& canvas, unsigned char code) {
+    const Glyph& mark = kGridFontTable.glyphs[code];
+    for (int row = 0; row < mark.height; ++row)
+      for (int column = 0; column < mark.width; ++column)
+        if (mark.PixelSet(column, row) && canvas.At(408 + column, 208 + row) != (ink9 & 15))
+          return false;
+    return true;
+  };
+  EXPECT_TRUE(cellShows(run.shots[0], '?') || cellShows(run.shots[0], 168));
   EXPECT_TRUE(OnMenu(run.shots[1]));
   // Row 12, column 51 of the text grid: the cell at (400, 176), opaque, in ink9.
   const Glyph& glyph = kGridFontTable.glyphs['A'];
