@@ -80,15 +80,21 @@ void DrawCaptions() {
 }  // namespace
 
 void DrawBasicsPass() {
-  // Erases the order labels under the spectrum and the old marker.
-  FillBox(453, 171, 638, 208, paper7);
+  // Each step begins at a poll point, so a cursor key pressed during the pass changes the
+  // rest of it, as on the series screens.
+  PollKeyTraps();
+  FillBox(453, 171, 638, 208, paper7);  // the order labels and the old marker
+  PollKeyTraps();
   DrawSeriesAxes();
+  PollKeyTraps();
   DrawLegend();
   DrawOvertoneLabels();
   PollKeyTraps();
   DrawBasicsMarker();
-  PlotHarmonicCurves(HarmonicSet::AllOrders, BasicsOrderColours(), ink14);
+  PlotHarmonicCurves(HarmonicSet::AllOrders, BasicsOrderColours(), ink14);  // polls per sample
+  PollKeyTraps();
   DrawHarmonicBars(HarmonicSet::AllOrders, BasicsOrderColours());
+  PollKeyTraps();
   if (!introDrawn) DrawCaptions();
 }
 

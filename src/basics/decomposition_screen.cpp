@@ -34,10 +34,14 @@ void RunDecompositionScreen(DecompositionWaveform waveform) {
 
 void DrawDecompositionPass(DecompositionWaveform waveform) {
   // The spectrum geometry is the one the menu set; the selection stays at order 1, and
-  // nothing but this pass draws its marker under the spectrum.
+  // nothing but this pass draws its marker under the spectrum. Each step begins at a
+  // poll point, so Up or Down pressed during the pass changes the rest of it.
+  PollKeyTraps();
   DrawSeriesAxes();
+  PollKeyTraps();
   DrawSelectionMarker();
-  PlotDecompositionCurves(waveform);
+  PlotDecompositionCurves(waveform);  // polls before every sample
+  PollKeyTraps();
   DrawSpectrumBars(DataOf(waveform).seriesItem);
 }
 
