@@ -34,6 +34,9 @@ void DrawProductNotes();
 // Recomputes productAmplitude and redraws it in the two product rows.
 void UpdateProductAmplitude();
 
+// One full pass of the interactive phase: marker strip, axes, marker, curves, bars, notes.
+void DrawProductPass();
+
 // Up and Down: H1 and H2, whichever has the selected order, by 1 within -100 to 100.
 void RaiseFactorAmplitude();
 void LowerFactorAmplitude();

@@ -37,16 +37,7 @@ void RunProductLoop() {
   TrapKey(trap::F12, BrandLinePause);
   for (int key : {trap::Left, trap::Right, trap::Up, trap::Down, trap::F12}) EnableKeyTrap(key);
   for (;;) {
-    PollKeyTraps();
-    FillBox(447, 220, 635, 240, paper7);
-    PollKeyTraps();
-    DrawProductAxes();
-    DrawTermMarker(5, 452, 445);
-    PollKeyTraps();
-    DrawProductCurves();
-    PollKeyTraps();
-    DrawProductBars();
-    DrawProductNotes();
+    DrawProductPass();
     SetColours(ink15);
     WaitForKeyPress();
     PollKeyTraps();
@@ -60,6 +51,19 @@ void RunProductLoop() {
 }
 
 }  // namespace
+
+void DrawProductPass() {
+  PollKeyTraps();
+  FillBox(447, 220, 635, 240, paper7);
+  PollKeyTraps();
+  DrawProductAxes();
+  DrawTermMarker(5, 452, 445);
+  PollKeyTraps();
+  DrawProductCurves();
+  PollKeyTraps();
+  DrawProductBars();
+  DrawProductNotes();
+}
 
 void RaiseFactorAmplitude() { ChangeFactorAmplitudes(1); }
 

@@ -17,6 +17,9 @@ void RedrawSumWindow();
 // the note beside the lower window.
 void DrawSynthesisPlot();
 
+// One full pass of the interactive phase: marker, axes, bars and DrawSynthesisPlot.
+void DrawSynthesisPass();
+
 // Up and Down: every term whose order equals selectedHarmonic, by 1 within -100 to 100.
 void RaiseTermAmplitude();
 void LowerTermAmplitude();

@@ -36,15 +36,7 @@ void RunSynthesisLoop() {
   TrapKey(trap::Down, LowerTermAmplitude);
   for (int key : {trap::Left, trap::Right, trap::Up, trap::Down}) EnableKeyTrap(key);
   for (;;) {
-    PollKeyTraps();
-    FillBox(447, 220, 635, 240, paper7);
-    DrawTermMarker(10, 447, 440);
-    PollKeyTraps();
-    DrawSeriesAxes();
-    PollKeyTraps();
-    DrawTermBars();
-    PollKeyTraps();
-    DrawSynthesisPlot();
+    DrawSynthesisPass();
     SetColours(ink15);
     WaitForKeyPress();
     PollKeyTraps();
@@ -57,6 +49,18 @@ void RunSynthesisLoop() {
 }
 
 }  // namespace
+
+void DrawSynthesisPass() {
+  PollKeyTraps();
+  FillBox(447, 220, 635, 240, paper7);
+  DrawTermMarker(10, 447, 440);
+  PollKeyTraps();
+  DrawSeriesAxes();
+  PollKeyTraps();
+  DrawTermBars();
+  PollKeyTraps();
+  DrawSynthesisPlot();
+}
 
 void RaiseTermAmplitude() { ChangeTermAmplitudes(1); }
 

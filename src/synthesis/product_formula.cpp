@@ -20,7 +20,8 @@ constexpr const char* kDifferenceRowLead = "     + ";
 double ProductTextX() {
   const Font* font = FontByNumber(kSmallFont);
   double x = kFormulaX;
-  for (char c : Text(kSumRowLead).codes()) x += font->glyphs[static_cast<unsigned char>(c)].width + 1;
+  const Text lead(kSumRowLead);
+  for (char c : lead.codes()) x += font->glyphs[static_cast<unsigned char>(c)].width + 1;
   return x;
 }
 
