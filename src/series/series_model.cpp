@@ -1,9 +1,6 @@
 #include "series/series_model.h"
 
-#include <cmath>
-
 #include "app/colour_roles.h"
-#include "display/display.h"
 
 namespace fourierlab {
 
@@ -83,35 +80,6 @@ void SetAmplitudesInverseSquare() {
 void DerivePhases() {
   for (int n = 1; n <= kHarmonicCount; ++n) {
     harmonicPhase[n] = harmonicAmplitude[n] < 0 ? 180.0f : 0.0f;
-  }
-}
-
-float HarmonicSine(float t, int order) {
-  return std::sin(kRadiansPerDegree * t * static_cast<float>(order));
-}
-
-void SweepSampleTimes(const std::function<void(float t)>& step) {
-  for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees) {
-    PollKeyTraps();
-    step(t);
-  }
-}
-
-void SampleSeries(HarmonicSet set, const std::function<void(const SeriesSample&)>& plot) {
-  const int orderStep = OrderStep(set);
-  SeriesSample sample{};
-  for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees) {
-    PollKeyTraps();
-    sample.t = t;
-    sample.x = SampleX(t);
-    float sum = 0;
-    for (int n = 1; n <= kHarmonicCount; n += orderStep) {
-      const float v = -harmonicAmplitude[n] * HarmonicSine(t, n);
-      sample.v[n] = v;
-      sum += v;
-    }
-    sample.sum = sum;
-    plot(sample);
   }
 }
 

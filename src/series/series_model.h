@@ -5,9 +5,10 @@
 // machine, so that the sample positions and the drift of repeated steps match.
 
 #include <array>
-#include <functional>
+#include <cmath>
 
 #include "app/program_state.h"
+#include "display/display.h"
 
 namespace fourierlab {
 
@@ -62,7 +63,9 @@ inline constexpr float kRadiansPerDegree = (PI * 2.0f) / 360.0f;
 // The screen column of time t: t / 1.5 + 20.
 inline float SampleX(float t) { return t / 1.5f + 20.0f; }
 // sin(((PI * 2) / 360) * t * n) in single precision, the phase-free harmonic of order n.
-float HarmonicSine(float t, int order);
+inline float HarmonicSine(float t, int order) {
+  return std::sin(kRadiansPerDegree * t * static_cast<float>(order));
+}
 
 // One sample of SampleSeries. v[n] is the downward value -harmonicAmplitude[n] · sin(...)
 // of every order n of the set (the others are 0); sum is their sum in increasing order.
@@ -73,12 +76,36 @@ struct SeriesSample {
   float sum;
 };
 
-// Calls `plot` once per sample for the orders of `set`, with a key-trap poll point before
-// every sample, so a cursor key pressed during a pass changes the rest of the pass.
-void SampleSeries(HarmonicSet set, const std::function<void(const SeriesSample&)>& plot);
+// Calls `plot(const SeriesSample&)` once per sample for the orders of `set`, with a
+// key-trap poll point before every sample, so a cursor key pressed during a pass changes
+// the rest of the pass. A template, so that the plotting is compiled into the loop.
+template <typename Plot>
+void SampleSeries(HarmonicSet set, Plot&& plot) {
+  const int orderStep = OrderStep(set);
+  SeriesSample sample{};
+  for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees) {
+    PollKeyTraps();
+    sample.t = t;
+    sample.x = SampleX(t);
+    float sum = 0;
+    for (int n = 1; n <= kHarmonicCount; n += orderStep) {
+      const float v = -harmonicAmplitude[n] * HarmonicSine(t, n);
+      sample.v[n] = v;
+      sum += v;
+    }
+    sample.sum = sum;
+    plot(static_cast<const SeriesSample&>(sample));
+  }
+}
 
 // The bare time sweep of SampleSeries for screens with their own curve rules: calls
-// `step` with t for each of the 3150 samples, with a poll point before each.
-void SweepSampleTimes(const std::function<void(float t)>& step);
+// `step(float t)` for each of the 3150 samples, with a poll point before each.
+template <typename Step>
+void SweepSampleTimes(Step&& step) {
+  for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees) {
+    PollKeyTraps();
+    step(t);
+  }
+}
 
 }  // namespace fourierlab

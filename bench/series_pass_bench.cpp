@@ -1,0 +1,106 @@
+// One redraw cycle of each series screen, and the handling of one Up key on the flat
+// sawtooth, against a bare loop that does the same sines and pixel stores without the
+// display layer: the ratio shows what the layer and its poll points cost.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "app/colour_roles.h"
+#include "app/program_state.h"
+#include "display/display.h"
+#include "display/display_state.h"
+#include "platform/headless/headless_platform.h"
+#include "series/formula_panels.h"
+#include "series/series_editing.h"
+#include "series/series_layout.h"
+#include "series/series_model.h"
+
+namespace fourierlab {
+namespace {
+
+// A display over the headless platform with the state a screen entry leaves.
+class SeriesBench {
+ public:
+  explicit SeriesBench(int item) : platform_({}, 1.0), display_(platform_) {
+    display_.Install();
+    ApplyColourScheme(ColourScheme::WhiteColoured);
+    const SeriesItem& data = *FindSeriesItem(item);
+    spectrumLabelY = 122;
+    spectrumTop = 20;
+    spectrumBottom = 220;
+    selectedHarmonic = 1;
+    selectedLabel = " 1";
+    selectionStep = data.selectionStep;
+    baseAmplitude = data.baseAmplitude;
+    data.setAmplitudes();
+  }
+  const Canvas& canvas() const { return display_.canvas(); }
+
+ private:
+  HeadlessPlatform platform_;
+  Display display_;
+};
+
+void SeriesCycle(benchmark::State& state) {
+  const int item = static_cast<int>(state.range(0));
+  SeriesBench bench(item);
+  for (auto _ : state) {
+    DrawSeriesCycle(item);
+    benchmark::DoNotOptimize(bench.canvas().pixels().data());
+  }
+}
+BENCHMARK(SeriesCycle)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+
+// Up on order 2 of the flat sawtooth: the handler, the live panel and the next cycle.
+void SeriesUpKey(benchmark::State& state) {
+  SeriesBench bench(2);
+  SelectNextHarmonic();
+  for (auto _ : state) {
+    harmonicAmplitude[2] = -40;
+    RaiseAmplitude();
+    DrawLiveFormula(2);
+    DrawSeriesCycle(2);
+    benchmark::DoNotOptimize(bench.canvas().pixels().data());
+  }
+}
+BENCHMARK(SeriesUpKey)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same sines and the same pixel stores into a plain array, with the
+// same rounding and the same dropping of points off the canvas, and nothing else.
+void SeriesSineFloor(benchmark::State& state) {
+  const int item = static_cast<int>(state.range(0));
+  SeriesBench bench(item);
+  const SeriesItem& data = *FindSeriesItem(item);
+  const int orderStep = OrderStep(data.set);
+  std::array<bool, kHarmonicCount + 1> drawn{};
+  for (int n = 1; n <= kHarmonicCount; ++n) drawn[n] = data.curveColours[n] != nullptr;
+  std::vector<std::uint8_t> pixels(kCanvasWidth * kCanvasHeight);
+  auto put = [&](float x, float y, int colour) {
+    const long px = std::lrint(x);
+    const long py = std::lrint(y);
+    if (px >= 0 && px < kCanvasWidth && py >= 0 && py < kCanvasHeight) {
+      pixels[static_cast<std::size_t>(py * kCanvasWidth + px)] = static_cast<std::uint8_t>(colour);
+    }
+  };
+  for (auto _ : state) {
+    for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees) {
+      const float x = t / 1.5f + 20.0f;
+      float sum = 0;
+      for (int n = 1; n <= kHarmonicCount; n += orderStep) {
+        const float v = -harmonicAmplitude[n] *
+                        std::sin(kRadiansPerDegree * t * static_cast<float>(n));
+        if (drawn[n]) put(x, 120.0f + v, n);
+        sum += v;
+      }
+      put(x, 340.0f + sum, 14);
+    }
+    benchmark::DoNotOptimize(pixels.data());
+  }
+}
+BENCHMARK(SeriesSineFloor)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace fourierlab

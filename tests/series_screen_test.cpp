@@ -1,0 +1,192 @@
+// The series screens as the users drive them: entry, keys, leaving, F1 and F12, and keys
+// that arrive while a pass is being drawn.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/colour_roles.h"
+#include "app/program_state.h"
+#include "app/screens.h"
+#include "app/topics.h"
+#include "display/display_state.h"
+#include "scenario.h"
+#include "series/series_model.h"
+#include "series_test_support.h"
+
+namespace fourierlab {
+namespace {
+
+const char* const kStaticFirstRow[] = {"", "=1/1 *Uo * sin 1wt +0°", "=1/1*Uo* sin 1wt+  0°",
+                                       "=1/1*Uo* sin 1wt+  0°", "=1/1 *Uo*sin 1wt+  0°"};
+const int kStaticFirstColumn[] = {0, 58, 59, 59, 59};
+
+// One series screen entered as from the main menu, over a headless platform that can
+// press keys in the middle of a pass.
+class SeriesScreen : public ::testing::Test {
+ protected:
+  void Start(const std::string& keys) {
+    platform = std::make_unique<testing::InterruptingPlatform>(
+        testing::HeadlessDisplay::Parse(keys), 1.0);
+    display = std::make_unique<Display>(*platform);
+    display->Install();
+    testing::UseDistinctColours();
+    testing::ResetSelectionAsTheMenuDoes();
+    TrapKey(trap::F1, ProgramNotesPage);
+    TrapKey(trap::F2, PrintingNotesPage);
+    EnableKeyTrap(trap::F1);
+    EnableKeyTrap(trap::F2);
+  }
+  // True when the screen left for the menu, false when the key script ran out first.
+  bool Run(int item) {
+    try {
+      RunSeriesScreen(item);
+      return true;
+    } catch (const ScriptFinished&) {
+      return false;
+    }
+  }
+  // Presses `events` once, at the first look for input after `ready` holds.
+  void PressWhen(std::function<bool()> ready, std::vector<InputEvent> events) {
+    platform->onPoll = [this, ready, events, done = false](InputSink& sink) mutable {
+      if (done || !ready()) return;
+      done = true;
+      for (const InputEvent& event : events) sink.OnInput(event);
+    };
+  }
+  int Pixel(int x, int y) { return display->canvas().At(x, y); }
+  bool StaticPanelShown(int item) {
+    const std::string expected = Cp437FromUtf8(kStaticFirstRow[item]);
+    return testing::GridText(display->canvas(), 19, kStaticFirstColumn[item],
+                             static_cast<int>(expected.size())) == expected;
+  }
+  int Count(int x1, int y1, int x2, int y2, int colour) {
+    return testing::CountColour(display->canvas(), x1, y1, x2, y2, colour);
+  }
+
+  std::unique_ptr<testing::InterruptingPlatform> platform;
+  std::unique_ptr<Display> display;
+};
+
+const InputEvent kDown{InputEvent::Kind::Extended, scan::Down};
+
+TEST_F(SeriesScreen, EntryDrawsTheStartPictureAndWaits) {
+  for (int item = kFirstSeriesItem; item <= kLastSeriesItem; ++item) {
+    Start("");
+    EXPECT_FALSE(Run(item)) << item;
+    EXPECT_EQ(display->canvas().background(), 0);
+    EXPECT_EQ(Pixel(460, 120 - static_cast<int>(FindSeriesItem(item)->baseAmplitude)), 4) << item;
+    EXPECT_EQ(Pixel(80, 120 - static_cast<int>(FindSeriesItem(item)->baseAmplitude)), 4);
+    EXPECT_EQ(selectionStep, FindSeriesItem(item)->selectionStep);
+    EXPECT_TRUE(StaticPanelShown(item)) << item;
+    EXPECT_GT(Count(5, 466, 55, 477, 7), 0) << "edit bar, item " << item;
+  }
+}
+
+TEST_F(SeriesScreen, CursorKeysChangeTheBarsAndShowTheLivePanel) {
+  Start("Right Down*3 Return");
+  EXPECT_TRUE(Run(1));
+  EXPECT_EQ(selectedHarmonic, 3.0f);
+  EXPECT_EQ(harmonicAmplitude[3], 100.0f / 3 - 1.5f);
+  EXPECT_EQ(Pixel(480, 88), 1);  // 120 - 31.83
+  EXPECT_NE(Pixel(480, 87), 1);
+  EXPECT_GT(Count(477, 221, 483, 227, 14), 0);  // the marker under order 3
+  EXPECT_EQ(Count(447, 221, 470, 240, 14), 0);
+  EXPECT_FALSE(StaticPanelShown(1));
+  EXPECT_GT(Count(451, 243, 638, 254, 8), 0);  // "mathematische Funktion dazu:"
+}
+
+TEST_F(SeriesScreen, LeftAtTheLimitStillShowsTheLivePanel) {
+  Start("Left Return");
+  EXPECT_TRUE(Run(1));
+  EXPECT_EQ(selectedHarmonic, 1.0f);
+  EXPECT_FALSE(StaticPanelShown(1));
+}
+
+TEST_F(SeriesScreen, RightStopsAtTheLastOrder) {
+  Start("Right*12 Return");
+  EXPECT_TRUE(Run(4));
+  EXPECT_EQ(selectedHarmonic, 17.0f);
+  EXPECT_GT(Count(617, 221, 623, 227, 14), 0);
+}
+
+TEST_F(SeriesScreen, AnUntrappedKeyLeavesAndTypedAheadKeysAreDropped) {
+  Start("Up");
+  // "a" and "b" are typed while the first pass is drawn; the next press, even of a
+  // cursor key, then leaves the screen, and neither letter reaches the menu.
+  PressWhen([this] { return Pixel(80, 40) == 4; },
+            {{InputEvent::Kind::Character, 'a'}, {InputEvent::Kind::Character, 'b'}});
+  EXPECT_TRUE(Run(3));
+  EXPECT_EQ(harmonicAmplitude[1], 81.0f);  // the Up handler still ran
+  EXPECT_TRUE(display->keyBuffer.empty());
+  EXPECT_TRUE(StaticPanelShown(3));  // left without a live panel
+}
+
+TEST_F(SeriesScreen, ACursorKeyDuringAPassChangesTheRestOfThePass) {
+  Start("Return");
+  // Down arrives once the fundamental's first peak (t = 90) is drawn at 80.
+  PressWhen([this] { return Pixel(80, 40) == 4; }, {kDown});
+  EXPECT_TRUE(Run(3));
+  EXPECT_EQ(harmonicAmplitude[1], 79.0f);
+  EXPECT_EQ(Pixel(80, 40), 4);   // the first peak kept the old amplitude
+  EXPECT_EQ(Pixel(320, 41), 4);  // the peak at t = 450 has the new one
+  EXPECT_NE(Pixel(320, 40), 4);
+  EXPECT_EQ(Pixel(460, 41), 4);  // and so has the bar drawn at the end of the pass
+  EXPECT_NE(Pixel(460, 40), 4);
+  // The press came before the wait, so it did not end it: no live panel was drawn.
+  EXPECT_TRUE(StaticPanelShown(3));
+}
+
+struct F12Case {
+  int item;
+  std::size_t tones;
+  double leftAtSeconds;
+};
+
+TEST_F(SeriesScreen, F12PausesOnTheSteepSawtoothOnly) {
+  for (const F12Case& c : {F12Case{1, 0, 1}, F12Case{2, 0, 1}, F12Case{3, 4, 2}, F12Case{4, 0, 1}}) {
+    Start("F12 x");
+    EXPECT_TRUE(Run(c.item)) << c.item;
+    EXPECT_EQ(platform->tones().size(), c.tones) << c.item;
+    EXPECT_DOUBLE_EQ(platform->NowSeconds(), c.leftAtSeconds) << c.item;
+    // The pause erases the key help and writes the brand line over the bottom band.
+    EXPECT_EQ(Count(5, 466, 55, 477, 7) == 0, c.item == 3) << c.item;
+  }
+}
+
+TEST_F(SeriesScreen, NotesPageOverTheScreenKeepsItRunning) {
+  Start("F1 x Down Return");
+  EXPECT_TRUE(Run(2));
+  EXPECT_EQ(harmonicAmplitude[1], 79.0f);  // Down after the page still acted here
+  EXPECT_DOUBLE_EQ(platform->NowSeconds(), 4);
+}
+
+TEST_F(SeriesScreen, AnyOtherNumberIsNoSeriesScreen) {
+  Start("");
+  EXPECT_TRUE(Run(0));
+  EXPECT_TRUE(Run(5));
+  EXPECT_EQ(Count(0, 0, 639, 479, 0), 640 * 480);
+}
+
+// The whole program through the headless runner's script.
+TEST(SeriesScenario, MenuKeyOpensTheScreenAndReturnGoesBack) {
+  const testing::ScenarioResult result = testing::RunScenario("4 shot:a Up shot:b Return shot:c");
+  ASSERT_EQ(result.shots.size(), 3u);
+  const int bar = ink4 & 15;
+  EXPECT_EQ(result.shots[0].At(460, 20), bar);
+  EXPECT_EQ(result.shots[1].At(460, 20), bar);  // Up at +100 changes nothing
+  EXPECT_EQ(result.shots[0].At(20, 20), ink8 & 15);
+  EXPECT_NE(result.shots[2].At(20, 20), ink8 & 15);  // the menu has no plot frame
+  EXPECT_EQ(result.missingGlyphs, 0);
+}
+
+TEST(SeriesScenario, TypedAheadKeysNeverReachTheMenu) {
+  // "5" typed while the first pass of the square wave is drawn would open the own
+  // synthesis; it is dropped with the RETURN that leaves.
+  const testing::ScenarioResult result = testing::RunScenario("1 Down 2 shot:a", 1);
+  ASSERT_EQ(result.shots.size(), 1u);
+  EXPECT_NE(result.shots[0].At(20, 20), ink8 & 15);
+}
+
+}  // namespace
+}  // namespace fourierlab

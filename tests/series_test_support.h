@@ -1,0 +1,90 @@
+#pragma once
+// Helpers of the series screen tests: distinct colours for every role, the state the
+// main menu leaves behind, and readers for the text grid and the canvas.
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "app/colour_roles.h"
+#include "app/program_state.h"
+#include "display/canvas.h"
+#include "display/font.h"
+#include "display/text.h"
+#include "platform/headless/headless_platform.h"
+
+namespace fourierlab::testing {
+
+// Every ink role shows its own colour number, so a pixel tells which role drew it. The
+// paper is colour 0 and special4 (the edit bar) colour 7, which no ink of these screens
+// uses.
+inline void UseDistinctColours() {
+  std::array<int*, 16> inks = {&ink0, &ink1, &ink2,  &ink3,  &ink4,  &ink5,  &ink6,  &ink7,
+                               &ink8, &ink9, &ink10, &ink11, &ink12, &ink13, &ink14, &ink15};
+  for (int k = 0; k < 16; ++k) *inks[static_cast<std::size_t>(k)] = k;
+  paper7 = 0;
+  special4 = 7;
+}
+
+// The selection state as every entry of the main menu leaves it.
+inline void ResetSelectionAsTheMenuDoes() {
+  spectrumLabelY = 122;
+  spectrumTop = 20;
+  spectrumBottom = 220;
+  selectedHarmonic = 1;
+  selectionStep = 0;
+  selectedLabel = " 1";
+  SetAmplitudesReciprocal();
+}
+
+// The code-page-437 text in row `row` (1-based) from `column` on, `length` cells, read
+// back by matching each cell with the glyphs of the grid font (ink = any colour but 0).
+inline std::string GridText(const Canvas& canvas, int row, int column, int length) {
+  std::string text;
+  for (int c = column; c < column + length; ++c) {
+    const int x0 = (c - 1) * 8;
+    const int y0 = (row - 1) * 16;
+    char found = '~';
+    // Printable codes first, so a blank cell reads as a blank.
+    for (int k = 0; k < 256; ++k) {
+      const int code = (k + 32) % 256;
+      const Glyph& glyph = kGridFontTable.glyphs[static_cast<std::size_t>(code)];
+      if (glyph.width != 8 || glyph.height != 16) continue;
+      bool same = true;
+      for (int y = 0; y < 16 && same; ++y) {
+        for (int x = 0; x < 8 && same; ++x) {
+          same = glyph.PixelSet(x, y) == (canvas.At(x0 + x, y0 + y) != 0);
+        }
+      }
+      if (same) {
+        found = static_cast<char>(code);
+        break;
+      }
+    }
+    text += found;
+  }
+  return text;
+}
+
+// Pixels of `colour` in the rectangle, corners included.
+inline int CountColour(const Canvas& canvas, int x1, int y1, int x2, int y2, int colour) {
+  int count = 0;
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) count += canvas.At(x, y) == colour;
+  }
+  return count;
+}
+
+// A headless platform that lets a test press keys in the middle of a drawing: `onPoll`
+// runs each time the layer looks for input and may deliver events itself.
+class InterruptingPlatform : public HeadlessPlatform {
+ public:
+  using HeadlessPlatform::HeadlessPlatform;
+  std::function<void(InputSink&)> onPoll;
+  void PollInput(InputSink& sink) override {
+    HeadlessPlatform::PollInput(sink);
+    if (onPoll) onPoll(sink);
+  }
+};
+
+}  // namespace fourierlab::testing
