@@ -139,7 +139,11 @@ void FillBox(double fx1, double fy1, double fx2, double fy2, int colour) {
 void SetPixel(double x, double y, int colour) {
   // The comparisons are false for NaN, so non-finite points fall out here too.
   if (!(x > -0.5 - 1e-9 && x < kCanvasWidth + 0.5 && y > -0.5 - 1e-9 && y < kCanvasHeight + 0.5)) return;
-  const int px = static_cast<int>(std::nearbyint(x)), py = static_cast<int>(std::nearbyint(y));
+  // Adding and taking away 1.5 * 2^52 rounds half to even like nearbyint, without a call
+  // into the maths library for each of the many thousand points of a curve.
+  constexpr double kRound = 6755399441055744.0;
+  const int px = static_cast<int>((x + kRound) - kRound);
+  const int py = static_cast<int>((y + kRound) - kRound);
   if (Canvas::Inside(px, py)) Surface().Put(px, py, colour);
 }
 
