@@ -1,0 +1,191 @@
+// The desktop program as users start it, run without a screen through SDL's dummy video
+// driver: its exit codes, the key script in real time, closing, and the tones recorded
+// by SDL's disk audio driver.
+#if FOURIERLAB_HAVE_SDL
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "display/display.h"
+#include "platform/sdl/tone_synth.h"
+
+extern char** environ;
+
+namespace fourierlab {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The real program started with extra environment variables.
+class Program {
+ public:
+  Program(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
+    std::vector<std::string> env(environment);
+    for (char** e = environ; *e; ++e) {
+      const std::string entry = *e;
+      bool replaced = false;
+      for (const std::string& own : environment)
+        replaced = replaced || entry.substr(0, entry.find('=') + 1) == own.substr(0, own.find('=') + 1);
+      if (!replaced) env.push_back(entry);
+    }
+    std::vector<std::string> args{FOURIERLAB_BINARY};
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv, envp;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    if (posix_spawn(&pid_, FOURIERLAB_BINARY, &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  ~Program() {
+    if (pid_ > 0 && !exited_) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    fs::remove(log_);
+  }
+  bool started() const { return pid_ > 0; }
+  void Signal(int signal) { ::kill(pid_, signal); }
+
+  // The exit code, or -1 when the program has not ended within `limitSeconds`.
+  int Wait(double limitSeconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
+    while (std::chrono::steady_clock::now() < until) {
+      int status = 0;
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        exited_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return -1;
+  }
+  std::string Output() const {
+    std::ifstream in(log_);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+ private:
+  std::string log_ = (fs::temp_directory_path() / ("fourierlab-desktop-" + std::to_string(::getpid()) + "-" +
+                                                   std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".log"))
+                         .string();
+  pid_t pid_ = -1;
+  bool exited_ = false;
+};
+
+const std::vector<std::string> kNoScreen = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+
+// Skips the test when this SDL cannot even open a window on its dummy driver.
+#define SKIP_WITHOUT_DUMMY_VIDEO()                                                         \
+  do {                                                                                    \
+    Program probe({"--mute", "--keys", "Return Esc", "--key-gap", "0"}, kNoScreen);       \
+    if (probe.Wait(20) == 1) GTEST_SKIP() << "no dummy video driver: " << probe.Output(); \
+  } while (false)
+
+TEST(Desktop, WithoutADisplayItSaysToUseHeadless) {
+  Program program({}, {"SDL_VIDEODRIVER=x11", "DISPLAY=:none", "WAYLAND_DISPLAY="});
+  ASSERT_TRUE(program.started());
+  EXPECT_EQ(program.Wait(20), 1);
+  EXPECT_NE(program.Output().find("--headless"), std::string::npos) << program.Output();
+}
+
+TEST(Desktop, KeyScriptPlaysInRealTimeAndTheExitEndsTheProgram) {
+  SKIP_WITHOUT_DUMMY_VIDEO();
+  // RETURN, then "n" back to the menu, then RETURN and "j": the program ends by itself.
+  const auto start = std::chrono::steady_clock::now();
+  Program program({"--keys", "Return n Return j", "--key-gap", "0.3"}, kNoScreen);
+  ASSERT_EQ(program.Wait(30), 0) << program.Output();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  // Four presses 0.3 s apart and the closing tones: the script was not rushed.
+  EXPECT_GT(seconds, 1.2 + 11 / kTicksPerSecond);
+}
+
+TEST(Desktop, ClosingEndsTheProgramAtOnce) {
+  SKIP_WITHOUT_DUMMY_VIDEO();
+  Program program({}, kNoScreen);
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  ASSERT_EQ(program.Wait(0), -1) << "the menu waits for keys: " << program.Output();
+  // SDL turns an interrupt into the same quit request as the window's close button.
+  program.Signal(SIGINT);
+  EXPECT_EQ(program.Wait(2), 0) << program.Output();
+}
+
+// --- The tones on a sound card -----------------------------------------------------
+
+struct HeardTone {
+  double frequencyHz;
+  double ticks;
+};
+
+// The tones of 16-bit mono samples. Every tone ramps in and out over a few samples, so
+// tones are the loud stretches between the quiet samples of the ramps and of silence;
+// each ramp is quiet for half its samples.
+std::vector<HeardTone> TonesIn(const std::vector<std::int16_t>& samples, int rateHz) {
+  const auto loud = [](int s) { return std::abs(s) >= ToneSynth::kLevel / 2; };
+  std::vector<HeardTone> tones;
+  std::size_t i = 0;
+  while (i < samples.size()) {
+    if (!loud(samples[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    int signChanges = 0;
+    for (; end < samples.size() && loud(samples[end]); ++end)
+      if (end > i && (samples[end] > 0) != (samples[end - 1] > 0)) ++signChanges;
+    const double length = static_cast<double>(end - i);
+    const double sounding = length + ToneSynth::kRampSamples;
+    tones.push_back({signChanges / 2.0 * rateHz / length, sounding / rateHz * kTicksPerSecond});
+    i = end;
+  }
+  return tones;
+}
+
+TEST(Desktop, TonesSoundAtTheirFrequenciesForTheirTicks) {
+  SKIP_WITHOUT_DUMMY_VIDEO();
+  const fs::path recording = fs::temp_directory_path() / ("fourierlab-tones-" + std::to_string(::getpid()) + ".raw");
+  {
+    // The steep sawtooth with F12 and its tune, back to the menu, the exit question with
+    // its tones and "j" with the closing tones. The menu reads a key every 0.4 s; the
+    // waits leave it that time.
+    Program program({"--keys", "3 wait:1 F12 wait:0.8 x wait:0.5 Return wait:1 j", "--key-gap", "0.3"},
+                    {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + recording.string()});
+    ASSERT_EQ(program.Wait(40), 0) << program.Output();
+  }
+  std::ifstream in(recording, std::ios::binary);
+  std::vector<std::int16_t> samples;
+  std::int16_t sample = 0;
+  while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) samples.push_back(sample);
+  fs::remove(recording);
+  ASSERT_FALSE(samples.empty());
+
+  const HeardTone expected[] = {{523, 5}, {784, 5}, {523, 5}, {659, 5},   // F12
+                                {698, 3}, {440, 3}, {1046, 5},            // the question
+                                {1046, 3}, {440, 3}, {698, 5}};           // "j"
+  const auto heard = TonesIn(samples, 48000);
+  ASSERT_EQ(heard.size(), std::size(expected));
+  for (std::size_t i = 0; i < heard.size(); ++i) {
+    EXPECT_NEAR(heard[i].frequencyHz, expected[i].frequencyHz, expected[i].frequencyHz * 0.01) << i;
+    EXPECT_NEAR(heard[i].ticks, expected[i].ticks, 0.06) << i;  // within about 3 ms
+  }
+}
+
+}  // namespace
+}  // namespace fourierlab
+#endif
