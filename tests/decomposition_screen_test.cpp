@@ -9,6 +9,7 @@
 
 #include "app/colour_roles.h"
 #include "app/program_state.h"
+#include "basics/decomposition_screen.h"
 #include "basics_screen_checks.h"
 #include "display/font.h"
 
@@ -202,6 +203,18 @@ TEST(DecompositionChoice, InvalidKeyIsEchoedBesideTheLetters) {
     }
   }
   EXPECT_TRUE(TextGone(run.shots[2], 198, 110, ink15, kBoldFont, "= a"));
+}
+
+TEST(DecompositionScreen, EveryTextHasItsGlyphs) {
+  testing::HeadlessDisplay headless;
+  OpenCanvas();
+  DrawDecompositionNotes();
+  DrawDecompositionEditBar();
+  for (auto waveform : {DecompositionWaveform::Square, DecompositionWaveform::FlatSawtooth,
+                        DecompositionWaveform::SteepSawtooth, DecompositionWaveform::Triangle}) {
+    DrawText(2, 30, ink1, kBoldFont, 1, DataOf(waveform).title);
+  }
+  EXPECT_EQ(headless.display().missingGlyphs(), 0);
 }
 
 TEST(DecompositionChoice, TwoKeysTypedQuicklyTheSecondEndsTheScreenAtTheNextPress) {
