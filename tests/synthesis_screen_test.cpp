@@ -8,6 +8,7 @@
 #include "app/colour_roles.h"
 #include "app/program_state.h"
 #include "app/topics.h"
+#include "display/display_state.h"
 #include "synthesis/series_terms.h"
 #include "synthesis_test_support.h"
 
@@ -235,6 +236,33 @@ TEST_F(OwnSynthesis, HugeOrderPutsTheMarkerOffTheCanvasWithoutDrawingIt) {
   ScreenRun run = Run(Typed({"1e38", "0", "10", ""}));
   EXPECT_EQ(selectedHarmonic, 1e38f);
   EXPECT_TRUE(testing::ColourAbsent(run.canvas(), 447, 220, 639, 240, 14));
+}
+
+// A cursor key pressed while a pass is drawn runs its handler at the next sample: the rest
+// of the pass shows the new amplitude, and the press does not end the wait that follows.
+TEST(OwnSynthesisInterrupted, KeyPressedDuringAPassChangesTheRestOfIt) {
+  testing::UseDistinctColours();
+  testing::ResetSelectionAsTheMenuDoes();
+  testing::InterruptingPlatform platform(testing::HeadlessDisplay::Parse(Typed({"1", "0", "10", ""})), 1.0);
+  Display display(platform);
+  display.Install();
+  const Canvas& canvas = display.canvas();
+  bool pressed = false;
+  platform.onPoll = [&](InputSink& sink) {
+    // The loop's pass has plotted up to x 200 (t = 270) but not yet x 300.
+    // The separators of the edit bar (ink15) appear once the dialogue is over.
+    const bool editBar = canvas.At(124, 471) == 15 && canvas.At(215, 471) == 15;
+    if (pressed || !editBar || canvas.At(200, 130) != 4 || canvas.At(300, 111) == 4) return;
+    pressed = true;
+    sink.OnInput({InputEvent::Kind::Extended, scan::Up});
+  };
+  EXPECT_THROW(OwnSynthesisScreen(), ScriptFinished);
+  ASSERT_TRUE(pressed);
+  EXPECT_EQ(Term(1).amplitude, 11.0f);
+  EXPECT_EQ(canvas.At(80, 110), 4) << "t = 90 still drawn with 10";
+  EXPECT_NE(canvas.At(80, 109), 4) << "no second pass";
+  EXPECT_EQ(canvas.At(320, 109), 4) << "t = 450 drawn with 11";
+  EXPECT_EQ(testing::GridText(canvas, 19, 59, 4), "  11");
 }
 
 TEST(OwnSynthesisScenario, MenuKeyFiveDrawsTheTypedTermAndReturnsToTheMenu) {
