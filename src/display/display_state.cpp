@@ -86,6 +86,9 @@ void Display::OnInput(const InputEvent& event) {
   switch (event.kind) {
     case InputEvent::Kind::Quit:
       throw ProgramEnded{};
+    case InputEvent::Kind::Listen:
+      Listen();  // a key of the window: the program never sees it
+      return;
     case InputEvent::Kind::Modifier:
       ++pressCount;
       return;

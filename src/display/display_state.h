@@ -8,6 +8,7 @@
 #include <string>
 
 #include "display/canvas.h"
+#include "display/listen.h"
 #include "platform/platform.h"
 
 namespace fourierlab {
@@ -55,6 +56,11 @@ class Display : public InputSink {
   void Sleep(double deadlineSeconds);
   // Delivers input that has already arrived and presents a long drawing now and then.
   void Pump();
+
+  // What the lower plot of the current screen holds, for Alt+H.
+  std::vector<SignalComponent> lowerPlotSignal;
+  // Plays two seconds of the lower plot's curve.
+  void Listen();
 
   // End times of the tones still queued or playing.
   std::deque<double> toneEnds;

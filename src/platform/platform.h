@@ -17,6 +17,7 @@ struct InputEvent {
     Extended,   // a function, cursor or editing key: `code` is its scan code
     Modifier,   // Shift, Ctrl or Alt alone: a key press that fills no buffer
     Quit,       // the user closed the window: the program ends at once
+    Listen,     // Alt+H, a key of the window: play the curve of the lower plot
   };
   Kind kind;
   int code = 0;
@@ -54,6 +55,17 @@ class Platform {
   // NowSeconds() clock, never in the past) for `durationSeconds`. Returns at once; the
   // layer keeps the tones of one queue back to back and never overlapping.
   virtual void ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) = 0;
+
+  // The rate at which PlaySamples expects its samples.
+  virtual int OutputSampleRate() const { return 44100; }
+
+  // Plays `samples` (mono, -1 to 1, at OutputSampleRate()) from `startSeconds` on the
+  // NowSeconds() clock, mixed with the tones. A later call replaces what an earlier one
+  // still has to play. Returns at once. Platforms without sound ignore it.
+  virtual void PlaySamples(double startSeconds, std::vector<float> samples) {
+    (void)startSeconds;
+    (void)samples;
+  }
 };
 
 // Thrown by the headless platform when its key script has run out: the runner then

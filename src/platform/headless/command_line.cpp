@@ -35,6 +35,7 @@ std::string UsageText() {
          "\n"
          "Tokens: a single character presses that key (1 g G j . -); Return Esc Backspace Tab\n"
          "Space Up Down Left Right Home End PgUp PgDn Ins Del F1 ... F12 Shift Ctrl Alt;\n"
+         "Alt+H plays the curve of the lower plot (a key of the window, heard in --wav);\n"
          "text:STRING types STRING; KEY*N presses KEY N times; wait:SECONDS lets time pass;\n"
          "shot:FILE.png writes the picture one key gap later.\n";
 }

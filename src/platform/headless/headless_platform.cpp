@@ -53,6 +53,16 @@ void HeadlessPlatform::WaitForInput(InputSink& sink, double deadlineSeconds) {
   }
 }
 
+void HeadlessPlatform::PlaySamples(double startSeconds, std::vector<float> samples) {
+  if (!clips_.empty()) {
+    SoundClip& previous = clips_.back();
+    const double keptSeconds = std::max(0.0, startSeconds - previous.startSeconds);
+    const auto kept = static_cast<std::size_t>(keptSeconds * OutputSampleRate());
+    if (kept < previous.samples.size()) previous.samples.resize(kept);
+  }
+  clips_.push_back({startSeconds, std::move(samples)});
+}
+
 void HeadlessPlatform::ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) {
   tones_.push_back({frequencyHz, startSeconds, durationSeconds});
 }

@@ -18,6 +18,12 @@ struct ToneRecord {
   double durationSeconds;
 };
 
+// Samples handed to PlaySamples, at kWavSampleRate.
+struct SoundClip {
+  double startSeconds;
+  std::vector<float> samples;
+};
+
 class HeadlessPlatform : public Platform {
  public:
   // Presses the keys of `steps` `keyGapSeconds` apart, the first one gap after start; a
@@ -30,6 +36,8 @@ class HeadlessPlatform : public Platform {
   void WaitForInput(InputSink& sink, double deadlineSeconds) override;
   void Present(const Canvas& canvas) override { presented_ = &canvas; }
   void ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) override;
+  int OutputSampleRate() const override { return 44100; }
+  void PlaySamples(double startSeconds, std::vector<float> samples) override;
 
   // Called with the path of each shot: token and the canvas as it is then.
   void SetShotHandler(std::function<void(const std::string&, const Canvas&)> onShot) {
@@ -40,6 +48,8 @@ class HeadlessPlatform : public Platform {
   void AppendSteps(const std::vector<ScriptStep>& steps);
 
   const std::vector<ToneRecord>& tones() const { return tones_; }
+  // The clips as they sound: each cut where the next one starts.
+  const std::vector<SoundClip>& clips() const { return clips_; }
   double finishSeconds() const { return finishSeconds_; }
   // True once every scripted press has been delivered.
   bool scriptDone() const { return next_ >= timeline_.size(); }
@@ -61,6 +71,7 @@ class HeadlessPlatform : public Platform {
   const Canvas* presented_ = nullptr;
   std::function<void(const std::string&, const Canvas&)> onShot_;
   std::vector<ToneRecord> tones_;
+  std::vector<SoundClip> clips_;
 };
 
 }  // namespace fourierlab

@@ -68,7 +68,7 @@ int RunHeadless(const CommandLine& line) {
     code = 2;
   }
   if (!line.wavPath.empty() &&
-      !WriteWav(line.wavPath, RenderTones(platform.tones(), platform.NowSeconds()), &error)) {
+      !WriteWav(line.wavPath, RenderTones(platform.tones(), platform.NowSeconds(), platform.clips()), &error)) {
     std::cerr << "fourierlab: " << error << "\n";
     code = 2;
   }

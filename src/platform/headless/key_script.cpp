@@ -19,7 +19,7 @@ struct NamedKey {
   InputEvent event;
 };
 
-const std::array<NamedKey, 30> kNamedKeys = {{
+const std::array<NamedKey, 31> kNamedKeys = {{
     {"Return", {Kind::Character, kReturn}},   {"Esc", {Kind::Character, kEscape}},
     {"Backspace", {Kind::Character, kBackspace}}, {"Tab", {Kind::Character, kTab}},
     {"Space", {Kind::Character, ' '}},         {"Up", {Kind::Extended, scan::Up}},
@@ -35,6 +35,7 @@ const std::array<NamedKey, 30> kNamedKeys = {{
     {"F10", {Kind::Extended, 68}},             {"F11", {Kind::Extended, scan::F11}},
     {"F12", {Kind::Extended, scan::F12}},      {"Shift", {Kind::Modifier, 0}},
     {"Ctrl", {Kind::Modifier, 0}},             {"Alt", {Kind::Modifier, 0}},
+    {"Alt+H", {Kind::Listen, 'H'}},
 }};
 
 bool SameName(std::string_view a, std::string_view b) {

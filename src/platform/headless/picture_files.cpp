@@ -75,9 +75,12 @@ bool WritePng(const std::string& path, const Canvas& canvas, std::string* error)
   return Finish(temporary, path, error);
 }
 
-std::vector<std::int16_t> RenderTones(const std::vector<ToneRecord>& tones, double lengthSeconds) {
+std::vector<std::int16_t> RenderTones(const std::vector<ToneRecord>& tones, double lengthSeconds,
+                                      const std::vector<SoundClip>& clips) {
   double end = std::isfinite(lengthSeconds) ? std::max(lengthSeconds, 0.0) : 0.0;
   for (const ToneRecord& tone : tones) end = std::max(end, tone.startSeconds + tone.durationSeconds);
+  for (const SoundClip& clip : clips)
+    end = std::max(end, clip.startSeconds + static_cast<double>(clip.samples.size()) / kWavSampleRate);
   end = std::min(end, kMaxWavSeconds);
   std::vector<std::int16_t> samples(static_cast<std::size_t>(std::ceil(end * kWavSampleRate)), 0);
   for (const ToneRecord& tone : tones) {
@@ -87,6 +90,13 @@ std::vector<std::int16_t> RenderTones(const std::vector<ToneRecord>& tones, doub
     for (std::size_t i = first; i < last && i < samples.size(); ++i) {
       const double phase = std::fmod(static_cast<double>(i - first) * tone.frequencyHz / kWavSampleRate, 1.0);
       samples[i] = phase < 0.5 ? kToneLevel : static_cast<std::int16_t>(-kToneLevel);
+    }
+  }
+  for (const SoundClip& clip : clips) {
+    const auto first = static_cast<std::size_t>(std::llround(std::clamp(clip.startSeconds, 0.0, end) * kWavSampleRate));
+    for (std::size_t i = 0; i < clip.samples.size() && first + i < samples.size(); ++i) {
+      const double mixed = samples[first + i] + 32767.0 * clip.samples[i];
+      samples[first + i] = static_cast<std::int16_t>(std::clamp(mixed, -32768.0, 32767.0));
     }
   }
   return samples;

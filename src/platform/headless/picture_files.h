@@ -16,8 +16,10 @@ bool WritePng(const std::string& path, const Canvas& canvas, std::string* error)
 inline constexpr int kWavSampleRate = 44100;
 
 // The tones as square waves at their frequencies from their start times, silence
-// between, 16-bit mono PCM, lasting `lengthSeconds` (at least to the end of the last tone).
-std::vector<std::int16_t> RenderTones(const std::vector<ToneRecord>& tones, double lengthSeconds);
+// between, mixed with the clips, 16-bit mono PCM, lasting `lengthSeconds` (at least to the
+// end of the last tone or clip).
+std::vector<std::int16_t> RenderTones(const std::vector<ToneRecord>& tones, double lengthSeconds,
+                                      const std::vector<SoundClip>& clips = {});
 bool WriteWav(const std::string& path, const std::vector<std::int16_t>& samples, std::string* error);
 
 }  // namespace fourierlab
