@@ -3,13 +3,58 @@
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
 #include <optional>
+#include <string>
 #include <system_error>
+#include <type_traits>
 
 namespace fourierlab {
 namespace {
+
+#if defined(__cpp_lib_to_chars)
+template <typename T>
+std::to_chars_result ScientificText(char* first, char* last, T value) {
+  return std::to_chars(first, last, value, std::chars_format::scientific);
+}
+
+std::from_chars_result ReadFloat(const char* first, const char* last, float& value) {
+  return std::from_chars(first, last, value);
+}
+#else
+// The C++ library of the browser build has no floating-point to_chars and from_chars.
+// The shortest text that reads back as the same number is the first precision at which
+// the correctly rounded printf text does; strtof reads correctly rounded as well.
+template <typename T>
+std::to_chars_result ScientificText(char* first, char* last, T value) {
+  constexpr int kMostDigits = std::numeric_limits<T>::max_digits10;
+  for (int digits = 1; digits <= kMostDigits; ++digits) {
+    const int length = std::snprintf(first, static_cast<std::size_t>(last - first), "%.*e", digits - 1,
+                                     static_cast<double>(value));
+    if (length < 0 || length >= last - first) return {last, std::errc::value_too_large};
+    const bool same = std::is_same_v<T, float> ? std::strtof(first, nullptr) == static_cast<float>(value)
+                                               : std::strtod(first, nullptr) == static_cast<double>(value);
+    if (same || digits == kMostDigits) return {first + length, std::errc{}};
+  }
+  return {last, std::errc::value_too_large};
+}
+
+std::from_chars_result ReadFloat(const char* first, const char* last, float& value) {
+  const std::string text(first, last);
+  char* end = nullptr;
+  errno = 0;
+  const float read = std::strtof(text.c_str(), &end);
+  if (end == text.c_str()) return {first, std::errc::invalid_argument};
+  if (errno == ERANGE) return {first + (end - text.c_str()), std::errc::result_out_of_range};
+  value = read;
+  return {first + (end - text.c_str()), std::errc{}};
+}
+#endif
 
 // The screens work with single-precision numbers, which hold about 7 decimal digits.
 constexpr long long kSignificantDigits = 7;
@@ -33,11 +78,9 @@ Decimal ToDecimal(double value) {
   double magnitude = std::fabs(value);
   if (magnitude <= static_cast<double>(FLT_MAX) &&
       static_cast<double>(static_cast<float>(value)) == value) {
-    result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value),
-                           std::chars_format::scientific);
+    result = ScientificText(buffer, buffer + sizeof buffer, static_cast<float>(value));
   } else {
-    result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                           std::chars_format::scientific);
+    result = ScientificText(buffer, buffer + sizeof buffer, value);
   }
   Decimal decimal;
   if (result.ec != std::errc{}) {
@@ -361,7 +404,7 @@ float ParseTypedNumber(std::string_view text) {
   std::string clean = "0." + digits + "e" + std::to_string(point);
   float magnitude = 0.0f;
   std::from_chars_result result =
-      std::from_chars(clean.data(), clean.data() + clean.size(), magnitude);
+      ReadFloat(clean.data(), clean.data() + clean.size(), magnitude);
   if (result.ec == std::errc::result_out_of_range) {
     return point > 0 ? largest : 0.0f;
   }

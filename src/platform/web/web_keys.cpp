@@ -1,0 +1,107 @@
+#include "platform/web/web_keys.h"
+
+#include <array>
+
+#include "display/keys.h"
+#include "display/text.h"
+
+namespace fourierlab {
+namespace {
+
+InputEvent Character(int code) { return {InputEvent::Kind::Character, code}; }
+InputEvent Extended(int scanCode) { return {InputEvent::Kind::Extended, scanCode}; }
+
+struct NamedKey {
+  std::string_view name;
+  InputEvent event;
+};
+
+// The browser's names of the keys that type no character. The keypad with Num Lock off
+// reports the names of the cursor block, so it needs no entries of its own.
+const std::array<NamedKey, 26> kNamedKeys = {{
+    {"Enter", Character(kReturn)},
+    {"Escape", Character(kEscape)},
+    {"Backspace", Character(kBackspace)},
+    {"Tab", Character(kTab)},
+    {"F1", Extended(scan::F1)},
+    {"F2", Extended(scan::F1 + 1)},
+    {"F3", Extended(scan::F1 + 2)},
+    {"F4", Extended(scan::F1 + 3)},
+    {"F5", Extended(scan::F1 + 4)},
+    {"F6", Extended(scan::F1 + 5)},
+    {"F7", Extended(scan::F1 + 6)},
+    {"F8", Extended(scan::F1 + 7)},
+    {"F9", Extended(scan::F1 + 8)},
+    {"F10", Extended(scan::F10)},
+    {"F11", Extended(scan::F11)},
+    {"F12", Extended(scan::F12)},
+    {"ArrowUp", Extended(scan::Up)},
+    {"ArrowDown", Extended(scan::Down)},
+    {"ArrowLeft", Extended(scan::Left)},
+    {"ArrowRight", Extended(scan::Right)},
+    {"Home", Extended(scan::Home)},
+    {"End", Extended(scan::End)},
+    {"PageUp", Extended(scan::PgUp)},
+    {"PageDown", Extended(scan::PgDn)},
+    {"Insert", Extended(scan::Ins)},
+    {"Delete", Extended(scan::Del)},
+}};
+
+bool IsModifierName(std::string_view key) {
+  return key == "Shift" || key == "Control" || key == "Alt" || key == "AltGraph" || key == "Meta" ||
+         key == "OS" || key == "CapsLock";
+}
+
+// The one code point of `key`, or nothing when it is a name of several characters.
+std::optional<char32_t> SingleCodePoint(std::string_view key) {
+  if (key.empty()) return std::nullopt;
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(key[k]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  char32_t codePoint = 0;
+  if (lead < 0x80) {
+    length = 1;
+    codePoint = lead;
+  } else if ((lead & 0xE0) == 0xC0) {
+    length = 2;
+    codePoint = lead & 0x1Fu;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3;
+    codePoint = lead & 0x0Fu;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4;
+    codePoint = lead & 0x07u;
+  } else {
+    return std::nullopt;
+  }
+  if (key.size() != length) return std::nullopt;
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((byte(k) & 0xC0) != 0x80) return std::nullopt;
+    codePoint = (codePoint << 6) | (byte(k) & 0x3Fu);
+  }
+  return codePoint;
+}
+
+}  // namespace
+
+std::optional<InputEvent> TranslateBrowserKey(std::string_view key, int modifiers) {
+  const bool repeat = (modifiers & browser_key::kRepeat) != 0;
+  const bool ctrl = (modifiers & browser_key::kCtrl) != 0;
+  const bool alt = (modifiers & browser_key::kAlt) != 0;
+  if (IsModifierName(key)) {
+    // A held Shift is one press, as on the PC, however long the browser repeats it.
+    if (repeat) return std::nullopt;
+    return InputEvent{InputEvent::Kind::Modifier, 0};
+  }
+  for (const NamedKey& named : kNamedKeys)
+    if (named.name == key) return named.event;
+  const std::optional<char32_t> codePoint = SingleCodePoint(key);
+  if (!codePoint || *codePoint < 32 || *codePoint == 127) return std::nullopt;
+  // Ctrl alone makes browser shortcuts, Alt alone the page's own keys.
+  if (ctrl != alt) return std::nullopt;
+  const int code = Cp437FromUnicode(*codePoint);
+  if (code < 32) return std::nullopt;
+  return Character(code);
+}
+
+}  // namespace fourierlab

@@ -1,0 +1,22 @@
+// fourierlab in the browser: the program on a page of its own.
+#include <memory>
+
+#include "app/topics.h"
+#include "display/display_state.h"
+#include "platform/web/web_platform.h"
+
+int main() {
+  using namespace fourierlab;
+  // Both hold a whole picture; the browser's stack is too small for them.
+  const auto platform = std::make_unique<WebPlatform>();
+  const auto display = std::make_unique<Display>(*platform);
+  display->Install();
+  try {
+    RunProgram();
+  } catch (const ProgramEnded&) {
+  }
+  // The exit has let its tones sound; a page cannot close itself, so it says the program
+  // has ended and starts it again on the next key.
+  platform->ShowEnded();
+  return 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The browser page as a platform: the canvas element shows the picture, the page's key
+// events arrive through a queue, time is the page's steady clock and the tones are Web
+// Audio square waves. Every wait hands control back to the browser, so the page stays
+// alive and an idle program costs no CPU.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "display/canvas.h"
+#include "platform/platform.h"
+
+namespace fourierlab {
+
+class WebPlatform : public Platform {
+ public:
+  WebPlatform();
+
+  double NowSeconds() override;
+  void PollInput(InputSink& sink) override;
+  void WaitForInput(InputSink& sink, double deadlineSeconds) override;
+  void Present(const Canvas& canvas) override;
+  void ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) override;
+
+  // Tells the page that the program has ended; the page offers to start it again.
+  void ShowEnded();
+
+ private:
+  // Hands every queued key to the sink; true when one reached the program.
+  bool DeliverQueued(InputSink& sink);
+
+  double startMs_;
+  double lastNowSeconds_ = 0;
+  double lastYieldSeconds_ = 0;
+  std::vector<std::uint8_t> rgba_;
+  // The picture last shown, so a wait that presents an unchanged picture copies nothing.
+  std::array<std::uint8_t, kCanvasWidth * kCanvasHeight> shownPixels_{};
+  int shownBackground_ = -1;
+};
+
+}  // namespace fourierlab

@@ -1,0 +1,64 @@
+// Starts Debian's Chromium through playwright-core and opens the page of the browser build.
+import { execFileSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '..', '..');
+
+export const pagePath = process.env.FOURIERLAB_PAGE || path.join(root, 'build-web', 'fourierlab.html');
+export const headlessBinary = process.env.FOURIERLAB_BINARY || path.join(root, 'build', 'fourierlab');
+
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('which', [name], { encoding: 'utf8' }).trim();
+    } catch {
+      // not on PATH under this name
+    }
+  }
+  throw new Error('no chromium on PATH');
+}
+
+export async function launchBrowser() {
+  if (!existsSync(pagePath)) throw new Error(`no page at ${pagePath}: build it with make web`);
+  const args = ['--mute-audio', '--autoplay-policy=no-user-gesture-required'];
+  // Chromium's sandbox refuses to start as root, which is how CI runs.
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return chromium.launch({ executablePath: chromiumPath(), args });
+}
+
+// A fresh page with the program started; `loadMs` is the time from the start of loading
+// to the first picture on the canvas.
+export async function openProgram(browser, options = {}) {
+  const context = await browser.newContext({ viewport: { width: 1400, height: 1000 }, acceptDownloads: true, ...options });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', error => errors.push(error.message));
+  page.on('console', message => { if (message.type() === 'error') errors.push(message.text()); });
+  await page.goto(pathToFileURL(pagePath).href);
+  await page.waitForFunction(() => window.fourierlab && window.fourierlab.firstPictureMs !== null, null, { timeout: 20000 });
+  const loadMs = await page.evaluate(() => window.fourierlab.firstPictureMs);
+  return { context, page, errors, loadMs };
+}
+
+// The canvas as RGB triples, as the headless runner writes its pictures.
+export async function canvasPicture(page) {
+  const base64 = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const rgb = new Uint8Array((rgba.length / 4) * 3);
+    for (let p = 0, q = 0; p < rgba.length; p += 4) {
+      rgb[q++] = rgba[p];
+      rgb[q++] = rgba[p + 1];
+      rgb[q++] = rgba[p + 2];
+    }
+    let text = '';
+    for (let i = 0; i < rgb.length; i += 0x8000) text += String.fromCharCode(...rgb.subarray(i, i + 0x8000));
+    return btoa(text);
+  });
+  return Buffer.from(base64, 'base64');
+}
