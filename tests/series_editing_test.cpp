@@ -14,8 +14,8 @@ namespace {
 
 class SeriesEditing : public ::testing::Test {
  protected:
+  testing::DistinctColours colours;
   void SetUp() override {
-    testing::UseDistinctColours();
     testing::ResetSelectionAsTheMenuDoes();
   }
   void Enter(int item) {

@@ -17,8 +17,8 @@ namespace {
 
 class SeriesFormula : public ::testing::Test {
  protected:
+  testing::DistinctColours colours;
   void SetUp() override {
-    testing::UseDistinctColours();
     testing::ResetSelectionAsTheMenuDoes();
     SetColours(ink8, paper7);
     ClearScreen();

@@ -17,8 +17,8 @@ constexpr int kUntouched = 9;  // ink9 is only a bar and curve colour of some or
 
 class SeriesLayout : public ::testing::Test {
  protected:
+  testing::DistinctColours colours;
   void SetUp() override {
-    testing::UseDistinctColours();
     testing::ResetSelectionAsTheMenuDoes();
     FillBox(0, 0, 639, 479, kUntouched);
   }

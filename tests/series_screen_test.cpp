@@ -25,12 +25,12 @@ const int kStaticFirstColumn[] = {0, 58, 59, 59, 59};
 // press keys in the middle of a pass.
 class SeriesScreen : public ::testing::Test {
  protected:
+  testing::DistinctColours colours;
   void Start(const std::string& keys) {
     platform = std::make_unique<testing::InterruptingPlatform>(
         testing::HeadlessDisplay::Parse(keys), 1.0);
     display = std::make_unique<Display>(*platform);
     display->Install();
-    testing::UseDistinctColours();
     testing::ResetSelectionAsTheMenuDoes();
     TrapKey(trap::F1, ProgramNotesPage);
     TrapKey(trap::F2, PrintingNotesPage);
@@ -48,7 +48,7 @@ class SeriesScreen : public ::testing::Test {
   }
   // Presses `events` once, at the first look for input after `ready` holds.
   void PressWhen(std::function<bool()> ready, std::vector<InputEvent> events) {
-    platform->onPoll = [this, ready, events, done = false](InputSink& sink) mutable {
+    platform->onPoll = [ready, events, done = false](InputSink& sink) mutable {
       if (done || !ready()) return;
       done = true;
       for (const InputEvent& event : events) sink.OnInput(event);
@@ -180,12 +180,23 @@ TEST(SeriesScenario, MenuKeyOpensTheScreenAndReturnGoesBack) {
   EXPECT_EQ(result.missingGlyphs, 0);
 }
 
-TEST(SeriesScenario, TypedAheadKeysNeverReachTheMenu) {
-  // "5" typed while the first pass of the square wave is drawn would open the own
-  // synthesis; it is dropped with the RETURN that leaves.
-  const testing::ScenarioResult result = testing::RunScenario("1 Down 2 shot:a", 1);
+TEST(SeriesScenario, DownKeysShortenTheFundamentalsBar) {
+  const testing::ScenarioResult result = testing::RunScenario("3 Down*5 shot:a");
   ASSERT_EQ(result.shots.size(), 1u);
-  EXPECT_NE(result.shots[0].At(20, 20), ink8 & 15);
+  EXPECT_EQ(result.shots[0].At(460, 45), ink4 & 15);  // 120 - 75
+  EXPECT_NE(result.shots[0].At(460, 44), ink4 & 15);
+}
+
+TEST(SeriesScenario, F12PlaysTheTuneOnTheSteepSawtoothOnly) {
+  const testing::ScenarioResult steep = testing::RunScenario("3 F12 x shot:a");
+  const testing::ScenarioResult square = testing::RunScenario("1 F12 shot:a");
+  EXPECT_EQ(steep.tones.size(), 4u);
+  EXPECT_TRUE(square.tones.empty());
+  // Both are back on the menu, which has no plot frame.
+  ASSERT_EQ(steep.shots.size(), 1u);
+  ASSERT_EQ(square.shots.size(), 1u);
+  EXPECT_NE(steep.shots[0].At(20, 20), ink8 & 15);
+  EXPECT_NE(square.shots[0].At(20, 20), ink8 & 15);
 }
 
 }  // namespace

@@ -15,16 +15,45 @@
 
 namespace fourierlab::testing {
 
+// All colour roles, so that a test can change them and put them back.
+inline std::array<int*, 44> AllColourRoles() {
+  return {&ink0,     &ink1,     &ink2,     &ink3,     &ink4,     &ink5,     &ink6,
+          &ink7,     &ink8,     &ink9,     &ink10,    &ink11,    &ink12,    &ink13,
+          &ink14,    &ink15,    &paper0,   &paper1,   &paper2,   &paper3,   &paper4,
+          &paper5,   &paper6,   &paper7,   &paper8,   &paper9,   &paper10,  &paper11,
+          &paper12,  &paper13,  &paper14,  &paper15,  &paper24,  &special1, &special2,
+          &special3, &special4, &special5, &special6, &special7, &special8, &special9,
+          &special10, &special11};
+}
+
 // Every ink role shows its own colour number, so a pixel tells which role drew it. The
 // paper is colour 0 and special4 (the edit bar) colour 7, which no ink of these screens
 // uses.
 inline void UseDistinctColours() {
-  std::array<int*, 16> inks = {&ink0, &ink1, &ink2,  &ink3,  &ink4,  &ink5,  &ink6,  &ink7,
-                               &ink8, &ink9, &ink10, &ink11, &ink12, &ink13, &ink14, &ink15};
-  for (int k = 0; k < 16; ++k) *inks[static_cast<std::size_t>(k)] = k;
+  const auto roles = AllColourRoles();
+  for (std::size_t k = 0; k < 16; ++k) *roles[k] = static_cast<int>(k);
   paper7 = 0;
   special4 = 7;
 }
+
+// UseDistinctColours for the life of a test; the roles as they were come back after it.
+class DistinctColours {
+ public:
+  DistinctColours() {
+    const auto roles = AllColourRoles();
+    for (std::size_t k = 0; k < roles.size(); ++k) saved_[k] = *roles[k];
+    UseDistinctColours();
+  }
+  ~DistinctColours() {
+    const auto roles = AllColourRoles();
+    for (std::size_t k = 0; k < roles.size(); ++k) *roles[k] = saved_[k];
+  }
+  DistinctColours(const DistinctColours&) = delete;
+  DistinctColours& operator=(const DistinctColours&) = delete;
+
+ private:
+  std::array<int, 44> saved_{};
+};
 
 // The selection state as every entry of the main menu leaves it.
 inline void ResetSelectionAsTheMenuDoes() {
