@@ -25,10 +25,8 @@ constexpr int kFirst = 2, kSecond = 5, kProduct = 14, kDifferenceBar = 1, kSumBa
 
 class Multiplication : public ::testing::Test {
  protected:
-  void SetUp() override {
-    testing::UseDistinctColours();
-    testing::ResetSelectionAsTheMenuDoes();
-  }
+  void SetUp() override { testing::ResetSelectionAsTheMenuDoes(); }
+  testing::DistinctColours colours_;
   static ScreenRun Run(const std::string& keys) { return ScreenRun(MultiplicationScreen, keys); }
   // H1 and H2 with phase 0.
   static std::string Factors(const char* h1, const char* a1, const char* h2, const char* a2) {
@@ -59,9 +57,12 @@ TEST_F(Multiplication, FormulaAndProductBarsFollowTheSumAndDifferenceOfTheOrders
     ScreenRun run = Run(Factors(c.h1, "50", c.h2, "50"));
     ASSERT_FALSE(run.returned());
     const Canvas& canvas = run.canvas();
-    EXPECT_TRUE(TextDrawnAt(canvas, kSmallFont, "     = 0,5∙A1∙A2∙cos(H1+H2)∙wt", 456, 290, kFormula));
-    if (*c.secondRow) EXPECT_TRUE(TextDrawnAt(canvas, kSmallFont, c.secondRow, 456, 302, kFormula));
-    else EXPECT_TRUE(testing::ColourAbsent(canvas, 456, 302, 639, 311, kFormula));
+    EXPECT_TRUE(
+        TextDrawnAt(canvas, kSmallFont, "     = 0,5∙A1∙A2∙cos(H1+H2)∙wt", 456, 290, kFormula));
+    if (*c.secondRow)
+      EXPECT_TRUE(TextDrawnAt(canvas, kSmallFont, c.secondRow, 456, 302, kFormula));
+    else
+      EXPECT_TRUE(testing::ColourAbsent(canvas, 456, 302, 639, 311, kFormula));
     EXPECT_TRUE(TextDrawnAt(canvas, kSmallFont, c.sumRow, 456, 314, kSumBar));
     EXPECT_TRUE(TextDrawnAt(canvas, kSmallFont, c.differenceRow, 456, 326, kDifferenceBar));
     // A1 · A2 / 50 = 50 pixels up from the zero line.
@@ -129,8 +130,8 @@ struct FactorCase {
 
 TEST_F(Multiplication, UpAndDownChangeTheSelectedFactorWithinItsLimits) {
   const FactorCase cases[] = {
-      {"50", " Up", 51}, {"100", " Up", 100}, {"-99", " Down", -100}, {"-100", " Down", -100},
-      {"10", " Down Down", 8},
+      {"50", " Up", 51},       {"100", " Up", 100},     {"-99", " Down", -100},
+      {"-100", " Down", -100}, {"10", " Down Down", 8},
   };
   for (const FactorCase& c : cases) {
     SCOPED_TRACE(std::string(c.a1) + c.keys);
@@ -143,7 +144,8 @@ TEST_F(Multiplication, UpAndDownChangeTheSelectedFactorWithinItsLimits) {
     const std::string product = FormatNumber("####", 0.5 * c.expected * 50);
     EXPECT_EQ(productText, product);
     EXPECT_TRUE(TextDrawnAt(run.canvas(), kSmallFont, "     = " + product, 456, 314, kSumBar));
-    EXPECT_TRUE(TextDrawnAt(run.canvas(), kSmallFont, "     + " + product, 456, 326, kDifferenceBar));
+    EXPECT_TRUE(
+        TextDrawnAt(run.canvas(), kSmallFont, "     + " + product, 456, 326, kDifferenceBar));
   }
   EXPECT_EQ(FormatNumber("###", -100).front(), '%') << "-100 does not fit three places";
 }
@@ -177,12 +179,13 @@ TEST_F(Multiplication, F12ShowsTheBrandLineAndTheNextKeyLeaves) {
 }
 
 TEST_F(Multiplication, AnyTypedValueKeepsTheScreenWorkingAndEverythingFinite) {
-  const char* values[] = {"1e38", "-1e38", "0.0001", "abc", "1e999", "-7", "1e30", "1e39",
-                          "1e-38", "-1e999", "3.4028235e38", "2,5"};
+  const char* values[] = {"1e38", "-1e38", "0.0001", "abc",    "1e999",        "-7",
+                          "1e30", "1e39",  "1e-38",  "-1e999", "3.4028235e38", "2,5"};
   for (const char* v : values) {
     SCOPED_TRACE(v);
-    for (const std::string& keys : {Typed({v, v, v, v, v, v}), Typed({"2", "1e38", v, v, "-1e38", "-1e38"}),
-                                    Typed({v, "7", "1e38", "-1e38", v, "1e38"})}) {
+    for (const std::string& keys :
+         {Typed({v, v, v, v, v, v}), Typed({"2", "1e38", v, v, "-1e38", "-1e38"}),
+          Typed({v, "7", "1e38", "-1e38", v, "1e38"})}) {
       Run(keys + " Up Down Right Right Up Left Down F12 Up");
       EXPECT_TRUE(testing::TermsFinite());
       EXPECT_TRUE(std::isfinite(productAmplitude));
@@ -190,6 +193,29 @@ TEST_F(Multiplication, AnyTypedValueKeepsTheScreenWorkingAndEverythingFinite) {
       EXPECT_TRUE(std::isfinite(differenceOrder));
     }
   }
+}
+
+TEST_F(Multiplication, NumbersTooWideForTheirPatternShowTheOverflow) {
+  ScreenRun run = Run(Typed({"1e30", "1e38", "-1e38", "123.5", "-5000", "1e39"}));
+  ASSERT_FALSE(run.returned());
+  struct Shown {
+    const char* pattern;
+    float value;
+    int x, y;
+  };
+  const Shown fields[] = {
+      {"##.#", Term(1).order, 544, 266},       {"###", Term(1).phaseDegrees, 586, 266},
+      {"###", Term(1).amplitude, 492, 266},    {"##.#", Term(2).order, 544, 278},
+      {"###", Term(2).phaseDegrees, 586, 278}, {"###", Term(2).amplitude, 492, 278}};
+  for (const Shown& field : fields) {
+    const std::string text = FormatNumber(field.pattern, field.value);
+    SCOPED_TRACE(text);
+    EXPECT_EQ(text.front(), '%');
+    EXPECT_TRUE(TextDrawnAt(run.canvas(), kSmallFont, text, field.x, field.y, kFormula));
+  }
+  EXPECT_EQ(productText.front(), '%');
+  EXPECT_EQ(sumText.front(), '%');
+  EXPECT_TRUE(testing::TermsFinite());
 }
 
 TEST(MultiplicationScenario, MenuKeySixDrawsTheProductAndReturnsToTheMenu) {

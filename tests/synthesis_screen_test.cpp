@@ -2,6 +2,7 @@
 // curves, bars and sum it draws, the selection and the amplitude keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,8 @@ constexpr int kSum = 14;
 
 class OwnSynthesis : public ::testing::Test {
  protected:
-  void SetUp() override {
-    testing::UseDistinctColours();
-    testing::ResetSelectionAsTheMenuDoes();
-  }
+  void SetUp() override { testing::ResetSelectionAsTheMenuDoes(); }
+  testing::DistinctColours colours_;
   static ScreenRun Run(const std::string& keys) { return ScreenRun(OwnSynthesisScreen, keys); }
 };
 
@@ -45,7 +44,7 @@ TEST_F(OwnSynthesis, BarDirectionFollowsThePhaseShiftNotTheTypedPhase) {
       {"2", "200", 470, true},   // shift 100, although the typed phase is above 180
       {"1", "180", 460, false},  // shift 180
       {"1", "-10", 460, false},  // negative shift
-      {"1", "0", 460, true},
+      {"1", "0", 460, true},     // shift 0
       {"3", "540", 480, false},  // shift 180 again
   };
   for (const BarCase& c : cases) {
@@ -102,8 +101,8 @@ TEST_F(OwnSynthesis, DialogueEndsOnOrderZeroOrAfterTheSixthTerm) {
       {Typed({"1", "0", "10", "2", "0", "10", "3", "0", "10", "0"}), 3},
       {Typed({"1", "0", "10", "2", "0", "10", "abc"}), 2},
       {Typed({"1", "0", "10", ""}), 1},
-      {Typed({"1", "0", "10", "2", "0", "10", "3", "0", "10", "4", "0", "10", "5", "0", "10",
-              "6", "0", "10"}),
+      {Typed({"1", "0", "10", "2", "0", "10", "3", "0", "10", "4", "0", "10", "5", "0", "10", "6",
+              "0", "10"}),
        6},
   };
   for (const EndCase& c : cases) {
@@ -157,10 +156,10 @@ struct AmplitudeCase {
 
 TEST_F(OwnSynthesis, UpAndDownStepByOneAndHoldAtTheLimits) {
   const AmplitudeCase cases[] = {
-      {"10", " Up Up Up", 13, "  13"},   {"10", " Down", 9, "   9"},
-      {"99", " Up Up", 100, " 100"},     {"100", " Up", 100, " 100"},
-      {"-100", " Down", -100, "-100"},   {"-99", " Down Down", -100, "-100"},
-      {"500", " Down", 499, " 499"},     {"-500", " Up", -499, "-499"},
+      {"10", " Up Up Up", 13, "  13"}, {"10", " Down", 9, "   9"},
+      {"99", " Up Up", 100, " 100"},   {"100", " Up", 100, " 100"},
+      {"-100", " Down", -100, "-100"}, {"-99", " Down Down", -100, "-100"},
+      {"500", " Down", 499, " 499"},   {"-500", " Up", -499, "-499"},
   };
   for (const AmplitudeCase& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + c.keys);
@@ -219,16 +218,46 @@ TEST_F(OwnSynthesis, AnyKeyButTheCursorKeysReturnsWithAnEmptyBuffer) {
 
 // Values no prompt asks for: huge, tiny, negative, not a number, beyond the float range.
 TEST_F(OwnSynthesis, AnyTypedValueKeepsTheScreenWorkingAndTheTermsFinite) {
-  const char* values[] = {"1e38", "-1e38", "0.0001", "abc", "1e999", "-7", "1e30", "1e39",
-                          "1e-38", "-1e999", "3.4028235e38", "2,5"};
+  const char* values[] = {"1e38", "-1e38", "0.0001", "abc",    "1e999",        "-7",
+                          "1e30", "1e39",  "1e-38",  "-1e999", "3.4028235e38", "2,5"};
   for (const char* v : values) {
     SCOPED_TRACE(v);
-    const std::string keys = Typed({v, v, v, "2", v, "50", v, "1e38", "-1e38", "0.0001", "1e38", v}) +
-                             " Up Down Right Up Left Left Down Right Right Right";
+    const std::string keys =
+        Typed({v, v, v, "2", v, "50", v, "1e38", "-1e38", "0.0001", "1e38", v}) +
+        " Up Down Right Up Left Left Down Right Right Right";
     Run(keys);
     EXPECT_TRUE(testing::TermsFinite());
     EXPECT_GE(selectionIndex, 1);
     EXPECT_LE(selectionIndex, termCount);
+  }
+}
+
+struct WideCase {
+  const char* order;
+  const char* phase;
+  const char* amplitude;
+};
+
+TEST_F(OwnSynthesis, NumbersTooWideForTheirFieldShowTheOverflow) {
+  const WideCase cases[] = {
+      {"1e30", "1e38", "-1e38"}, {"-12.5", "-1000", "5000"}, {"123.45", "12345", "-100"}};
+  for (const WideCase& c : cases) {
+    SCOPED_TRACE(c.order);
+    ScreenRun run = Run(Typed({c.order, c.phase, c.amplitude, ""}));
+    const SeriesTerm& term = Term(1);
+    const std::string order = FormatNumber("##.#", term.order);
+    const std::string phase = FormatNumber(" ###", term.phaseDegrees);
+    const std::string amplitude = FormatNumber(" ###", term.amplitude);
+    for (const std::string& shown : {order, phase, amplitude}) {
+      EXPECT_NE(shown.find('%'), std::string::npos) << shown;
+    }
+    const int orderLength = static_cast<int>(order.size());
+    EXPECT_EQ(testing::GridText(run.canvas(), 19, 68, orderLength), order);
+    EXPECT_EQ(testing::GridText(run.canvas(), 19, 75, std::min(6, static_cast<int>(phase.size()))),
+              phase.substr(0, 6));
+    EXPECT_EQ(testing::GridText(run.canvas(), 19, 59, static_cast<int>(amplitude.size())),
+              amplitude);
+    EXPECT_TRUE(testing::TermsFinite());
   }
 }
 
@@ -241,9 +270,10 @@ TEST_F(OwnSynthesis, HugeOrderPutsTheMarkerOffTheCanvasWithoutDrawingIt) {
 // A cursor key pressed while a pass is drawn runs its handler at the next sample: the rest
 // of the pass shows the new amplitude, and the press does not end the wait that follows.
 TEST(OwnSynthesisInterrupted, KeyPressedDuringAPassChangesTheRestOfIt) {
-  testing::UseDistinctColours();
+  testing::DistinctColours colours;
   testing::ResetSelectionAsTheMenuDoes();
-  testing::InterruptingPlatform platform(testing::HeadlessDisplay::Parse(Typed({"1", "0", "10", ""})), 1.0);
+  testing::InterruptingPlatform platform(
+      testing::HeadlessDisplay::Parse(Typed({"1", "0", "10", ""})), 1.0);
   Display display(platform);
   display.Install();
   const Canvas& canvas = display.canvas();

@@ -33,7 +33,8 @@ inline std::string Typed(std::initializer_list<std::string> values) {
 // waits for a key that never comes) or the screen has returned.
 class ScreenRun {
  public:
-  ScreenRun(void (*screen)(), const std::string& keys) : headless_(std::make_unique<HeadlessDisplay>(keys)) {
+  ScreenRun(void (*screen)(), const std::string& keys)
+      : headless_(std::make_unique<HeadlessDisplay>(keys)) {
     headless_->RunUntilDone([&] {
       screen();
       returned_ = true;
@@ -52,8 +53,8 @@ class ScreenRun {
 // True when every pixel of `text`, as DrawText draws it with spacing 1 from (x, y), shows
 // `colour` on the canvas (other pixels are not looked at). Texts of blanks only are not
 // checked; any other text must have at least one pixel on the canvas.
-inline ::testing::AssertionResult TextDrawnAt(const Canvas& canvas, int fontNumber, const Text& text,
-                                              int x, int y, int colour) {
+inline ::testing::AssertionResult TextDrawnAt(const Canvas& canvas, int fontNumber,
+                                              const Text& text, int x, int y, int colour) {
   const Font* font = FontByNumber(fontNumber);
   if (!font) return ::testing::AssertionFailure() << "no font " << fontNumber;
   int penX = x, checked = 0;
@@ -68,15 +69,17 @@ inline ::testing::AssertionResult TextDrawnAt(const Canvas& canvas, int fontNumb
         if (!Canvas::Inside(px, py)) continue;
         ++checked;
         if (canvas.At(px, py) != colour) {
-          return ::testing::AssertionFailure() << "pixel (" << px << ", " << py << ") of code "
-                                               << static_cast<int>(static_cast<unsigned char>(c))
-                                               << " shows " << canvas.At(px, py) << ", not " << colour;
+          return ::testing::AssertionFailure()
+                 << "pixel (" << px << ", " << py << ") of code "
+                 << static_cast<int>(static_cast<unsigned char>(c)) << " shows "
+                 << canvas.At(px, py) << ", not " << colour;
         }
       }
     }
     penX += glyph.width + 1;
   }
-  if (anyInk && checked == 0) return ::testing::AssertionFailure() << "the text lies off the canvas";
+  if (anyInk && checked == 0)
+    return ::testing::AssertionFailure() << "the text lies off the canvas";
   if (!anyInk && text.codes().find_first_not_of(' ') != std::string::npos) {
     return ::testing::AssertionFailure() << "the font has no pixels for this text";
   }

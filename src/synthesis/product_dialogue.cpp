@@ -34,8 +34,8 @@ void ShowPhasePrompt() {
 }
 
 void ShowAmplitudePrompt() {
-  ShowPrompt("Amplitude der" + orderText + "Harmon.?", "Werte von 0 bis 50 ", "eingeben.             ",
-             "=> 0 oder <┘ = 0 V.");
+  ShowPrompt("Amplitude der" + orderText + "Harmon.?", "Werte von 0 bis 50 ",
+             "eingeben.             ", "=> 0 oder <┘ = 0 V.");
 }
 
 float ReadInput() {

@@ -56,7 +56,9 @@ void DrawProductSpectrumPanel() {
   DrawLine(460, 120, 635, 120, ink8);
   DrawText(22, 468, ink15, kSmallFont, 1, "Spektrum der Harmonischen");
   DrawText(32, 498, ink15, kSmallFont, 1, "und des Produkts");
-  for (const PanelLabel& label : kOrderLabels) DrawText(124, label.x, ink8, kSmallFont, 1, label.text);
+  for (const PanelLabel& label : kOrderLabels) {
+    DrawText(124, label.x, ink8, kSmallFont, 1, label.text);
+  }
 }
 
 }  // namespace
@@ -83,8 +85,8 @@ void DrawProductCurves() {
 }
 
 void DrawProductBars() {
-  const double height =
-      static_cast<double>(Term(1).amplitude) * static_cast<double>(Term(2).amplitude) / kProductBarDivisor;
+  const double height = static_cast<double>(Term(1).amplitude) *
+                        static_cast<double>(Term(2).amplitude) / kProductBarDivisor;
   const double freeEnd = 120 - height;
   const double differenceX = kProductBars.barBase + kProductBars.barScale * differenceOrder;
   const double sumX = kProductBars.barBase + kProductBars.barScale * sumOrder;
@@ -96,8 +98,11 @@ void DrawProductBars() {
 
 void DrawProductNotes() {
   for (const Note& note : kNotes) {
-    if (note.light) DrawText(note.y, 453, ink14, kLightFont, 1, note.text);
-    else DrawText(note.y, 453, ink15, kSmallFont, 1, note.text);
+    if (note.light) {
+      DrawText(note.y, 453, ink14, kLightFont, 1, note.text);
+    } else {
+      DrawText(note.y, 453, ink15, kSmallFont, 1, note.text);
+    }
   }
 }
 

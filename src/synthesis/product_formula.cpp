@@ -26,7 +26,8 @@ double ProductTextX() {
 }
 
 void ComputeProductAmplitude() {
-  productAmplitude = 0.5 * static_cast<double>(Term(1).amplitude) * static_cast<double>(Term(2).amplitude);
+  productAmplitude =
+      0.5 * static_cast<double>(Term(1).amplitude) * static_cast<double>(Term(2).amplitude);
   productText = FormatNumber("####", productAmplitude);
 }
 
@@ -36,14 +37,19 @@ void DrawProductFormula() {
   const float h1 = Term(1).order;
   const float h2 = Term(2).order;
   DrawText(290, kFormulaX, ink8, kSmallFont, 1, "     = 0,5∙A1∙A2∙cos(H1+H2)∙wt");
-  if (h1 < h2) DrawText(302, kFormulaX, ink8, kSmallFont, 1, "      +0,5∙A1∙A2∙cos(H2-H1)∙wt");
-  else if (h2 < h1) DrawText(302, kFormulaX, ink8, kSmallFont, 1, "      +0,5∙A1∙A2∙cos(H1-H2)∙wt");
+  // Equal orders have no difference component to name.
+  if (h1 < h2) {
+    DrawText(302, kFormulaX, ink8, kSmallFont, 1, "      +0,5∙A1∙A2∙cos(H2-H1)∙wt");
+  } else if (h2 < h1) {
+    DrawText(302, kFormulaX, ink8, kSmallFont, 1, "      +0,5∙A1∙A2∙cos(H1-H2)∙wt");
+  }
   ComputeProductAmplitude();
   sumOrder = static_cast<double>(h1) + static_cast<double>(h2);
   differenceOrder = std::fabs(static_cast<double>(h1) - static_cast<double>(h2));
   sumText = FormatNumber("##", sumOrder);
   differenceText = FormatNumber("##", differenceOrder);
-  DrawText(314, kFormulaX, ink4, kSmallFont, 1, kSumRowLead + productText + "∙cos(" + sumText + "∙wt)");
+  DrawText(314, kFormulaX, ink4, kSmallFont, 1,
+           kSumRowLead + productText + "∙cos(" + sumText + "∙wt)");
   DrawText(326, kFormulaX, ink1, kSmallFont, 1,
            kDifferenceRowLead + productText + "∙cos(" + differenceText + "∙wt)");
 }

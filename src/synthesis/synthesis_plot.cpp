@@ -55,7 +55,8 @@ void RedrawSumWindow() {
   DrawLowerTicks();
   DrawLowerLabels(ink1);
   const int sumColour = ink14;
-  SweepTimes(kSynthesisStepDegrees, [&](float t) { SetPixel(SampleX(t), 340.0f - SumOfTerms(t), sumColour); });
+  SweepTimes(kSynthesisStepDegrees,
+             [&](float t) { SetPixel(SampleX(t), 340.0f - SumOfTerms(t), sumColour); });
 }
 
 void DrawSynthesisPlot() {
