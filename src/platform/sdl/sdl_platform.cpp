@@ -171,6 +171,17 @@ bool SdlPlatform::PlayScript(InputSink& sink) {
   return delivered;
 }
 
+bool SdlPlatform::IsAltKey(SDL_Scancode scancode) {
+  return scancode == SDL_SCANCODE_LALT || scancode == SDL_SCANCODE_RALT;
+}
+
+bool SdlPlatform::DeliverHeldBackAlt(InputSink& sink) {
+  if (!altHeldBack_) return false;
+  altHeldBack_ = false;
+  sink.OnInput({InputEvent::Kind::Modifier, 0});
+  return true;
+}
+
 bool SdlPlatform::DeliverQueued(InputSink& sink) {
   bool delivered = false;
   SDL_Event event;
@@ -186,14 +197,30 @@ bool SdlPlatform::Handle(const SDL_Event& event, InputSink& sink) {
       return true;
     case SDL_KEYDOWN: {
       const SDL_Keysym& key = event.key.keysym;
-      const KeyTranslation translation = TranslateKeyDown(key.scancode, key.sym, key.mod, event.key.repeat != 0);
+      const bool repeat = event.key.repeat != 0;
+      const KeyTranslation translation = TranslateKeyDown(key.scancode, key.sym, key.mod, repeat);
       swallowText_ = translation.swallowText;
-      if (translation.windowKey == WindowKey::Grab) GrabScreen();
-      if (translation.windowKey == WindowKey::ToggleFullScreen) ToggleFullScreen();
-      if (!translation.event) return false;
-      sink.OnInput(*translation.event);
-      return true;
+      // Alt alone is a press, but Alt with a window key is the window's: its press is held
+      // back until it is clear which it was.
+      if (IsAltKey(key.scancode)) {
+        if (!repeat) altHeldBack_ = true;
+        return false;
+      }
+      if (translation.windowKey != WindowKey::None) {
+        altHeldBack_ = false;
+        if (translation.windowKey == WindowKey::Grab) GrabScreen();
+        if (translation.windowKey == WindowKey::ToggleFullScreen) ToggleFullScreen();
+        return false;
+      }
+      bool delivered = DeliverHeldBackAlt(sink);
+      if (translation.event) {
+        sink.OnInput(*translation.event);
+        delivered = true;
+      }
+      return delivered;
     }
+    case SDL_KEYUP:
+      return IsAltKey(event.key.keysym.scancode) && DeliverHeldBackAlt(sink);
     case SDL_TEXTINPUT: {
       if (swallowText_) {
         swallowText_ = false;

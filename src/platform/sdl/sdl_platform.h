@@ -45,6 +45,9 @@ class SdlPlatform : public Platform {
   // Hands every queued SDL event to Handle; true when the program received input.
   bool DeliverQueued(InputSink& sink);
   bool Handle(const SDL_Event& event, InputSink& sink);
+  static bool IsAltKey(SDL_Scancode scancode);
+  // Delivers the press of an Alt key that was held back; true when there was one.
+  bool DeliverHeldBackAlt(InputSink& sink);
   // Plays the scripted presses that are due; true when one was delivered.
   bool PlayScript(InputSink& sink);
   double NextScriptSeconds() const;
@@ -71,6 +74,7 @@ class SdlPlatform : public Platform {
   int audioBlockFrames_ = 0;
 
   bool swallowText_ = false;
+  bool altHeldBack_ = false;
   bool quitRequested_ = false;
   double lastPumpSeconds_ = -1;
   std::vector<InputEvent> typed_;

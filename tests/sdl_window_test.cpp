@@ -1,0 +1,223 @@
+// The desktop window on a real X server (Xvfb): keys typed with xdotool, the window's
+// pixels read back with xwd and compared with the headless runner's picture of the same
+// keys, and Alt+G's screen copies. Skipped where Xvfb, xdotool or xwd is missing.
+#if FOURIERLAB_HAVE_SDL
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "display/canvas.h"
+#include "sdl_program.h"
+
+namespace fourierlab {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Program;
+
+// What a shell command prints, without the final line break.
+std::string Capture(const std::string& command) {
+  std::string text;
+  if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+    ::pclose(pipe);
+  }
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
+bool Have(const char* tool) { return !Capture(std::string("command -v ") + tool).empty(); }
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<Rgb> pixels;
+  Rgb At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+};
+
+std::optional<Picture> ReadPng(const fs::path& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return std::nullopt;
+  Picture picture{static_cast<int>(image.width), static_cast<int>(image.height), {}};
+  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) picture.pixels.push_back({rgb[i], rgb[i + 1], rgb[i + 2]});
+  return picture;
+}
+
+// An X window dump (xwd) of a 24- or 32-bit TrueColor window.
+std::optional<Picture> ReadXwd(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), {});
+  const auto card32 = [&](std::size_t at) -> std::uint32_t {
+    return std::uint32_t{data[at]} << 24 | std::uint32_t{data[at + 1]} << 16 | std::uint32_t{data[at + 2]} << 8 |
+           data[at + 3];
+  };
+  if (data.size() < 100) return std::nullopt;
+  const std::uint32_t headerSize = card32(0), width = card32(16), height = card32(20), byteOrder = card32(28),
+                      bitsPerPixel = card32(44), bytesPerLine = card32(48), colours = card32(76);
+  const std::uint32_t masks[3] = {card32(56), card32(60), card32(64)};
+  if (bitsPerPixel != 32 && bitsPerPixel != 24) return std::nullopt;
+  const std::size_t start = headerSize + std::size_t{colours} * 12;
+  if (data.size() < start + std::size_t{bytesPerLine} * height) return std::nullopt;
+  Picture picture{static_cast<int>(width), static_cast<int>(height), {}};
+  const std::size_t bytes = bitsPerPixel / 8;
+  for (std::uint32_t y = 0; y < height; ++y) {
+    for (std::uint32_t x = 0; x < width; ++x) {
+      const std::size_t at = start + std::size_t{y} * bytesPerLine + x * bytes;
+      std::uint32_t value = 0;
+      for (std::size_t k = 0; k < bytes; ++k)
+        value |= std::uint32_t{data[at + k]} << (byteOrder == 0 ? 8 * k : 8 * (bytes - 1 - k));
+      std::uint8_t channel[3];
+      for (int c = 0; c < 3; ++c) {
+        std::uint32_t mask = masks[c], v = value & mask;
+        while (mask && !(mask & 1)) {
+          mask >>= 1;
+          v >>= 1;
+        }
+        channel[c] = static_cast<std::uint8_t>(v);
+      }
+      picture.pixels.push_back({channel[0], channel[1], channel[2]});
+    }
+  }
+  return picture;
+}
+
+int CountDifferences(const Picture& a, const Picture& b) {
+  if (a.width != b.width || a.height != b.height) return -1;
+  int count = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) count += a.pixels[i] == b.pixels[i] ? 0 : 1;
+  return count;
+}
+
+// A private X server for the test and the program in it at scale 1.
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"Xvfb", "xdotool", "xwd"})
+      if (!Have(tool)) GTEST_SKIP() << tool << " is missing (apt-get install xvfb xdotool x11-apps)";
+    folder = fs::temp_directory_path() / ("fourierlab-window-" + std::to_string(::getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    // Xvfb picks a free display itself and writes its number.
+    const fs::path number = folder / "display";
+    xvfbPid = Capture("Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>'" + number.string() +
+                      "' >/dev/null 2>&1 & echo $!");
+    for (int i = 0; i < 100 && display.empty(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      std::ifstream in(number);
+      std::string text;
+      if (std::getline(in, text) && !text.empty()) display = ":" + text;
+    }
+    if (display.empty()) GTEST_SKIP() << "Xvfb did not start";
+  }
+  void TearDown() override {
+    program.reset();
+    if (!xvfbPid.empty()) Capture("kill " + xvfbPid);
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+  std::string X(const std::string& command) { return Capture("DISPLAY=" + display + " " + command + " 2>/dev/null"); }
+
+  // Starts the program and waits for its window; false when no window showed up.
+  bool StartProgram() {
+    program = std::make_unique<Program>(std::vector<std::string>{"--scale", "1", "--mute", "--grab-dir", folder.string()},
+                                        std::vector<std::string>{"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"});
+    window = X("timeout 10 xdotool search --sync --onlyvisible --name '^fourierlab$' | head -n 1");
+    if (window.empty()) return false;
+    X("xdotool windowfocus --sync " + window);
+    return true;
+  }
+  void Keys(const std::string& keys) { X("xdotool key --delay 50 " + keys); }
+
+  std::optional<Picture> Screenshot() {
+    const fs::path dump = folder / "window.xwd";
+    X("xwd -silent -id " + window + " -out '" + dump.string() + "'");
+    return ReadXwd(dump);
+  }
+  // The window's picture once it equals `expected`, or the last one after ten seconds.
+  std::optional<Picture> ScreenshotMatching(const Picture& expected) {
+    std::optional<Picture> shot;
+    for (int i = 0; i < 50; ++i) {
+      shot = Screenshot();
+      if (shot && CountDifferences(*shot, expected) == 0) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return shot;
+  }
+  std::optional<Picture> Headless(const std::string& keys) {
+    const fs::path out = folder / "headless.png";
+    Capture(std::string(FOURIERLAB_BINARY) + " --headless --keys '" + keys + "' --out '" + out.string() + "'");
+    return ReadPng(out);
+  }
+
+  fs::path folder;
+  std::string xvfbPid, display, window;
+  std::unique_ptr<Program> program;
+};
+
+TEST_F(WindowTest, WindowShowsTheHeadlessPictureOfTheSameKeys) {
+  const auto expected = Headless("3");
+  ASSERT_TRUE(expected);
+  ASSERT_TRUE(StartProgram()) << program->Output();
+  Keys("3");
+  const auto shot = ScreenshotMatching(*expected);
+  ASSERT_TRUE(shot) << "no window dump";
+  EXPECT_EQ(shot->width, 640);
+  EXPECT_EQ(CountDifferences(*shot, *expected), 0) << "pixels differ from the headless picture";
+
+  // RETURN back to the menu, RETURN and "j" end the program like any exit.
+  for (const char* key : {"Return", "Return", "j"}) {
+    Keys(key);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  }
+  EXPECT_EQ(program->Wait(10), 0) << program->Output();
+}
+
+TEST_F(WindowTest, AltGSavesTheShownPictureUnderTheNextFreeNumbers) {
+  std::ofstream(folder / "GRAB_01.png") << "kept";
+  const auto expected = Headless("3");
+  ASSERT_TRUE(expected);
+  ASSERT_TRUE(StartProgram()) << program->Output();
+  Keys("3");
+  ASSERT_TRUE(ScreenshotMatching(*expected));
+  Keys("alt+g");
+  Keys("alt+g");
+  for (int i = 0; i < 50 && !fs::exists(folder / "GRAB_03.png"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  for (const char* name : {"GRAB_02.png", "GRAB_03.png"}) {
+    const auto grab = ReadPng(folder / name);
+    ASSERT_TRUE(grab) << name << ": " << program->Output();
+    EXPECT_EQ(CountDifferences(*grab, *expected), 0) << name;
+  }
+  std::ifstream kept(folder / "GRAB_01.png");
+  std::string text;
+  std::getline(kept, text);
+  EXPECT_EQ(text, "kept");
+  // The program saw none of it: the screen still waits for its key.
+  EXPECT_EQ(CountDifferences(*Screenshot(), *expected), 0);
+  EXPECT_EQ(program->Wait(0), -1);
+
+  // Alt alone is the program's: a key press that ends the wait and shows the live panel.
+  const auto afterAlt = Headless("3 Alt");
+  ASSERT_TRUE(afterAlt);
+  ASSERT_NE(CountDifferences(*afterAlt, *expected), 0);
+  Keys("alt");
+  EXPECT_EQ(CountDifferences(*ScreenshotMatching(*afterAlt), *afterAlt), 0);
+}
+
+}  // namespace
+}  // namespace fourierlab
+#endif
