@@ -41,7 +41,10 @@ void ShowAmplitudePrompt() {
 float ReadInput() {
   SetColours(ink15);
   MoveCursor(kInputRow, kInputColumn);
-  return InputNumber("?");
+  const float value = InputNumber("?");
+  // F1 or F2 pressed while the line was typed show their page now.
+  PollKeyTraps();
+  return value;
 }
 
 void DrawFormulaValue(double y, double x, const char* pattern, float value) {

@@ -49,6 +49,8 @@ void ShowAmplitudePrompt() {
 float ReadField(int row, int column, const char* pattern) {
   MoveCursor(row, column);
   const float value = InputNumber("?");
+  // F1 or F2 pressed while the line was typed show their page now.
+  PollKeyTraps();
   MoveCursor(row, column);
   PrintFormatted(pattern, value, false);
   return value;
