@@ -58,7 +58,7 @@ TEST_F(SeriesFormula, StaticPanelsStandOnTheirRowsAndColumns) {
     SetUp();
     DrawSeriesFormula(c.item);
     const std::string expected = Cp437FromUtf8(c.text);
-    EXPECT_EQ(Grid(c.row, c.column, static_cast<int>(expected.size())), expected)
+    EXPECT_EQ(testing::GridTextAs(headless.canvas(), c.row, c.column, expected), expected)
         << "item " << c.item << " row " << c.row;
     EXPECT_EQ(Grid(c.row, c.column - 1, 1), " ") << "item " << c.item << " row " << c.row;
   }

@@ -57,8 +57,8 @@ class SeriesScreen : public ::testing::Test {
   int Pixel(int x, int y) { return display->canvas().At(x, y); }
   bool StaticPanelShown(int item) {
     const std::string expected = Cp437FromUtf8(kStaticFirstRow[item]);
-    return testing::GridText(display->canvas(), 19, kStaticFirstColumn[item],
-                             static_cast<int>(expected.size())) == expected;
+    return testing::GridTextAs(display->canvas(), 19, kStaticFirstColumn[item], expected) ==
+           expected;
   }
   int Count(int x1, int y1, int x2, int y2, int colour) {
     return testing::CountColour(display->canvas(), x1, y1, x2, y2, colour);

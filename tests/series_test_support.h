@@ -66,31 +66,49 @@ inline void ResetSelectionAsTheMenuDoes() {
   SetAmplitudesReciprocal();
 }
 
+// True when the grid cell at (row, column) shows the glyph of `code` (ink = any colour
+// but 0).
+inline bool CellShows(const Canvas& canvas, int row, int column, int code) {
+  const Glyph& glyph = kGridFontTable.glyphs[static_cast<std::size_t>(code & 0xFF)];
+  if (glyph.width != 8 || glyph.height != 16) return false;
+  const int x0 = (column - 1) * 8;
+  const int y0 = (row - 1) * 16;
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      if (glyph.PixelSet(x, y) != (canvas.At(x0 + x, y0 + y) != 0)) return false;
+    }
+  }
+  return true;
+}
+
 // The code-page-437 text in row `row` (1-based) from `column` on, `length` cells, read
-// back by matching each cell with the glyphs of the grid font (ink = any colour but 0).
+// back by matching each cell with the glyphs of the grid font; '~' for a cell that shows
+// no glyph. Printable codes are tried first, so a blank cell reads as a blank.
 inline std::string GridText(const Canvas& canvas, int row, int column, int length) {
   std::string text;
   for (int c = column; c < column + length; ++c) {
-    const int x0 = (c - 1) * 8;
-    const int y0 = (row - 1) * 16;
     char found = '~';
-    // Printable codes first, so a blank cell reads as a blank.
     for (int k = 0; k < 256; ++k) {
       const int code = (k + 32) % 256;
-      const Glyph& glyph = kGridFontTable.glyphs[static_cast<std::size_t>(code)];
-      if (glyph.width != 8 || glyph.height != 16) continue;
-      bool same = true;
-      for (int y = 0; y < 16 && same; ++y) {
-        for (int x = 0; x < 8 && same; ++x) {
-          same = glyph.PixelSet(x, y) == (canvas.At(x0 + x, y0 + y) != 0);
-        }
-      }
-      if (same) {
+      if (CellShows(canvas, row, c, code)) {
         found = static_cast<char>(code);
         break;
       }
     }
     text += found;
+  }
+  return text;
+}
+
+// Like GridText for `expected.size()` cells, but a cell that shows the expected glyph
+// reads as the expected code even where the font draws two codes alike.
+inline std::string GridTextAs(const Canvas& canvas, int row, int column,
+                              const std::string& expected) {
+  std::string text = GridText(canvas, row, column, static_cast<int>(expected.size()));
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    if (CellShows(canvas, row, column + static_cast<int>(k), static_cast<unsigned char>(expected[k]))) {
+      text[k] = expected[k];
+    }
   }
   return text;
 }
