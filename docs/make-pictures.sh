@@ -1,0 +1,49 @@
+#!/bin/sh
+# Renders every screen of fourierlab with the headless runner into PNG pictures, the ones
+# the README shows. Usage: docs/make-pictures.sh [FOURIERLAB [FOLDER]]
+# (defaults: build/fourierlab and docs/pictures). Every picture comes from a key script,
+# so the same program always makes the same pictures.
+set -eu
+
+program=${1:-build/fourierlab}
+folder=${2:-docs/pictures}
+
+if [ ! -x "$program" ]; then
+  echo "make-pictures: no program at $program (build it first, or name it)" >&2
+  exit 2
+fi
+mkdir -p "$folder"
+
+# picture NAME KEYS: the screen after the keys, one key a second.
+picture() {
+  "$program" --headless --keys "$2" --out "$folder/$1.png"
+}
+
+# Types each argument and ends it with RETURN, as the input dialogues read numbers.
+typed() {
+  for value in "$@"; do
+    printf 'text:%s Return ' "$value"
+  done
+}
+
+picture menu ""
+picture basics "g"
+picture square "1"
+picture sawtooth-flat "2"
+picture sawtooth-steep "3"
+picture triangle "4"
+# Own synthesis: orders 1, 2 and 3 with their phases and amplitudes, then an empty order.
+picture own-synthesis "5 $(typed 1 0 80 2 90 30 3 0 27) Return"
+# Multiplication: the 2nd and the 3rd harmonic, both at phase 0 and amplitude 50.
+picture multiplication "6 $(typed 2 0 50 3 0 50)"
+picture decomposition "7 a"
+picture colour-selection "f"
+picture program-notes "F1"
+picture printing-notes "F2"
+
+# The menu in each colour scheme.
+picture scheme-full-colour "f Return"
+picture scheme-white-colour "f c"
+picture scheme-black-colour "f f"
+picture scheme-white-mono "f s"
+picture scheme-black-mono "f w"
