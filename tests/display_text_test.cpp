@@ -120,6 +120,21 @@ TEST(LineInputScreen, KeepsAtMost255Characters) {
   EXPECT_EQ(headless.display().cursorRow, 5) << "255 characters fill three rows and a bit, then the line end";
 }
 
+TEST(LineInputScreen, LongLinesNeverScrollTheScreen) {
+  // Typed at row 28, column 66, a long line fills rows 28 and 29 and then stops taking
+  // characters, so RETURN's line end does not scroll the screen.
+  HeadlessDisplay headless("9*120 Return", 0.01);
+  FillBox(0, 0, 639, 15, 4);
+  float value = 0;
+  headless.RunUntilDone([&] {
+    MoveCursor(28, 66);
+    value = InputNumber("");
+  });
+  EXPECT_EQ(headless.Pixel(0, 0), 4) << "the top row stayed where it was";
+  EXPECT_EQ(headless.display().cursorRow, 30);
+  EXPECT_EQ(value, FLT_MAX) << "95 nines are still read";
+}
+
 TEST(LineInputScreen, TrappedKeysWaitUntilTheLineIsFinished) {
   HeadlessDisplay headless("text:4 Up text:2 Return", 0.1);
   std::vector<float> seen;

@@ -16,6 +16,8 @@ void InvertCursorCell();
 namespace {
 // The longest line a user can type.
 constexpr std::size_t kInputLimit = 255;
+// The last grid row that typed characters may fill.
+constexpr int kLastInputRow = 29;
 }  // namespace
 
 std::string NumberToText(double value) { return FormatFree(value); }
@@ -67,6 +69,10 @@ float InputNumber(const Text& prompt) {
       continue;
     }
     if (static_cast<unsigned char>(c) < 32 || line.size() >= kInputLimit) continue;
+    // The echo stops before it would reach the last row of the grid, where the line end
+    // of RETURN would scroll the whole screen up.
+    if (display.cursorRow >= kLastInputRow + 1 || (display.cursorRow == kLastInputRow && display.cursorColumn == 80))
+      continue;
     cells.emplace_back(display.cursorRow, display.cursorColumn);
     line.push_back(c);
     PrintText(Text::Code(c), false);
