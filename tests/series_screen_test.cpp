@@ -2,7 +2,9 @@
 // that arrive while a pass is being drawn.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "app/colour_roles.h"
@@ -166,6 +168,32 @@ TEST_F(SeriesScreen, AnyOtherNumberIsNoSeriesScreen) {
   EXPECT_TRUE(Run(0));
   EXPECT_TRUE(Run(5));
   EXPECT_EQ(Count(0, 0, 639, 479, 0), 640 * 480);
+}
+
+// Long runs of cursor keys in a fixed random order: the model stays inside its limits,
+// the selection on the set, and the last picture shows the last model.
+TEST_F(SeriesScreen, RandomCursorKeysKeepTheModelInsideItsLimits) {
+  const char* const keys[] = {"Up", "Down", "Left", "Right", "Up*12", "Down*12"};
+  for (int item = kFirstSeriesItem; item <= kLastSeriesItem; ++item) {
+    std::mt19937 random(static_cast<unsigned>(item));
+    std::string script;
+    for (int k = 0; k < 60; ++k) script += std::string(keys[random() % 6]) + " ";
+    Start(script);
+    EXPECT_FALSE(Run(item)) << item;
+    const SeriesItem& data = *FindSeriesItem(item);
+    const int step = OrderStep(data.set);
+    EXPECT_GE(selectedHarmonic, 1.0f);
+    EXPECT_LE(selectedHarmonic, 17.0f);
+    EXPECT_EQ((static_cast<int>(selectedHarmonic) - 1) % step, 0) << item;
+    for (int n = 1; n <= kHarmonicCount; n += step) {
+      EXPECT_GE(harmonicAmplitude[n], -100.0f) << item << " " << n;
+      EXPECT_LE(harmonicAmplitude[n], 100.0f) << item << " " << n;
+      const int x = 450 + 10 * n;
+      const int end = static_cast<int>(std::nearbyint(120.0f - harmonicAmplitude[n]));
+      EXPECT_EQ(Pixel(x, end), *data.barColours[n]) << item << " " << n;
+      EXPECT_EQ(Pixel(x, 120), *data.barColours[n]) << item << " " << n;
+    }
+  }
 }
 
 // The whole program through the headless runner's script.
