@@ -1,5 +1,6 @@
-# fourierlab: `make run` starts the program, `make test` runs every test. Both install
-# the Debian packages they need first (with sudo when not root).
+# fourierlab: `make run` starts the program, `make test` runs every test, `make web`
+# builds the browser page. All install the Debian packages they need first (with sudo
+# when not root).
 
 BUILD      ?= build
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
@@ -9,7 +10,14 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 BUILD_PACKAGES := build-essential cmake pkg-config libpng-dev zlib1g-dev libsdl2-dev
 TEST_PACKAGES  := googletest libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb xauth
 
-.PHONY: all run test build packages test-packages clean
+# The browser page: Debian's emscripten, whose JavaScript optimiser needs Debian's acorn
+# on Node's module path; its test drives Debian's Chromium with playwright-core from npm.
+WEB_BUILD         ?= build-web
+WEB_PACKAGES      := emscripten node-acorn
+WEB_TEST_PACKAGES := nodejs npm chromium
+WEB_ENV           := NODE_PATH=/usr/share/nodejs
+
+.PHONY: all run test build packages test-packages web web-packages web-test-packages clean
 
 all: build
 
@@ -34,13 +42,26 @@ build: packages
 	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
+web-packages:
+	$(call install_missing,$(WEB_PACKAGES))
+
+web: web-packages
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD)
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	@echo "The page: $(WEB_BUILD)/fourierlab.html"
+
+web-test-packages: web-packages
+	$(call install_missing,$(WEB_TEST_PACKAGES))
+	@[ tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ] || \
+	  (cd tests/web && npm ci --no-audit --no-fund)
+
 run: build
 	./$(BUILD)/fourierlab
 
-test: test-packages
-	cmake -S . -B $(BUILD) -DFOURIERLAB_WERROR=ON $(CMAKE_ARGS)
+test: test-packages web-test-packages web
+	cmake -S . -B $(BUILD) -DFOURIERLAB_WERROR=ON -DFOURIERLAB_WEB_PAGE=$(CURDIR)/$(WEB_BUILD)/fourierlab.html $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD)

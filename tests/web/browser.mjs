@@ -33,8 +33,8 @@ export async function launchBrowser() {
 
 // A fresh page with the program started; `loadMs` is the time from the start of loading
 // to the first picture on the canvas.
-export async function openProgram(browser, options = {}) {
-  const context = await browser.newContext({ viewport: { width: 1400, height: 1000 }, acceptDownloads: true, ...options });
+export async function openProgram(browser, { context: given } = {}) {
+  const context = given || await browser.newContext({ viewport: { width: 1400, height: 1000 }, acceptDownloads: true });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', error => errors.push(error.message));

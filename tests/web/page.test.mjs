@@ -1,149 +1,146 @@
-// The browser page against the headless runner: the same keys must give the same
-// picture, pixel for pixel.
+// The page's own behaviour: its keys, downloads, sound, size, idle cost and end.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
-import { canvasPicture, headlessBinary, launchBrowser, openProgram } from './browser.mjs';
+import { canvasPicture, launchBrowser, openProgram } from './browser.mjs';
 import { decodePng } from './png.mjs';
 
-const width = 640;
-const height = 480;
-
-// Key names of the headless runner's scripts and the browser's names for the same keys.
-const browserKeys = {
-  Return: 'Enter', Esc: 'Escape', Backspace: 'Backspace', Tab: 'Tab', Space: ' ',
-  Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight',
-  Home: 'Home', End: 'End', PgUp: 'PageUp', PgDn: 'PageDown', Ins: 'Insert', Del: 'Delete',
-  Shift: 'Shift',
-};
-
-function browserPresses(script) {
-  const presses = [];
-  for (const token of script.split(' ').filter(Boolean)) {
-    if (token.startsWith('text:')) presses.push(...token.slice(5));
-    else if (/^F\d+$/.test(token) || token.length === 1) presses.push(token);
-    else if (browserKeys[token]) presses.push(browserKeys[token]);
-    else throw new Error(`no browser key for ${token}`);
-  }
-  return presses;
-}
-
-let scratch;
-function headlessPicture(script) {
-  const out = path.join(scratch, `shot-${Math.random().toString(36).slice(2)}.png`);
-  execFileSync(headlessBinary, ['--headless', '--keys', script, '--out', out]);
-  const { width: w, height: h, rgb } = decodePng(readFileSync(out));
-  assert.equal(w, width);
-  assert.equal(h, height);
-  return rgb;
-}
-
-// Presses the keys in real time, each once the program has taken the one before: it then
-// waits for a key again (or, on a screen that blinks, after a second).
-async function pressKeys(page, presses) {
-  // The menu's prompt shows only after its first blink.
-  await page.waitForTimeout(500);
-  for (const key of presses) {
-    await page.keyboard.press(key);
-    await page.waitForTimeout(100);
-    await page.waitForFunction(() => window.fourierlab.waitingForKey, null, { timeout: 1000 }).catch(() => {});
-  }
-}
-
-function differingPixels(a, b, ignore = () => false) {
-  const found = [];
-  for (let p = 0; p < width * height; ++p) {
-    if (ignore(p)) continue;
-    if (a[p * 3] !== b[p * 3] || a[p * 3 + 1] !== b[p * 3 + 1] || a[p * 3 + 2] !== b[p * 3 + 2])
-      found.push({ x: p % width, y: Math.floor(p / width) });
-  }
-  return found;
-}
-
-function describeDifferences(found) {
-  return `${found.length} pixels differ, first at ${found.slice(0, 5).map(({ x, y }) => `(${x},${y})`).join(' ')}`;
-}
-
 let browser;
-before(async () => {
-  scratch = mkdtempSync(path.join(os.tmpdir(), 'fourierlab-web-'));
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  rmSync(scratch, { recursive: true, force: true });
-});
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser?.close(); });
 
-// Where a screen shows something that blinks, the picture depends on the moment; the
-// headless runner then gives both phases, and where they differ either may show.
-function unexplainedPixels(shown, phases) {
-  const [first, ...others] = phases;
-  const same = (a, p) => shown.compare(a, p * 3, p * 3 + 3, p * 3, p * 3 + 3) === 0;
-  const found = [];
-  for (let p = 0; p < width * height; ++p) {
-    if (same(first, p) || others.some(other => same(other, p) && !same(first, p) && other.compare(first, p * 3, p * 3 + 3, p * 3, p * 3 + 3) !== 0)) continue;
-    found.push({ x: p % width, y: Math.floor(p / width) });
+async function withProgram(body, options) {
+  const program = await openProgram(browser, options);
+  try {
+    await body(program);
+    assert.deepEqual(program.errors, []);
+  } finally {
+    await program.context.close();
   }
-  return found;
 }
+
+const settled = page => page.waitForFunction(() => window.fourierlab.waitingForKey, null, { timeout: 20000 });
 
 describe('the page', () => {
-  test('starts with the menu, its prompt blinking as in the headless runner', async () => {
-    const { context, page, errors, loadMs } = await openProgram(browser);
+  test('keeps the keys the program needs from the browser', () => withProgram(async ({ page }) => {
+    await page.evaluate(() => {
+      window.prevented = [];
+      window.addEventListener('keydown', event => window.prevented.push([event.key, event.defaultPrevented]));
+    });
+    const keys = ['F5', 'Tab', 'Backspace', 'F12', 'ArrowUp', 'ArrowLeft', 'F2', 'F1', 'F11'];
+    for (const key of keys) await page.keyboard.press(key);
+    const prevented = await page.evaluate(() => window.prevented);
+    assert.deepEqual(prevented, keys.map(key => [key, key !== 'F11']));
+  }));
+
+  test('Alt+G downloads the picture as GRAB_01.png, GRAB_02.png', () => withProgram(async ({ page }) => {
+    await page.keyboard.press('1');
+    await settled(page);
+    // Alt alone is a key press as on the PC: the screen draws its live panel. Then it waits.
+    await page.keyboard.down('Alt');
+    await settled(page);
+    const shown = await canvasPicture(page);
+    for (const expected of ['GRAB_01.png', 'GRAB_02.png']) {
+      const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('g')]);
+      assert.equal(download.suggestedFilename(), expected);
+      const chunks = [];
+      for await (const chunk of await download.createReadStream()) chunks.push(chunk);
+      const picture = decodePng(Buffer.concat(chunks));
+      assert.equal(picture.width, 640);
+      assert.equal(picture.height, 480);
+      assert.ok(picture.rgb.equals(shown), 'the file holds the picture on the screen');
+    }
+    await page.keyboard.up('Alt');
+    // The program never saw the G: it would have left the screen for the menu.
+    await page.waitForTimeout(300);
+    assert.equal(await page.evaluate(() => window.fourierlab.waitingForKey), true);
+    assert.ok((await canvasPicture(page)).equals(shown));
+  }));
+
+  test('scales the picture by whole numbers to fit the window', () => withProgram(async ({ page }) => {
+    const size = () => page.evaluate(() => {
+      const canvas = document.getElementById('screen');
+      return [canvas.getBoundingClientRect().width, canvas.getBoundingClientRect().height];
+    });
+    for (const [viewport, expected] of [
+      [{ width: 1400, height: 1000 }, [1280, 960]],
+      [{ width: 2000, height: 1500 }, [1920, 1440]],
+      [{ width: 700, height: 1000 }, [640, 480]],
+      [{ width: 400, height: 600 }, [400, 300]],
+    ]) {
+      await page.setViewportSize(viewport);
+      await page.waitForTimeout(50);
+      assert.deepEqual(await size(), expected, `window ${viewport.width} x ${viewport.height}`);
+    }
+    assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('screen')).imageRendering), 'pixelated');
+  }));
+
+  test('sleeps while it waits', () => withProgram(async ({ page }) => {
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Performance.enable');
+    const busySeconds = async () => {
+      const { metrics } = await cdp.send('Performance.getMetrics');
+      return metrics.find(metric => metric.name === 'TaskDuration').value;
+    };
+    // The menu blinks its prompt; the square-wave screen waits for a key.
+    for (const [screen, keys] of [['menu', []], ['square wave', ['1']]]) {
+      for (const key of keys) await page.keyboard.press(key);
+      if (keys.length) await settled(page);
+      const before = await busySeconds();
+      await page.waitForTimeout(2000);
+      const busy = (await busySeconds()) - before;
+      console.log(`${screen}: busy ${(busy * 1000).toFixed(0)} ms in 2 s of waiting`);
+      assert.ok(busy < 0.4, `${screen}: the page worked ${busy} s of 2 s`);
+    }
+  }));
+
+  test('plays the exit tones back to back, ends and starts again on a key', async () => {
+    const context = await browser.newContext();
+    // Records what the program asks for and what reaches Web Audio.
+    await context.addInitScript(() => {
+      window.requestedTones = [];
+      window.startedOscillators = [];
+      let page;
+      Object.defineProperty(window, 'fourierlab', {
+        configurable: true,
+        get: () => page,
+        set: value => {
+          const tone = value.tone;
+          value.tone = (...args) => { window.requestedTones.push(args); return tone.apply(value, args); };
+          page = value;
+        },
+      });
+      const start = OscillatorNode.prototype.start;
+      OscillatorNode.prototype.start = function (when) {
+        window.startedOscillators.push([this.type, this.frequency.value, when]);
+        return start.call(this, when);
+      };
+    });
+    const { page, errors } = await openProgram(browser, { context });
     try {
-      console.log(`first picture ${loadMs.toFixed(0)} ms after the start of loading`);
-      const phases = [headlessPicture('wait:1'), headlessPicture('wait:1.2')];
-      assert.ok(differingPixels(phases[0], phases[1]).length > 0, 'the prompt blinks');
       await page.waitForTimeout(500);
-      const seen = new Set();
-      for (let look = 0; look < 8; ++look) {
-        const shown = await canvasPicture(page);
-        const found = unexplainedPixels(shown, phases);
-        assert.equal(found.length, 0, describeDifferences(found));
-        seen.add(differingPixels(shown, phases[0]).length === 0 ? 'first' : 'second');
-        await page.waitForTimeout(130);
+      await page.keyboard.press('Enter');
+      await page.waitForTimeout(500);
+      await page.keyboard.press('j');
+      await page.waitForFunction(() => window.fourierlab.hasEnded, null, { timeout: 10000 });
+      const requested = await page.evaluate(() => window.requestedTones);
+      assert.deepEqual(requested.map(([hz]) => hz), [698, 440, 1046, 1046, 440, 698]);
+      const ticks = 1 / 18.2065;
+      assert.deepEqual(requested.map(([, , seconds]) => Math.round(seconds / ticks)), [3, 3, 5, 3, 3, 5]);
+      for (let i = 1; i < 3; ++i) {
+        const [, startMs, seconds] = requested[i - 1];
+        assert.ok(Math.abs(requested[i][1] - (startMs + seconds * 1000)) < 1e-6, `tone ${i} follows tone ${i - 1}`);
       }
-      assert.equal(seen.size, 2, 'the page shows both phases of the prompt');
+      const started = await page.evaluate(() => window.startedOscillators);
+      assert.deepEqual(started.map(([type, hz]) => [type, hz]), requested.map(([hz]) => ['square', hz]));
+      for (let i = 1; i < 3; ++i)
+        assert.ok(Math.abs(started[i][2] - (started[i - 1][2] + requested[i - 1][2])) < 1e-9, `oscillator ${i} follows on`);
+      assert.match(await page.textContent('#note'), /beendet/);
+      await Promise.all([page.waitForEvent('load'), page.keyboard.press('x')]);
+      await page.waitForFunction(() => window.fourierlab && window.fourierlab.firstPictureMs !== null, null, { timeout: 20000 });
+      assert.equal(await page.evaluate(() => window.fourierlab.hasEnded), false);
       assert.deepEqual(errors, []);
     } finally {
       await context.close();
     }
   });
-
-  // Each screen waits for the next key once it has drawn, so its picture is final. The
-  // information page is drawn over the menu, whose prompt stays in the phase it had.
-  const scenarios = [
-    { name: 'square wave', script: '1' },
-    { name: 'square wave edited with the cursor keys', script: '1 Down Down Right Right Up' },
-    { name: 'triangle wave', script: '4' },
-    { name: 'basics screen', script: 'g Right Up' },
-    { name: 'information page F1', script: 'F1', otherPhase: 'wait:0.2 F1' },
-    { name: 'multiplication with typed values', script: '6 text:75 Return text:3 Backspace 4 Return text:60 Return text:7 Return' },
-    { name: 'back to the menu and to another screen', script: '2 Return 3' },
-  ];
-  for (const { name, script, otherPhase } of scenarios) {
-    test(`${name} (${script})`, async () => {
-      const phases = [headlessPicture(script)];
-      if (otherPhase) phases.push(headlessPicture(otherPhase));
-      const { context, page, errors } = await openProgram(browser);
-      try {
-        await pressKeys(page, browserPresses(script));
-        const shown = await canvasPicture(page);
-        const found = unexplainedPixels(shown, phases);
-        if (found.length && process.env.FOURIERLAB_WEB_DUMP) {
-          const stem = path.join(process.env.FOURIERLAB_WEB_DUMP, name.replace(/\W+/g, '_'));
-          const ppm = rgb => Buffer.concat([Buffer.from(`P6\n${width} ${height}\n255\n`), rgb]);
-          writeFileSync(`${stem}.web.ppm`, ppm(shown));
-          writeFileSync(`${stem}.headless.ppm`, ppm(phases[0]));
-        }
-        assert.equal(found.length, 0, describeDifferences(found));
-        assert.deepEqual(errors, []);
-      } finally {
-        await context.close();
-      }
-    });
-  }
 });

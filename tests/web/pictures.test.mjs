@@ -1,0 +1,152 @@
+// The browser page against the headless runner: the same keys must give the same
+// picture, pixel for pixel.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { canvasPicture, headlessBinary, launchBrowser, openProgram } from './browser.mjs';
+import { decodePng } from './png.mjs';
+
+const width = 640;
+const height = 480;
+
+// Key names of the headless runner's scripts and the browser's names for the same keys.
+const browserKeys = {
+  Return: 'Enter', Esc: 'Escape', Backspace: 'Backspace', Tab: 'Tab', Space: ' ',
+  Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight',
+  Home: 'Home', End: 'End', PgUp: 'PageUp', PgDn: 'PageDown', Ins: 'Insert', Del: 'Delete',
+  Shift: 'Shift',
+};
+
+function browserPresses(script) {
+  const presses = [];
+  for (const token of script.split(' ').filter(Boolean)) {
+    if (token.startsWith('text:')) presses.push(...token.slice(5));
+    else if (/^F\d+$/.test(token) || token.length === 1) presses.push(token);
+    else if (browserKeys[token]) presses.push(browserKeys[token]);
+    else throw new Error(`no browser key for ${token}`);
+  }
+  return presses;
+}
+
+let scratch;
+function headlessPicture(script) {
+  const out = path.join(scratch, `shot-${Math.random().toString(36).slice(2)}.png`);
+  execFileSync(headlessBinary, ['--headless', '--keys', script, '--out', out]);
+  const { width: w, height: h, rgb } = decodePng(readFileSync(out));
+  assert.equal(w, width);
+  assert.equal(h, height);
+  return rgb;
+}
+
+// Presses the keys in real time, each once the program has taken the one before: it then
+// waits for a key again, or, on a screen that blinks while it waits, it has slept long
+// enough since the press to have read it. Time the program slept counts, not time on the
+// clock, so a busy machine only makes the test slower.
+async function pressKeys(page, presses) {
+  // The menu's prompt shows only after its first blink.
+  await page.waitForTimeout(500);
+  for (const key of presses) {
+    await page.keyboard.press(key);
+    await page.waitForFunction(
+      () => window.fourierlab.waitingForKey || window.fourierlab.sleptSinceKeyMs > 1000,
+      null, { timeout: 20000, polling: 20 });
+  }
+}
+
+function differingPixels(a, b, ignore = () => false) {
+  const found = [];
+  for (let p = 0; p < width * height; ++p) {
+    if (ignore(p)) continue;
+    if (a[p * 3] !== b[p * 3] || a[p * 3 + 1] !== b[p * 3 + 1] || a[p * 3 + 2] !== b[p * 3 + 2])
+      found.push({ x: p % width, y: Math.floor(p / width) });
+  }
+  return found;
+}
+
+function describeDifferences(found) {
+  return `${found.length} pixels differ, first at ${found.slice(0, 5).map(({ x, y }) => `(${x},${y})`).join(' ')}`;
+}
+
+let browser;
+before(async () => {
+  scratch = mkdtempSync(path.join(os.tmpdir(), 'fourierlab-web-'));
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  rmSync(scratch, { recursive: true, force: true });
+});
+
+// Where a screen shows something that blinks, the picture depends on the moment; the
+// headless runner then gives both phases, and where they differ either may show.
+function unexplainedPixels(shown, phases) {
+  const [first, ...others] = phases;
+  const same = (a, p) => shown.compare(a, p * 3, p * 3 + 3, p * 3, p * 3 + 3) === 0;
+  const found = [];
+  for (let p = 0; p < width * height; ++p) {
+    if (same(first, p) || others.some(other => same(other, p) && !same(first, p) && other.compare(first, p * 3, p * 3 + 3, p * 3, p * 3 + 3) !== 0)) continue;
+    found.push({ x: p % width, y: Math.floor(p / width) });
+  }
+  return found;
+}
+
+describe('the page', () => {
+  test('starts with the menu, its prompt blinking as in the headless runner', async () => {
+    const { context, page, errors, loadMs } = await openProgram(browser);
+    try {
+      console.log(`first picture ${loadMs.toFixed(0)} ms after the start of loading`);
+      const phases = [headlessPicture('wait:1'), headlessPicture('wait:1.2')];
+      assert.ok(differingPixels(phases[0], phases[1]).length > 0, 'the prompt blinks');
+      await page.waitForTimeout(500);
+      const seen = new Set();
+      for (let look = 0; look < 8; ++look) {
+        const shown = await canvasPicture(page);
+        const found = unexplainedPixels(shown, phases);
+        assert.equal(found.length, 0, describeDifferences(found));
+        seen.add(differingPixels(shown, phases[0]).length === 0 ? 'first' : 'second');
+        await page.waitForTimeout(130);
+      }
+      assert.equal(seen.size, 2, 'the page shows both phases of the prompt');
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  // Each screen waits for the next key once it has drawn, so its picture is final. The
+  // information page is drawn over the menu, whose prompt stays in the phase it had.
+  const scenarios = [
+    { name: 'square wave', script: '1' },
+    { name: 'square wave edited with the cursor keys', script: '1 Down Down Right Right Up' },
+    { name: 'triangle wave', script: '4' },
+    { name: 'basics screen', script: 'g Right Up' },
+    { name: 'information page F1', script: 'F1', otherPhase: 'wait:0.2 F1' },
+    { name: 'multiplication with typed values', script: '6 text:75 Return text:3 Backspace 4 Return text:60 Return text:7 Return' },
+    { name: 'back to the menu and to another screen', script: '2 Return 3' },
+  ];
+  for (const { name, script, otherPhase } of scenarios) {
+    test(`${name} (${script})`, async () => {
+      const phases = [headlessPicture(script)];
+      if (otherPhase) phases.push(headlessPicture(otherPhase));
+      const { context, page, errors } = await openProgram(browser);
+      try {
+        await pressKeys(page, browserPresses(script));
+        const shown = await canvasPicture(page);
+        const found = unexplainedPixels(shown, phases);
+        if (found.length && process.env.FOURIERLAB_WEB_DUMP) {
+          const stem = path.join(process.env.FOURIERLAB_WEB_DUMP, name.replace(/\W+/g, '_'));
+          const ppm = rgb => Buffer.concat([Buffer.from(`P6\n${width} ${height}\n255\n`), rgb]);
+          writeFileSync(`${stem}.web.ppm`, ppm(shown));
+          writeFileSync(`${stem}.headless.ppm`, ppm(phases[0]));
+        }
+        assert.equal(found.length, 0, describeDifferences(found));
+        assert.deepEqual(errors, []);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+});
