@@ -17,7 +17,7 @@ WEB_PACKAGES      := emscripten node-acorn
 WEB_TEST_PACKAGES := nodejs npm chromium
 WEB_ENV           := NODE_PATH=/usr/share/nodejs
 
-.PHONY: all run test build packages test-packages web web-packages web-test-packages clean
+.PHONY: all run test build packages test-packages web web-packages web-test-packages deb test-package clean
 
 all: build
 
@@ -62,6 +62,15 @@ test: test-packages web-test-packages web
 	cmake -S . -B $(BUILD) -DFOURIERLAB_WERROR=ON -DFOURIERLAB_WEB_PAGE=$(CURDIR)/$(WEB_BUILD)/fourierlab.html $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-package
+
+# The Debian package, made by CPack: $(BUILD)/fourierlab_VERSION_ARCH.deb.
+deb: build
+	cd $(BUILD) && cpack -G DEB
+
+# Unpacks the package into a scratch folder (the machine is not changed) and runs it.
+test-package: deb
+	sh tests/package_test.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(WEB_BUILD)

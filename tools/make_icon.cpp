@@ -1,0 +1,108 @@
+// Draws the program's icon with its own display layer: a square wave's sum curve of four
+// harmonics over its fundamental, on the blue of the menu bands, the way the screens draw
+// their curves. Usage: make_icon SIZE OUT.png (SIZE from 16 to 480 pixels, square).
+#include <png.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "display/display.h"
+#include "display/display_state.h"
+#include "platform/headless/headless_platform.h"
+
+namespace fourierlab {
+namespace {
+
+// Colour numbers of the standard palette.
+constexpr int kBlue = 1;
+constexpr int kDarkGrey = 8;
+constexpr int kLightRed = 12;
+constexpr int kYellow = 14;
+constexpr int kWhite = 15;
+
+double SquareWaveSum(double angleRadians, int harmonics) {
+  double sum = 0;
+  for (int k = 0; k < harmonics; ++k) {
+    const int order = 2 * k + 1;
+    sum += std::sin(order * angleRadians) / order;
+  }
+  return sum * 4 / 3.14159265358979;
+}
+
+void DrawIcon(int size) {
+  const double s = size;
+  const double middle = s / 2;
+  const double swing = s * 0.3;
+  const double left = s * 0.1;
+  const double width = s * 0.8;
+  FillBox(0, 0, s - 1, s - 1, kBlue);
+  DrawBox(0, 0, s - 1, s - 1, kWhite);
+  for (int i = 1; i < 8; ++i) {
+    const double at = s * i / 8;
+    DrawLine(at, 2, at, s - 3, kDarkGrey, 0xAAAA);
+    DrawLine(2, at, s - 3, at, kDarkGrey, 0xAAAA);
+  }
+  DrawLine(left, middle, left + width, middle, kWhite);
+  DrawLine(left, middle - swing * 1.3, left, middle + swing * 1.3, kWhite);
+
+  // Two periods across the plot, sampled finer than a pixel like the screens' curves.
+  const int samples = size * 8;
+  double lastX = 0, lastY = 0;
+  for (int i = 0; i <= samples; ++i) {
+    const double x = left + width * i / samples;
+    const double angle = 4 * 3.14159265358979 * i / samples;
+    SetPixel(x, middle - swing * std::sin(angle), kLightRed);
+    const double y = middle - swing * SquareWaveSum(angle, 4);
+    if (i > 0) {
+      // The sum curve is drawn two pixels thick so that it reads at small sizes.
+      DrawLine(lastX, lastY, x, y, kYellow);
+      DrawLine(lastX, lastY + 1, x, y + 1, kYellow);
+    }
+    lastX = x;
+    lastY = y;
+  }
+}
+
+bool WriteIcon(const Canvas& canvas, int size, const std::string& path) {
+  std::vector<std::uint8_t> whole;
+  canvas.ToRgb(whole);
+  std::vector<std::uint8_t> rgb;
+  for (int y = 0; y < size; ++y) {
+    const auto row = whole.begin() + static_cast<std::ptrdiff_t>(y) * kCanvasWidth * 3;
+    rgb.insert(rgb.end(), row, row + size * 3);
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(size);
+  image.height = static_cast<png_uint_32>(size);
+  image.format = PNG_FORMAT_RGB;
+  const bool ok = png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
+  png_image_free(&image);
+  return ok;
+}
+
+}  // namespace
+}  // namespace fourierlab
+
+int main(int argc, char** argv) {
+  using namespace fourierlab;
+  const int size = argc == 3 ? std::atoi(argv[1]) : 0;
+  if (size < 16 || size > kCanvasHeight) {
+    std::cerr << "usage: make_icon SIZE OUT.png (SIZE from 16 to 480)\n";
+    return 2;
+  }
+  HeadlessPlatform platform({}, 1);
+  Display display(platform);
+  display.Install();
+  OpenCanvas();
+  SetColours(kWhite, 0);
+  DrawIcon(size);
+  if (!WriteIcon(display.canvas(), size, argv[2])) {
+    std::cerr << "make_icon: cannot write " << argv[2] << "\n";
+    return 1;
+  }
+  return 0;
+}
