@@ -57,6 +57,7 @@ class HeadlessDisplay {
 struct ScenarioResult {
   Canvas canvas;
   std::vector<ToneRecord> tones;
+  std::vector<SoundClip> clips;  // what Alt+H played
   bool ended = false;         // the program ended through the exit confirmation
   double endSeconds = 0;      // virtual time at the end
   int missingGlyphs = 0;
@@ -71,6 +72,7 @@ inline ScenarioResult RunScenario(const std::string& keys, double keyGapSeconds 
   result.ended = headless.RunUntilDone([] { RunProgram(); });
   result.canvas = headless.canvas();
   result.tones = headless.platform().tones();
+  result.clips = headless.platform().clips();
   result.endSeconds = headless.platform().NowSeconds();
   result.missingGlyphs = headless.display().missingGlyphs();
   return result;

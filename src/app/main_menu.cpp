@@ -6,6 +6,7 @@
 #include "app/screens.h"
 #include "app/topics.h"
 #include "display/display.h"
+#include "display/listen.h"
 #include "display/font.h"
 
 namespace fourierlab {
@@ -69,6 +70,8 @@ void ResetSelectionState() {
   selectedHarmonic = 1;
   selectionStep = 0;
   selectedLabel = NumberToText(selectedHarmonic);
+  // The menu has no curve to listen to.
+  SetLowerPlotSignal({});
 }
 
 constexpr const char* kTitle =

@@ -71,6 +71,14 @@ void DrawProductAxes() {
 void DrawProductCurves() {
   // The terms are read at every sample: a key pressed during the pass changes the rest.
   const int firstColour = ink2, secondColour = ink5, productColour = ink14;
+  const auto factors = TermComponents(CurveShape::Cosine, 2);
+  if (factors.size() == 2) {
+    std::vector<SignalComponent> scaled = {factors[0]};
+    scaled[0].amplitude /= kProductCurveDivisor;
+    SetLowerPlotProduct(scaled, {factors[1]});
+  } else {
+    SetLowerPlotSignal({});
+  }
   SweepTimes(kProductStepDegrees, [&](float t) {
     const float x = SampleX(t);
     const float c1 = TermValue(CurveShape::Cosine, Term(1), t);

@@ -1,5 +1,7 @@
 #include "synthesis/series_terms.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 
@@ -32,6 +34,18 @@ float PhaseShiftOf(float phaseDegrees, float order) {
 float TermValue(CurveShape shape, const SeriesTerm& term, float t) {
   const float angle = 2.0f * PI * term.order / 360.0f * (term.phaseShift + t);
   return term.amplitude * (shape == CurveShape::Sine ? std::sin(angle) : std::cos(angle));
+}
+
+std::vector<SignalComponent> TermComponents(CurveShape shape, int lastTerm) {
+  std::vector<SignalComponent> components;
+  for (int k = 1; k <= std::min(lastTerm, kTermCount); ++k) {
+    const SeriesTerm& term = Term(k);
+    if (term.order == 0) continue;
+    // The shift along the time axis is order · phaseShift degrees of the term's own sine.
+    const double phase = static_cast<double>(term.order) * term.phaseShift + (shape == CurveShape::Cosine ? 90 : 0);
+    components.push_back({term.order, term.amplitude, phase});
+  }
+  return components;
 }
 
 void PlotHarmonicCurve(CurveShape shape) {

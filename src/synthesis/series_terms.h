@@ -5,9 +5,11 @@
 // screen terms 1 and 2.
 
 #include <array>
+#include <vector>
 
 #include "app/colour_roles.h"
 #include "display/display.h"
+#include "display/listen.h"
 #include "series/series_model.h"
 
 namespace fourierlab {
@@ -77,6 +79,9 @@ enum class CurveShape { Sine, Cosine };
 
 // amplitude · f(2 · PI · order / 360 · (phaseShift + t)) in single precision.
 float TermValue(CurveShape shape, const SeriesTerm& term, float t);
+
+// The curve of the terms 1 to `lastTerm` as sine components, for listening to it.
+std::vector<SignalComponent> TermComponents(CurveShape shape, int lastTerm);
 
 // The curve of currentHarmonic in the upper window, at 120 - value, one pixel per sample
 // of the 0.2 sampling in currentHarmonic's colour. Nothing is erased first.

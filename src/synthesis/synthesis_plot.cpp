@@ -55,6 +55,7 @@ void RedrawSumWindow() {
   DrawLowerTicks();
   DrawLowerLabels(ink1);
   const int sumColour = ink14;
+  SetLowerPlotSignal(TermComponents(CurveShape::Sine, kTermCount));
   SweepTimes(kSynthesisStepDegrees,
              [&](float t) { SetPixel(SampleX(t), 340.0f - SumOfTerms(t), sumColour); });
 }
@@ -63,6 +64,7 @@ void DrawSynthesisPlot() {
   DrawLowerTicks();
   DrawLowerLabels(ink8);
   const int sumColour = ink14;
+  SetLowerPlotSignal(TermComponents(CurveShape::Sine, kTermCount));
   SweepTimes(kSynthesisStepDegrees, [&](float t) {
     const float x = SampleX(t);
     // Later terms cover earlier ones where their curves meet.
