@@ -40,6 +40,7 @@ picture decomposition "7 a"
 picture colour-selection "f"
 picture program-notes "F1"
 picture printing-notes "F2"
+picture exit-confirmation "Return"
 
 # The menu in each colour scheme.
 picture scheme-full-colour "f Return"
