@@ -1,7 +1,11 @@
 #include "platform/sdl/sdl_platform.h"
 
+#include <SDL_opengl.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <iostream>
 #include <limits>
 
@@ -25,6 +29,23 @@ constexpr int kLongestWaitMs = 1000;
 // Signals of the window itself, in the program's own notes (frequency Hz, ticks).
 const std::vector<std::pair<int, int>> kGrabSavedTune = {{659, 2}, {784, 2}, {1046, 3}};
 const std::vector<std::pair<int, int>> kGrabFailedTone = {{220, 8}};
+
+// True when the renderer draws with OpenGL that the processor emulates (Mesa's llvmpipe,
+// as on a virtual X server or a machine without a graphics driver). Such a renderer
+// costs several milliseconds for each picture, where SDL's own software renderer drawing
+// straight into the window costs a fraction of one.
+bool OnEmulatedOpenGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const GLubyte*(APIENTRY*)(GLenum);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+  if (!name) return false;
+  const std::string_view text(reinterpret_cast<const char*>(name));
+  for (const char* emulated : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (text.find(emulated) != std::string_view::npos) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -66,16 +87,22 @@ bool SdlPlatform::OpenWindow(std::string* error) {
 
   // No vertical sync: a present must never hold up a drawing pass.
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  // A renderer the user chose through SDL_RENDER_DRIVER is kept as it is.
+  if (renderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && OnEmulatedOpenGl(renderer_)) {
+    SDL_DestroyRenderer(renderer_);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) return fail("cannot draw in the window");
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, kCanvasWidth,
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kCanvasWidth,
                                kCanvasHeight);
   if (!texture_) return fail("cannot draw in the window");
 
   // The program reads only the keyboard; mouse motion would just wake the waits.
   SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
   SDL_StartTextInput();
-  Upload();
+  Upload(0, kCanvasHeight - 1);
   Redraw();
   return true;
 }
@@ -245,7 +272,7 @@ bool SdlPlatform::Handle(const SDL_Event& event, InputSink& sink) {
       return false;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-      Upload();
+      Upload(0, kCanvasHeight - 1);
       Redraw();
       return false;
     default:
@@ -272,8 +299,8 @@ void SdlPlatform::WaitForInput(InputSink& sink, double deadlineSeconds) {
     const double waitMs = std::ceil((until - now) * 1000);
     const int timeoutMs = waitMs >= kLongestWaitMs ? kLongestWaitMs : std::max(static_cast<int>(waitMs), 1);
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, timeoutMs)) {
-      lastPumpSeconds_ = NowSeconds();
+      if (SDL_WaitEventTimeout(&event, timeoutMs)) {
+          lastPumpSeconds_ = NowSeconds();
       if (Handle(event, sink)) {
         DeliverQueued(sink);
         return;
@@ -289,16 +316,38 @@ void SdlPlatform::WaitForInput(InputSink& sink, double deadlineSeconds) {
 // --- Picture -------------------------------------------------------------------------
 
 void SdlPlatform::Present(const Canvas& canvas) {
-  if (haveShown_ && canvas.background() == shown_.background() && canvas.pixels() == shown_.pixels()) return;
+  // Only the rows that changed since the last picture are converted and handed on: the
+  // blinking prompts change one row of text cells five times a second.
+  int first = 0;
+  int last = kCanvasHeight - 1;
+  if (haveShown_ && canvas.background() == shown_.background()) {
+    const auto sameRow = [&](int y) {
+      const std::size_t at = static_cast<std::size_t>(y) * kCanvasWidth;
+      return std::memcmp(canvas.pixels().data() + at, shown_.pixels().data() + at, kCanvasWidth) == 0;
+    };
+    while (first < kCanvasHeight && sameRow(first)) ++first;
+    if (first == kCanvasHeight) return;
+    while (sameRow(last)) --last;
+  }
   shown_ = canvas;
   haveShown_ = true;
-  Upload();
+  Upload(first, last);
   Redraw();
 }
 
-void SdlPlatform::Upload() {
-  shown_.ToRgb(rgb_);
-  SDL_UpdateTexture(texture_, nullptr, rgb_.data(), kCanvasWidth * 3);
+void SdlPlatform::Upload(int firstRow, int lastRow) {
+  // The canvas's palette as the texture's 0x00RRGGBB pixels.
+  std::array<Uint32, 16> palette{};
+  for (int c = 0; c < 16; ++c) {
+    const Rgb rgb = shown_.Displayed(c);
+    palette[static_cast<std::size_t>(c)] = Uint32{rgb.r} << 16 | Uint32{rgb.g} << 8 | Uint32{rgb.b};
+  }
+  xrgb_.resize(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight);
+  const std::size_t begin = static_cast<std::size_t>(firstRow) * kCanvasWidth;
+  const std::size_t end = static_cast<std::size_t>(lastRow + 1) * kCanvasWidth;
+  for (std::size_t i = begin; i < end; ++i) xrgb_[i] = palette[shown_.pixels()[i] & 15];
+  const SDL_Rect rows{0, firstRow, kCanvasWidth, lastRow - firstRow + 1};
+  SDL_UpdateTexture(texture_, &rows, xrgb_.data() + begin, kCanvasWidth * 4);
 }
 
 void SdlPlatform::Redraw() {

@@ -52,7 +52,8 @@ class SdlPlatform : public Platform {
   bool PlayScript(InputSink& sink);
   double NextScriptSeconds() const;
 
-  void Upload();
+  // Converts rows `firstRow` to `lastRow` of the shown picture into the texture.
+  void Upload(int firstRow, int lastRow);
   void Redraw();
   void ToggleFullScreen();
   void GrabScreen();
@@ -67,7 +68,7 @@ class SdlPlatform : public Platform {
 
   Canvas shown_;
   bool haveShown_ = false;
-  std::vector<std::uint8_t> rgb_;
+  std::vector<Uint32> xrgb_;
 
   SDL_AudioDeviceID audioDevice_ = 0;
   std::unique_ptr<ToneSynth> synth_;
