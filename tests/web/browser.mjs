@@ -32,7 +32,7 @@ export async function launchBrowser() {
 }
 
 // A fresh page with the program started; `loadMs` is the time from the start of loading
-// to the first picture on the canvas.
+// to the first picture on the canvas, `menuMs` to the menu drawn in full.
 export async function openProgram(browser, { context: given } = {}) {
   const context = given || await browser.newContext({ viewport: { width: 1400, height: 1000 }, acceptDownloads: true });
   const page = await context.newPage();
@@ -40,9 +40,9 @@ export async function openProgram(browser, { context: given } = {}) {
   page.on('pageerror', error => errors.push(error.message));
   page.on('console', message => { if (message.type() === 'error') errors.push(message.text()); });
   await page.goto(pathToFileURL(pagePath).href);
-  await page.waitForFunction(() => window.fourierlab && window.fourierlab.firstPictureMs !== null, null, { timeout: 20000 });
-  const loadMs = await page.evaluate(() => window.fourierlab.firstPictureMs);
-  return { context, page, errors, loadMs };
+  await page.waitForFunction(() => window.fourierlab && window.fourierlab.firstWaitMs !== null, null, { timeout: 20000 });
+  const { loadMs, menuMs } = await page.evaluate(() => ({ loadMs: window.fourierlab.firstPictureMs, menuMs: window.fourierlab.firstWaitMs }));
+  return { context, page, errors, loadMs, menuMs };
 }
 
 // The canvas as RGB triples, as the headless runner writes its pictures.

@@ -56,6 +56,23 @@ describe('the page', () => {
     assert.ok((await canvasPicture(page)).equals(shown));
   }));
 
+  test('Alt+Enter switches full screen on and off, unseen by the program', () => withProgram(async ({ page }) => {
+    // RETURN would ask whether to end the program, which plays its tones at once.
+    await page.evaluate(() => {
+      window.tonesAsked = 0;
+      const tone = window.fourierlab.tone;
+      window.fourierlab.tone = (...args) => { window.tonesAsked += 1; return tone(...args); };
+    });
+    const fullScreen = () => page.evaluate(() => document.fullscreenElement !== null);
+    await page.keyboard.press('Alt+Enter');
+    await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
+    await page.keyboard.press('Alt+Enter');
+    await page.waitForFunction(() => document.fullscreenElement === null, null, { timeout: 5000 });
+    assert.equal(await fullScreen(), false);
+    await page.waitForTimeout(500);
+    assert.equal(await page.evaluate(() => window.tonesAsked), 0);
+  }));
+
   test('scales the picture by whole numbers to fit the window', () => withProgram(async ({ page }) => {
     const size = () => page.evaluate(() => {
       const canvas = document.getElementById('screen');
