@@ -48,3 +48,11 @@ picture scheme-white-colour "f c"
 picture scheme-black-colour "f f"
 picture scheme-white-mono "f s"
 picture scheme-black-mono "f w"
+
+# Three steps of the worksheet in docs/worksheets.md.
+steps=$(mktemp -d "${TMPDIR:-/tmp}/fourierlab-worksheet.XXXXXX")
+trap 'rm -rf "$steps"' EXIT
+sh "$(dirname "$0")/worksheet-square-wave.sh" "$program" "$steps" > /dev/null
+cp "$steps/01-fundamental.png" "$folder/worksheet-01.png"
+cp "$steps/03-up-to-5th.png" "$folder/worksheet-03.png"
+cp "$steps/09-up-to-17th.png" "$folder/worksheet-09.png"
