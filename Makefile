@@ -8,7 +8,7 @@ CMAKE_ARGS ?=
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 BUILD_PACKAGES := build-essential cmake pkg-config libpng-dev zlib1g-dev libsdl2-dev
-TEST_PACKAGES  := googletest libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb xauth
+TEST_PACKAGES  := googletest libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb xauth xdotool x11-apps
 
 # The browser page: Debian's emscripten, whose JavaScript optimiser needs Debian's acorn
 # on Node's module path; its test drives Debian's Chromium with playwright-core from npm.
