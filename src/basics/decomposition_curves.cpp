@@ -1,9 +1,11 @@
 #include <array>
+#include <vector>
 
 #include "app/colour_roles.h"
 #include "app/program_state.h"
 #include "basics/decomposition_screen.h"
 #include "display/display.h"
+#include "display/listen.h"
 #include "series/series_model.h"
 
 namespace fourierlab {
@@ -13,6 +15,11 @@ namespace fourierlab {
 // fundamental on its own.
 void PlotDecompositionCurves(DecompositionWaveform waveform) {
   const DecompositionData& data = DataOf(waveform);
+  // The lower sum, for listening: without its fundamental it still sounds at its pitch.
+  std::vector<SignalComponent> lowerSum = {{1, HarmonicValue(waveform, 1, lowerSumFundamental, 1.0f), 0}};
+  for (int n = 1 + data.orderStep; n <= kHarmonicCount; n += data.orderStep)
+    lowerSum.push_back({double(n), HarmonicValue(waveform, n, harmonicAmplitude[static_cast<std::size_t>(n)], 1.0f), 0});
+  SetLowerPlotSignal(std::move(lowerSum));
   std::array<float, kHarmonicCount + 1> value{};
   SweepSampleTimes([&](float t) {
     // The model is read once per sample, so a handler that runs between two samples

@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 #include <string>
 
 #include "app/colour_roles.h"
 #include "app/program_state.h"
 #include "display/display.h"
+#include "display/listen.h"
 #include "display/font.h"
 
 namespace fourierlab {
@@ -165,6 +167,9 @@ void PlotHarmonicCurves(HarmonicSet set, const OrderColours& curveColours, int s
     colours[curveCount] = *curveColours[n];
     ++curveCount;
   }
+  std::vector<SignalComponent> sum;
+  for (int n = 1; n <= kHarmonicCount; n += OrderStep(set)) sum.push_back({double(n), harmonicAmplitude[n], 0});
+  SetLowerPlotSignal(std::move(sum));
   SampleSeries(set, [&](const SeriesSample& sample) {
     for (int k = 0; k < curveCount; ++k) {
       SetPixel(sample.x, 120.0f + sample.v[orders[k]], colours[k]);
