@@ -33,7 +33,7 @@ TEST_P(BrowserKeyTest, Translates) {
   }
   ASSERT_TRUE(event.has_value());
   EXPECT_EQ(event->kind, *c.kind);
-  if (*c.kind != Kind::Modifier) {
+  if (*c.kind != Kind::Modifier && *c.kind != Kind::Listen) {
     EXPECT_EQ(event->code, c.code);
   }
 }
@@ -54,6 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"g", mod::kAlt, std::nullopt, 0}, KeyCase{"Dead", 0, std::nullopt, 0},
         KeyCase{"", 0, std::nullopt, 0}, KeyCase{"\xC3", 0, std::nullopt, 0},
         KeyCase{"\x7F", 0, std::nullopt, 0}, KeyCase{"AudioVolumeUp", 0, std::nullopt, 0},
+        // Alt+H plays the curve once however long it is held.
+        KeyCase{"h", mod::kAlt, Kind::Listen, 0}, KeyCase{"H", mod::kAlt, Kind::Listen, 0},
+        KeyCase{"h", mod::kAlt | mod::kRepeat, std::nullopt, 0},
         // Keys that type control codes.
         KeyCase{"Enter", 0, Kind::Character, kReturn}, KeyCase{"Escape", 0, Kind::Character, kEscape},
         KeyCase{"Backspace", 0, Kind::Character, kBackspace}, KeyCase{"Tab", 0, Kind::Character, kTab},

@@ -1,7 +1,11 @@
 // The page's own behaviour: its keys, downloads, sound, size, idle cost and end.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { canvasPicture, launchBrowser, openProgram } from './browser.mjs';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { canvasPicture, headlessBinary, launchBrowser, openProgram } from './browser.mjs';
 import { decodePng } from './png.mjs';
 
 let browser;
@@ -72,6 +76,50 @@ describe('the page', () => {
     await page.waitForTimeout(500);
     assert.equal(await page.evaluate(() => window.tonesAsked), 0);
   }));
+
+  test('Alt+H plays the curve of the lower plot as the headless runner writes it', async () => {
+    const scratch = mkdtempSync(path.join(os.tmpdir(), 'fourierlab-listen-'));
+    const wavPath = path.join(scratch, 'listen.wav');
+    execFileSync(headlessBinary, ['--headless', '--keys', '1 Down*3 Alt+H wait:3', '--wav', wavPath]);
+    const wav = readFileSync(wavPath);
+    rmSync(scratch, { recursive: true, force: true });
+    const context = await browser.newContext();
+    await context.addInitScript(() => {
+      window.playedCurves = [];
+      const start = AudioBufferSourceNode.prototype.start;
+      AudioBufferSourceNode.prototype.start = function (...args) {
+        window.playedCurves.push({ rate: this.buffer.sampleRate, samples: Array.from(this.buffer.getChannelData(0)) });
+        return start.apply(this, args);
+      };
+    });
+    await withProgram(async ({ page }) => {
+      await page.keyboard.press('1');
+      await settled(page);
+      for (let i = 0; i < 3; ++i) {
+        await page.keyboard.press('ArrowDown');
+        await settled(page);
+      }
+      await page.keyboard.down('Alt');
+      await settled(page);
+      const shown = await canvasPicture(page);
+      await page.keyboard.press('h');
+      await page.keyboard.up('Alt');
+      await page.waitForFunction(() => window.playedCurves.length === 1, null, { timeout: 5000 });
+      const [{ rate, samples }] = await page.evaluate(() => window.playedCurves);
+      assert.equal(rate, 44100);
+      assert.equal(samples.length, 2 * 44100);
+      // The headless runner writes the curve from the moment of Alt+H, the fifth press.
+      const first = 44 + 5 * 44100 * 2;
+      let worst = 0;
+      for (let i = 0; i < samples.length; ++i)
+        worst = Math.max(worst, Math.abs(wav.readInt16LE(first + 2 * i) - Math.trunc(32767 * samples[i])));
+      assert.ok(worst <= 1, `the sound differs from the headless runner's by up to ${worst} steps`);
+      assert.ok(Math.max(...samples.map(Math.abs)) > 0.45, 'the curve is loud enough');
+      // The program never saw the key: the screen still waits and shows the same.
+      assert.equal(await page.evaluate(() => window.fourierlab.waitingForKey), true);
+      assert.ok((await canvasPicture(page)).equals(shown));
+    }, { context });
+  });
 
   test('scales the picture by whole numbers to fit the window', () => withProgram(async ({ page }) => {
     const size = () => page.evaluate(() => {

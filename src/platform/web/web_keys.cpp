@@ -97,8 +97,12 @@ std::optional<InputEvent> TranslateBrowserKey(std::string_view key, int modifier
     if (named.name == key) return named.event;
   const std::optional<char32_t> codePoint = SingleCodePoint(key);
   if (!codePoint || *codePoint < 32 || *codePoint == 127) return std::nullopt;
-  // Ctrl alone makes browser shortcuts, Alt alone the page's own keys.
-  if (ctrl != alt) return std::nullopt;
+  if (alt && !ctrl) {
+    if ((*codePoint == 'h' || *codePoint == 'H') && !repeat) return InputEvent{InputEvent::Kind::Listen, 0};
+    return std::nullopt;
+  }
+  // Ctrl alone makes the browser's shortcuts.
+  if (ctrl && !alt) return std::nullopt;
   const int code = Cp437FromUnicode(*codePoint);
   if (code < 32) return std::nullopt;
   return Character(code);

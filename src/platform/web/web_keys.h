@@ -19,8 +19,9 @@ inline constexpr int kAlt = 4;
 }  // namespace browser_key
 
 // The event the program sees for one key press, or nothing for keys it does not know.
-// Alt plus a character belongs to the page (Alt+G grabs the picture), so it types nothing;
-// Ctrl plus Alt is AltGr, which types @, { and } on German keyboards.
+// Alt plus a character belongs to the page, so it types nothing: Alt+H plays the curve of
+// the lower plot, Alt+G (which the page handles itself) grabs the picture. Ctrl plus Alt
+// is AltGr, which types @, { and } on German keyboards.
 std::optional<InputEvent> TranslateBrowserKey(std::string_view key, int modifiers);
 
 }  // namespace fourierlab

@@ -42,6 +42,11 @@ EM_JS(void, WebTone, (int frequencyHz, double startMs, double durationSeconds), 
   window.fourierlab.tone(frequencyHz, startMs, durationSeconds);
 });
 
+// The page resamples to the sound card's rate.
+EM_JS(void, WebSamples, (double startMs, const float* samples, int count, int sampleRate), {
+  window.fourierlab.samples(startMs, HEAPF32.subarray(samples >> 2, (samples >> 2) + count), sampleRate);
+});
+
 EM_JS(void, WebEnded, (), { window.fourierlab.ended(); });
 
 }  // namespace
@@ -112,6 +117,11 @@ void WebPlatform::Present(const Canvas& canvas) {
 void WebPlatform::ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) {
   if (!(durationSeconds > 0) || !std::isfinite(startSeconds)) return;
   WebTone(frequencyHz, startMs_ + startSeconds * 1000, durationSeconds);
+}
+
+void WebPlatform::PlaySamples(double startSeconds, std::vector<float> samples) {
+  if (samples.empty() || !std::isfinite(startSeconds)) return;
+  WebSamples(startMs_ + startSeconds * 1000, samples.data(), static_cast<int>(samples.size()), OutputSampleRate());
 }
 
 void WebPlatform::ShowEnded() { WebEnded(); }

@@ -22,6 +22,7 @@ class WebPlatform : public Platform {
   void WaitForInput(InputSink& sink, double deadlineSeconds) override;
   void Present(const Canvas& canvas) override;
   void ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) override;
+  void PlaySamples(double startSeconds, std::vector<float> samples) override;
 
   // Tells the page that the program has ended; the page offers to start it again.
   void ShowEnded();
