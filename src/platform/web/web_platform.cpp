@@ -34,8 +34,9 @@ EM_ASYNC_JS(void, WebWait, (double timeoutMs), { await window.fourierlab.wait(ti
 // Lets the browser paint and run its event handlers, without a timer's minimum delay.
 EM_ASYNC_JS(void, WebYield, (), { await window.fourierlab.yieldToPage(); });
 
-EM_JS(void, WebPresent, (const std::uint8_t* rgba, int width, int height), {
-  window.fourierlab.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+// The whole picture's pixels, of which rows firstRow to firstRow + rows - 1 are new.
+EM_JS(void, WebPresent, (const std::uint8_t* rgba, int width, int height, int firstRow, int rows), {
+  window.fourierlab.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, firstRow, rows);
 });
 
 EM_JS(void, WebTone, (int frequencyHz, double startMs, double durationSeconds), {
@@ -98,20 +99,35 @@ void WebPlatform::WaitForInput(InputSink& sink, double deadlineSeconds) {
 }
 
 void WebPlatform::Present(const Canvas& canvas) {
-  if (canvas.background() == shownBackground_ && canvas.pixels() == shownPixels_) return;
-  shownPixels_ = canvas.pixels();
+  // Only the rows that changed since the last picture are converted and handed on: a
+  // blinking prompt touches a few rows, a new background value all of them.
+  const auto& pixels = canvas.pixels();
+  int firstRow = 0;
+  int endRow = kCanvasHeight;
+  if (canvas.background() == shownBackground_) {
+    const auto rowDiffers = [&](int y) {
+      const std::size_t at = static_cast<std::size_t>(y) * kCanvasWidth;
+      return std::memcmp(pixels.data() + at, shownPixels_.data() + at, kCanvasWidth) != 0;
+    };
+    while (firstRow < endRow && !rowDiffers(firstRow)) ++firstRow;
+    while (endRow > firstRow && !rowDiffers(endRow - 1)) --endRow;
+    if (firstRow == endRow) return;
+  }
   shownBackground_ = canvas.background();
   std::array<Rgb, 16> palette;
   for (int colour = 0; colour < 16; ++colour) palette[static_cast<std::size_t>(colour)] = canvas.Displayed(colour);
-  std::uint8_t* out = rgba_.data();
-  for (const std::uint8_t colour : shownPixels_) {
-    const Rgb rgb = palette[colour & 15];
+  const std::size_t begin = static_cast<std::size_t>(firstRow) * kCanvasWidth;
+  const std::size_t end = static_cast<std::size_t>(endRow) * kCanvasWidth;
+  std::uint8_t* out = rgba_.data() + begin * 4;
+  for (std::size_t i = begin; i < end; ++i) {
+    shownPixels_[i] = pixels[i];
+    const Rgb rgb = palette[pixels[i] & 15];
     *out++ = rgb.r;
     *out++ = rgb.g;
     *out++ = rgb.b;
     *out++ = 255;
   }
-  WebPresent(rgba_.data(), kCanvasWidth, kCanvasHeight);
+  WebPresent(rgba_.data(), kCanvasWidth, kCanvasHeight, firstRow, endRow - firstRow);
 }
 
 void WebPlatform::ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) {
