@@ -3,6 +3,7 @@
 // by SDL's disk audio driver.
 #if FOURIERLAB_HAVE_SDL
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <chrono>
 #include <cmath>
@@ -47,6 +48,35 @@ TEST(Desktop, KeyScriptPlaysInRealTimeAndTheExitEndsTheProgram) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   // Four presses 0.3 s apart and the closing tones: the script was not rushed.
   EXPECT_GT(seconds, 1.2 + 11 / kTicksPerSecond);
+}
+
+// The picture of a PNG file as RGB triples; empty when it cannot be read.
+std::vector<png_byte> PngPixels(const fs::path& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
+  return rgb;
+}
+
+TEST(Desktop, ShotOfTheKeyScriptShowsWhatTheHeadlessRunnerShows) {
+  SKIP_WITHOUT_DUMMY_VIDEO();
+  const fs::path folder = fs::temp_directory_path() / ("fourierlab-desktop-shot-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const std::string window = (folder / "window.png").string();
+  const std::string headless = (folder / "headless.png").string();
+  // The steep sawtooth, its picture, back to the menu, RETURN and ESC end the program.
+  Program program({"--mute", "--keys", "3 wait:1 shot:" + window + " Return Return Esc", "--key-gap", "0.3"},
+                  kNoScreen);
+  EXPECT_EQ(program.Wait(30), 0) << program.Output();
+  Program runner({"--headless", "--keys", "3", "--out", headless}, {});
+  EXPECT_EQ(runner.Wait(30), 0) << runner.Output();
+  const auto shown = PngPixels(window);
+  EXPECT_EQ(shown.size(), 640u * 480u * 3u);
+  EXPECT_TRUE(shown == PngPixels(headless)) << "the window's picture differs from the runner's";
+  fs::remove_all(folder);
 }
 
 TEST(Desktop, ClosingEndsTheProgramAtOnce) {

@@ -113,7 +113,7 @@ class WindowTest : public ::testing::Test {
     fs::create_directories(folder);
     // Xvfb picks a free display itself and writes its number.
     const fs::path number = folder / "display";
-    xvfbPid = Capture("Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>'" + number.string() +
+    xvfbPid = Capture("Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>'" + number.string() +
                       "' >/dev/null 2>&1 & echo $!");
     for (int i = 0; i < 100 && display.empty(); ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -216,6 +216,45 @@ TEST_F(WindowTest, AltGSavesTheShownPictureUnderTheNextFreeNumbers) {
   ASSERT_NE(CountDifferences(*afterAlt, *expected), 0);
   Keys("alt");
   EXPECT_EQ(CountDifferences(*ScreenshotMatching(*afterAlt), *afterAlt), 0);
+}
+
+// The pixels of `shot` outside the picture placed at (x, y) at whole-number `scale` that
+// are not black, plus the pixels inside that differ from `picture`.
+int LetterboxFaults(const Picture& shot, const Picture& picture, int x, int y, int scale) {
+  int faults = 0;
+  for (int sy = 0; sy < shot.height; ++sy) {
+    for (int sx = 0; sx < shot.width; ++sx) {
+      const int px = sx - x;
+      const int py = sy - y;
+      const bool inside = px >= 0 && py >= 0 && px < picture.width * scale && py < picture.height * scale;
+      const Rgb expected = inside ? picture.At(px / scale, py / scale) : Rgb{0, 0, 0};
+      faults += shot.At(sx, sy) == expected ? 0 : 1;
+    }
+  }
+  return faults;
+}
+
+TEST_F(WindowTest, ResizedWindowScalesByWholeNumbersCentredOnBlack) {
+  const auto expected = Headless("3");
+  ASSERT_TRUE(expected);
+  ASSERT_TRUE(StartProgram()) << program->Output();
+  Keys("3");
+  ASSERT_TRUE(ScreenshotMatching(*expected));
+  struct Case {
+    int width, height, x, y, scale;
+  } cases[] = {{1000, 700, 180, 110, 1}, {1300, 1000, 10, 20, 2}, {1280, 960, 0, 0, 2}};
+  for (const Case& c : cases) {
+    X("xdotool windowmove " + window + " 0 0 windowsize " + window + " " + std::to_string(c.width) + " " +
+      std::to_string(c.height));
+    int faults = -1;
+    for (int i = 0; i < 50 && faults != 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      const auto shot = Screenshot();
+      if (shot && shot->width == c.width && shot->height == c.height)
+        faults = LetterboxFaults(*shot, *expected, c.x, c.y, c.scale);
+    }
+    EXPECT_EQ(faults, 0) << c.width << "x" << c.height;
+  }
 }
 
 }  // namespace

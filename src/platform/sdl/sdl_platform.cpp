@@ -183,9 +183,11 @@ double SdlPlatform::NextScriptSeconds() const {
   return nextScript_ < script_.size() ? script_[nextScript_].atSeconds : std::numeric_limits<double>::infinity();
 }
 
-bool SdlPlatform::PlayScript(InputSink& sink) {
+bool SdlPlatform::PlayScript(InputSink& sink, bool waiting) {
   bool delivered = false;
   while (nextScript_ < script_.size() && script_[nextScript_].atSeconds <= NowSeconds()) {
+    // A shot waits until the program waits, so that it shows a finished picture.
+    if (script_[nextScript_].step.kind == ScriptStep::Kind::Shot && !waiting) break;
     const ScriptStep& step = script_[nextScript_++].step;
     if (step.kind == ScriptStep::Kind::Shot) {
       std::string error;
@@ -281,7 +283,7 @@ bool SdlPlatform::Handle(const SDL_Event& event, InputSink& sink) {
 }
 
 void SdlPlatform::PollInput(InputSink& sink) {
-  PlayScript(sink);
+  PlayScript(sink, false);
   const double now = NowSeconds();
   if (now - lastPumpSeconds_ < kPumpIntervalSeconds) return;
   lastPumpSeconds_ = now;
@@ -291,7 +293,7 @@ void SdlPlatform::PollInput(InputSink& sink) {
 void SdlPlatform::WaitForInput(InputSink& sink, double deadlineSeconds) {
   for (;;) {
     const bool queued = DeliverQueued(sink);
-    if (PlayScript(sink) || queued) return;
+    if (PlayScript(sink, true) || queued) return;
     const double now = NowSeconds();
     if (!(now < deadlineSeconds)) return;
     const double until = std::min(deadlineSeconds, NextScriptSeconds());

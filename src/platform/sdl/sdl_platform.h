@@ -48,8 +48,9 @@ class SdlPlatform : public Platform {
   static bool IsAltKey(SDL_Scancode scancode);
   // Delivers the press of an Alt key that was held back; true when there was one.
   bool DeliverHeldBackAlt(InputSink& sink);
-  // Plays the scripted presses that are due; true when one was delivered.
-  bool PlayScript(InputSink& sink);
+  // Plays the scripted steps that are due, shots only while the program waits; true
+  // when a press was delivered.
+  bool PlayScript(InputSink& sink, bool waiting);
   double NextScriptSeconds() const;
 
   // Converts rows `firstRow` to `lastRow` of the shown picture into the texture.
