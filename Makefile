@@ -14,7 +14,7 @@ TEST_PACKAGES  := googletest libgtest-dev libbenchmark-dev clang-14 libclang-rt-
 # on Node's module path; its test drives Debian's Chromium with playwright-core from npm.
 WEB_BUILD         ?= build-web
 WEB_PACKAGES      := emscripten node-acorn
-WEB_TEST_PACKAGES := nodejs npm chromium
+WEB_TEST_PACKAGES := chromium
 WEB_ENV           := NODE_PATH=/usr/share/nodejs
 
 .PHONY: all run test build packages test-packages web web-packages web-test-packages deb test-package clean
@@ -50,8 +50,11 @@ web: web-packages
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 	@echo "The page: $(WEB_BUILD)/fourierlab.html"
 
+# Node may come from elsewhere with its own npm; Debian's npm is installed only without one.
 web-test-packages: web-packages
 	$(call install_missing,$(WEB_TEST_PACKAGES))
+	@command -v npm >/dev/null 2>&1 || { $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq nodejs npm; }
 	@[ tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ] || \
 	  (cd tests/web && npm ci --no-audit --no-fund)
 
