@@ -140,6 +140,28 @@ TEST_F(SynthFixture, WindowSignalOverProgramTonesKeepsTheirSequence) {
   EXPECT_EQ(lastSound + 1 - firstSound, static_cast<std::size_t>(2 * std::llround(5 * tick * kRate)));
 }
 
+TEST_F(SynthFixture, ClipsSoundWithTheTonesAndALaterClipReplacesAnEarlierOne) {
+  RenderBlocks(1);
+  synth.PlayClip(clockSeconds, std::vector<float>(5000, 0.25f), clockSeconds);
+  RenderBlocks(2);
+  // Replaced before it has played to its end: the rest of the first clip is gone.
+  synth.PlayClip(clockSeconds, std::vector<float>(3000, -0.5f), clockSeconds);
+  Schedule(440, clockSeconds, 0.01);
+  RenderBlocks(10);
+  int quarter = 0, secondClip = 0, mixed = 0;
+  for (std::int16_t s : out) {
+    quarter += s == 8192 ? 1 : 0;
+    // The tone alone never goes below -kLevel; the second clip is always below.
+    secondClip += s <= -16384 + ToneSynth::kLevel ? 1 : 0;
+    mixed += s == -16384 + ToneSynth::kLevel || s == -16384 - ToneSynth::kLevel ? 1 : 0;
+  }
+  EXPECT_GT(quarter, 0);
+  EXPECT_LT(quarter, 5000);
+  EXPECT_EQ(secondClip, 3000) << "the whole second clip plays";
+  EXPECT_GT(mixed, 0) << "the tone sounds over the clip";
+  EXPECT_FALSE(synth.Busy()) << "nobody waits for a clip";
+}
+
 TEST_F(SynthFixture, NonsenseIsIgnored) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -132,9 +132,16 @@ class WindowTest : public ::testing::Test {
   std::string X(const std::string& command) { return Capture("DISPLAY=" + display + " " + command + " 2>/dev/null"); }
 
   // Starts the program and waits for its window; false when no window showed up.
-  bool StartProgram() {
-    program = std::make_unique<Program>(std::vector<std::string>{"--scale", "1", "--mute", "--grab-dir", folder.string()},
-                                        std::vector<std::string>{"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"});
+  bool StartProgram(const std::string& recording = "") {
+    std::vector<std::string> arguments{"--scale", "1", "--grab-dir", folder.string()};
+    std::vector<std::string> environment{"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"};
+    if (recording.empty()) {
+      arguments.push_back("--mute");
+    } else {
+      environment.push_back("SDL_AUDIODRIVER=disk");
+      environment.push_back("SDL_DISKAUDIOFILE=" + recording);
+    }
+    program = std::make_unique<Program>(arguments, environment);
     window = X("timeout 10 xdotool search --sync --onlyvisible --name '^fourierlab$' | head -n 1");
     if (window.empty()) return false;
     X("xdotool windowfocus --sync " + window);
@@ -216,6 +223,42 @@ TEST_F(WindowTest, AltGSavesTheShownPictureUnderTheNextFreeNumbers) {
   ASSERT_NE(CountDifferences(*afterAlt, *expected), 0);
   Keys("alt");
   EXPECT_EQ(CountDifferences(*ScreenshotMatching(*afterAlt), *afterAlt), 0);
+}
+
+TEST_F(WindowTest, AltHPlaysTheCurveOfTheLowerPlot) {
+  const fs::path recording = folder / "sound.raw";
+  ASSERT_TRUE(StartProgram(recording.string())) << program->Output();
+  Keys("1");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  Keys("alt+h");
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  // Alt+H was the window's: the screen did not leave for the menu.
+  EXPECT_EQ(CountDifferences(*Screenshot(), *Headless("1")), 0);
+  program->Signal(SIGINT);
+  ASSERT_EQ(program->Wait(5), 0) << program->Output();
+
+  std::ifstream in(recording, std::ios::binary);
+  std::vector<std::int16_t> samples;
+  std::int16_t sample = 0;
+  while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) samples.push_back(sample);
+  // The only sound of the run, from its first to its last sample, and its sign changes:
+  // the square wave's sum sounds with its fundamental at 220 Hz for two seconds.
+  std::size_t first = 0;
+  while (first < samples.size() && samples[first] == 0) ++first;
+  std::size_t last = samples.size();
+  while (last > first && samples[last - 1] == 0) --last;
+  constexpr double kRate = 48000;
+  const double seconds = static_cast<double>(last - first) / kRate;
+  EXPECT_NEAR(seconds, 2.0, 0.05);
+  int signChanges = 0;
+  int previous = 0;
+  for (std::size_t k = first; k < last; ++k) {
+    if (samples[k] == 0) continue;
+    const int sign = samples[k] > 0 ? 1 : -1;
+    signChanges += previous != 0 && sign != previous ? 1 : 0;
+    previous = sign;
+  }
+  EXPECT_NEAR(signChanges / 2.0 / seconds, 220, 5);
 }
 
 // The pixels of `shot` outside the picture placed at (x, y) at whole-number `scale` that

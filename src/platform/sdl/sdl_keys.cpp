@@ -119,7 +119,14 @@ KeyTranslation TranslateKeyDown(SDL_Scancode scancode, SDL_Keycode keycode, Uint
       return result;
     }
     if (TypesText(keycode)) {
-      result.windowKey = keycode == SDLK_g && !repeat ? WindowKey::Grab : WindowKey::Ignored;
+      if (repeat)
+        result.windowKey = WindowKey::Ignored;
+      else if (keycode == SDLK_g)
+        result.windowKey = WindowKey::Grab;
+      else if (keycode == SDLK_h)
+        result.windowKey = WindowKey::Listen;
+      else
+        result.windowKey = WindowKey::Ignored;
       result.swallowText = true;
       return result;
     }

@@ -158,6 +158,12 @@ void SdlPlatform::ScheduleTone(int frequencyHz, double startSeconds, double dura
   if (synth_) synth_->Schedule(ToneSynth::Voice::Program, frequencyHz, startSeconds, durationSeconds, NowSeconds());
 }
 
+int SdlPlatform::OutputSampleRate() const { return synth_ ? synth_->sampleRateHz() : Platform::OutputSampleRate(); }
+
+void SdlPlatform::PlaySamples(double startSeconds, std::vector<float> samples) {
+  if (synth_) synth_->PlayClip(startSeconds, std::move(samples), NowSeconds());
+}
+
 void SdlPlatform::PlaySignal(const std::vector<std::pair<int, int>>& tonesHzTicks) {
   if (!synth_) return;
   double start = NowSeconds();
@@ -239,6 +245,7 @@ bool SdlPlatform::Handle(const SDL_Event& event, InputSink& sink) {
         altHeldBack_ = false;
         if (translation.windowKey == WindowKey::Grab) GrabScreen();
         if (translation.windowKey == WindowKey::ToggleFullScreen) ToggleFullScreen();
+        if (translation.windowKey == WindowKey::Listen) sink.OnInput({InputEvent::Kind::Listen, 0});
         return false;
       }
       bool delivered = DeliverHeldBackAlt(sink);

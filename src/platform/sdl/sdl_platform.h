@@ -30,6 +30,8 @@ class SdlPlatform : public Platform {
   void WaitForInput(InputSink& sink, double deadlineSeconds) override;
   void Present(const Canvas& canvas) override;
   void ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) override;
+  int OutputSampleRate() const override;
+  void PlaySamples(double startSeconds, std::vector<float> samples) override;
 
   // Lets the tones already scheduled reach the speaker, waiting at most `limitSeconds`.
   void FinishTones(double limitSeconds);

@@ -24,17 +24,29 @@ void ToneSynth::Schedule(Voice voice, int frequencyHz, double startSeconds, doub
   if (frequencyHz <= 0 || durationSeconds < 0) return;
   durationSeconds = std::min(durationSeconds, kLongestReachSeconds);
   const std::lock_guard<std::mutex> lock(mutex_);
-  if (!anchored_) {
-    anchorSeconds_ = nowSeconds;
-    anchorSample_ = renderedEnd_;
-    anchored_ = true;
-  }
+  Anchor(nowSeconds);
   SequenceEnd& last = lastEnds_[voice == Voice::Program ? 0 : 1];
   const bool followsLast = last.seconds >= 0 && std::abs(startSeconds - last.seconds) < 1e-6;
   const std::int64_t start = std::max(followsLast ? last.sample : SampleAt(startSeconds), renderedEnd_);
   const std::int64_t length = std::llround(durationSeconds * sampleRateHz_);
   last = {startSeconds + durationSeconds, start + length};
   if (length > 0 && tones_.size() < kMaxTones) tones_.push_back({start, start + length, frequencyHz});
+}
+
+void ToneSynth::Anchor(double nowSeconds) {
+  if (anchored_) return;
+  anchorSeconds_ = nowSeconds;
+  anchorSample_ = renderedEnd_;
+  anchored_ = true;
+}
+
+void ToneSynth::PlayClip(double startSeconds, std::vector<float> samples, double nowSeconds) {
+  if (!std::isfinite(startSeconds) || !std::isfinite(nowSeconds)) return;
+  for (float& sample : samples) sample = std::isfinite(sample) ? std::clamp(sample, -1.0f, 1.0f) : 0.0f;
+  const std::lock_guard<std::mutex> lock(mutex_);
+  Anchor(nowSeconds);
+  clip_ = std::move(samples);
+  clipStartSample_ = std::max(SampleAt(startSeconds), renderedEnd_);
 }
 
 void ToneSynth::Render(std::int16_t* samples, int frames, double nowSeconds) {
@@ -56,6 +68,13 @@ void ToneSynth::Render(std::int16_t* samples, int frames, double nowSeconds) {
       out = static_cast<std::int16_t>(std::clamp<std::int64_t>(out + value, -32767, 32767));
     }
   }
+  const std::int64_t clipEnd = clipStartSample_ + static_cast<std::int64_t>(clip_.size());
+  for (std::int64_t s = std::max(begin, clipStartSample_); s < std::min(end, clipEnd); ++s) {
+    auto& out = samples[s - begin];
+    const auto value = static_cast<std::int64_t>(std::lround(32767.0f * clip_[static_cast<std::size_t>(s - clipStartSample_)]));
+    out = static_cast<std::int16_t>(std::clamp<std::int64_t>(out + value, -32767, 32767));
+  }
+  if (clipEnd <= end) clip_.clear();
   std::erase_if(tones_, [end](const Tone& tone) { return tone.endSample <= end; });
   renderedEnd_ = end;
   if (std::isfinite(nowSeconds)) {

@@ -30,11 +30,16 @@ class ToneSynth {
   // reads `nowSeconds` at the call. Tones that overlap are mixed.
   void Schedule(Voice voice, int frequencyHz, double startSeconds, double durationSeconds, double nowSeconds);
 
+  // Plays `samples` (-1 to 1, at the synth's rate) from `startSeconds`, mixed with the
+  // tones; replaces the part of an earlier clip that has not been played yet.
+  void PlayClip(double startSeconds, std::vector<float> samples, double nowSeconds);
+
   // Fills the next `frames` mono samples; `nowSeconds` is the clock at the call. Called
   // by the audio thread.
   void Render(std::int16_t* samples, int frames, double nowSeconds);
 
-  // True while a scheduled tone has not been rendered to its end.
+  // True while a scheduled tone has not been rendered to its end (a clip does not count:
+  // the program does not wait for it).
   bool Busy() const;
 
   int sampleRateHz() const { return sampleRateHz_; }
@@ -46,10 +51,13 @@ class ToneSynth {
     int frequencyHz;
   };
   std::int64_t SampleAt(double seconds) const;
+  void Anchor(double nowSeconds);
 
   const int sampleRateHz_;
   mutable std::mutex mutex_;
   std::vector<Tone> tones_;
+  std::vector<float> clip_;
+  std::int64_t clipStartSample_ = 0;
   std::int64_t renderedEnd_ = 0;
   // Where the clock meets the samples: the next block to render starts at this time.
   std::int64_t anchorSample_ = 0;
