@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iostream>
 #include <limits>
+#include <string_view>
 
 #include "display/display.h"
 #include "platform/headless/picture_files.h"
@@ -26,7 +27,8 @@ constexpr double kPumpIntervalSeconds = 0.001;
 // can never turn into a tight loop.
 constexpr int kLongestWaitMs = 1000;
 
-// Signals of the window itself, in the program's own notes (frequency Hz, ticks).
+// Signals of the window itself (frequency Hz, ticks): a saved screen copy rises through
+// the program's own notes, a failed one sounds a low tone below all of them.
 const std::vector<std::pair<int, int>> kGrabSavedTune = {{659, 2}, {784, 2}, {1046, 3}};
 const std::vector<std::pair<int, int>> kGrabFailedTone = {{220, 8}};
 
@@ -275,6 +277,10 @@ bool SdlPlatform::Handle(const SDL_Event& event, InputSink& sink) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           Redraw();
           break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          // An Alt pressed here and released elsewhere (Alt+Tab) was for the desktop.
+          altHeldBack_ = false;
+          break;
         default:
           break;
       }
@@ -308,8 +314,8 @@ void SdlPlatform::WaitForInput(InputSink& sink, double deadlineSeconds) {
     const double waitMs = std::ceil((until - now) * 1000);
     const int timeoutMs = waitMs >= kLongestWaitMs ? kLongestWaitMs : std::max(static_cast<int>(waitMs), 1);
     SDL_Event event;
-      if (SDL_WaitEventTimeout(&event, timeoutMs)) {
-          lastPumpSeconds_ = NowSeconds();
+    if (SDL_WaitEventTimeout(&event, timeoutMs)) {
+      lastPumpSeconds_ = NowSeconds();
       if (Handle(event, sink)) {
         DeliverQueued(sink);
         return;
