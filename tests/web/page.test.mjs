@@ -36,15 +36,12 @@ describe('the page', () => {
     assert.deepEqual(prevented, keys.map(key => [key, key !== 'F11']));
   }));
 
-  test('Alt+G downloads the picture as GRAB_01.png, GRAB_02.png', () => withProgram(async ({ page }) => {
+  test('Alt+G downloads the picture as GRAB_01.png, GRAB_02.png, unseen by the program', () => withProgram(async ({ page }) => {
     await page.keyboard.press('1');
-    await settled(page);
-    // Alt alone is a key press as on the PC: the screen draws its live panel. Then it waits.
-    await page.keyboard.down('Alt');
     await settled(page);
     const shown = await canvasPicture(page);
     for (const expected of ['GRAB_01.png', 'GRAB_02.png']) {
-      const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('g')]);
+      const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Alt+g')]);
       assert.equal(download.suggestedFilename(), expected);
       const chunks = [];
       for await (const chunk of await download.createReadStream()) chunks.push(chunk);
@@ -53,8 +50,8 @@ describe('the page', () => {
       assert.equal(picture.height, 480);
       assert.ok(picture.rgb.equals(shown), 'the file holds the picture on the screen');
     }
-    await page.keyboard.up('Alt');
-    // The program never saw the G: it would have left the screen for the menu.
+    // Neither Alt nor G reached the program: G would have left the screen for the menu,
+    // Alt would have drawn the screen's live panel.
     await page.waitForTimeout(300);
     assert.equal(await page.evaluate(() => window.fourierlab.waitingForKey), true);
     assert.ok((await canvasPicture(page)).equals(shown));
@@ -99,11 +96,8 @@ describe('the page', () => {
         await page.keyboard.press('ArrowDown');
         await settled(page);
       }
-      await page.keyboard.down('Alt');
-      await settled(page);
       const shown = await canvasPicture(page);
-      await page.keyboard.press('h');
-      await page.keyboard.up('Alt');
+      await page.keyboard.press('Alt+h');
       await page.waitForFunction(() => window.playedCurves.length === 1, null, { timeout: 5000 });
       const [{ rate, samples }] = await page.evaluate(() => window.playedCurves);
       assert.equal(rate, 44100);

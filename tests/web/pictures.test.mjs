@@ -17,7 +17,7 @@ const browserKeys = {
   Return: 'Enter', Esc: 'Escape', Backspace: 'Backspace', Tab: 'Tab', Space: ' ',
   Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight',
   Home: 'Home', End: 'End', PgUp: 'PageUp', PgDn: 'PageDown', Ins: 'Insert', Del: 'Delete',
-  Shift: 'Shift',
+  Shift: 'Shift', Alt: 'Alt',
 };
 
 function browserPresses(script) {
@@ -121,6 +121,7 @@ describe('the page', () => {
   const scenarios = [
     { name: 'square wave', script: '1' },
     { name: 'square wave edited with the cursor keys', script: '1 Down Down Right Right Up' },
+    { name: 'Alt alone as a key press', script: '1 Alt' },
     { name: 'triangle wave', script: '4' },
     { name: 'basics screen', script: 'g Right Up' },
     { name: 'information page F1', script: 'F1', otherPhase: 'wait:0.2 F1' },
