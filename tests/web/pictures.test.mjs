@@ -116,8 +116,9 @@ describe('the page', () => {
     }
   });
 
-  // Each screen waits for the next key once it has drawn, so its picture is final. The
-  // information page is drawn over the menu, whose prompt stays in the phase it had.
+  // Each screen waits for the next key once it has drawn, so its picture is final, or it
+  // blinks a prompt, whose two phases the headless runner gives. The information page is
+  // drawn over the menu, whose prompt stays in the phase it had.
   const scenarios = [
     { name: 'square wave', script: '1' },
     { name: 'square wave edited with the cursor keys', script: '1 Down Down Right Right Up' },
@@ -130,6 +131,8 @@ describe('the page', () => {
     { name: 'square wave in the black colour scheme', script: 'f f 1' },
     { name: 'own synthesis with a fractional order', script: '5 text:1 Return text:0 Return text:80 Return text:2.5 Return text:40 Return text:90 Return text:0 Return' },
     { name: 'split of the square wave', script: '7 a Down Down' },
+    { name: 'choice of the signal to split', script: '7', otherPhase: '7 wait:0.2' },
+    { name: 'exit question', script: 'Return', otherPhase: 'Return wait:0.2' },
   ];
   for (const { name, script, otherPhase } of scenarios) {
     test(`${name} (${script})`, async () => {
