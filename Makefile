@@ -1,6 +1,7 @@
-# fourierlab: `make run` starts the program, `make test` runs every test, `make web`
-# builds the browser page. All install the Debian packages they need first (with sudo
-# when not root).
+# fourierlab: `make run` starts the program, `make test` runs every test (then again in a
+# sanitizer build, with a bounded run of the fuzzers), `make soak` presses random keys for
+# an hour, `make web` builds the browser page. All install the Debian packages they need
+# first (with sudo when not root).
 
 BUILD      ?= build
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
@@ -17,7 +18,19 @@ WEB_PACKAGES      := emscripten node-acorn
 WEB_TEST_PACKAGES := chromium
 WEB_ENV           := NODE_PATH=/usr/share/nodejs
 
-.PHONY: all run test build packages test-packages web web-packages web-test-packages deb test-package clean
+.PHONY: all run test build packages test-packages web web-packages web-test-packages deb test-package clean \
+        test-sanitize test-fuzz soak
+
+# The second build of the whole test suite: clang with AddressSanitizer and
+# UndefinedBehaviorSanitizer, warnings as errors. Its fuzzers run for a bounded time in
+# `make test` and for an hour in `make soak`.
+SANITIZE_BUILD   ?= $(BUILD)-asan
+SANITIZE_CXX     ?= clang++-14
+KEY_FUZZ_SECONDS ?= 60
+FUZZ_SECONDS     ?= 20
+SOAK_SECONDS     ?= 3600
+KEY_FUZZ_ARGS    ?=
+FUZZ_TARGETS     := number_reader input_number number_text draw_text key_script command_line
 
 all: build
 
@@ -66,6 +79,34 @@ test: test-packages web-test-packages web
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-package
+	$(MAKE) --no-print-directory test-sanitize test-fuzz
+
+test-sanitize: test-packages
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_CXX_COMPILER=$(SANITIZE_CXX) -DFOURIERLAB_SANITIZE=ON \
+	  -DFOURIERLAB_WERROR=ON -DFOURIERLAB_BENCH=OFF $(CMAKE_ARGS)
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Random keys for about a minute, then each libFuzzer target for FUZZ_SECONDS. Inputs
+# libFuzzer finds go to a scratch corpus in the build; a failing one is written there as
+# crash-*: add it to fuzz/corpus/TARGET/ once the fault is fixed.
+test-fuzz: test-sanitize
+	$(SANITIZE_BUILD)/fuzz/key_fuzz --seconds $(KEY_FUZZ_SECONDS) --failure-dir $(SANITIZE_BUILD) $(KEY_FUZZ_ARGS)
+	@for target in $(FUZZ_TARGETS); do \
+	  echo "fuzz_$$target for $(FUZZ_SECONDS) s"; \
+	  mkdir -p $(SANITIZE_BUILD)/fuzz/found/$$target; \
+	  $(SANITIZE_BUILD)/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
+	    -artifact_prefix=$(SANITIZE_BUILD)/fuzz/ $(SANITIZE_BUILD)/fuzz/found/$$target fuzz/corpus/$$target \
+	    2>$(SANITIZE_BUILD)/fuzz/fuzz_$$target.log || { tail -n 40 $(SANITIZE_BUILD)/fuzz/fuzz_$$target.log; exit 1; }; \
+	  grep -E '^(stat::number_of_executed_units|Done)' $(SANITIZE_BUILD)/fuzz/fuzz_$$target.log | tail -n 1; \
+	done
+
+# An hour of random keys in the sanitizer build (SOAK_SECONDS to change it).
+soak: test-packages
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_CXX_COMPILER=$(SANITIZE_CXX) -DFOURIERLAB_SANITIZE=ON \
+	  -DFOURIERLAB_WERROR=ON -DFOURIERLAB_BENCH=OFF $(CMAKE_ARGS)
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target key_fuzz
+	$(SANITIZE_BUILD)/fuzz/key_fuzz --seconds $(SOAK_SECONDS) --failure-dir $(SANITIZE_BUILD) $(KEY_FUZZ_ARGS)
 
 # The Debian package, made by CPack: $(BUILD)/fourierlab_VERSION_ARCH.deb.
 deb: build
@@ -76,4 +117,4 @@ test-package: deb
 	sh tests/package_test.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(WEB_BUILD)

@@ -1,0 +1,159 @@
+#include "key_script_generator.h"
+
+#include <algorithm>
+
+namespace fourierlab::fuzz {
+namespace {
+
+const char* const kCursorKeys[] = {"Up", "Down", "Left", "Right"};
+const char* const kMenuKeys[] = {"g", "G", "1", "2", "3", "4", "5", "6", "7", "8", "9", "f"};
+const char* const kChoiceKeys[] = {"a", "b", "c", "d", "A", "D", "e", "x"};
+const char* const kAnswerKeys[] = {"j", "J", "n", "N"};
+const char* const kEditingKeys[] = {"Esc", "Backspace", "Space", "Tab", "Home", "End", "PgUp",
+                                    "PgDn", "Ins", "Del"};
+const char* const kOtherFunctionKeys[] = {"F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11"};
+const char* const kModifierKeys[] = {"Shift", "Ctrl", "Alt"};
+const char* const kColourKeys[] = {"c", "f", "s", "w", "Return", "q"};
+// Numbers as pupils and testers type them: whole, fractional, signed, huge, tiny,
+// non-finite words, decimal commas, exponents and plain mistakes.
+const char* const kTypedNumbers[] = {
+    "1", "2", "3", "2.5", "17", "18", "0", "-0", "100", "101", "-100", "-101", "50", "-45", "+90",
+    "180", "-180", "720", "36", "37", "1000", "9999", "-9999", "0.5", ".5", "-.5", "1e38", "3.4e38",
+    "3.5e38", "1e39", "-1e39", "1E300", "1e308", "1e99999999999", "99999999999999999999999999",
+    "1e-45", "1.4e-45", "1e-46", "-1e-45", "1e-38", "0.0000001", "1e-99999999999", "inf", "-inf",
+    "nan", "NaN", "Infinity", "2,5", "-1,75", "1,000,000", ",5", "", "abc", "--3", "+-2", ".", "-",
+    "+", "e5", "1e", "1e+", "1d3", "0x1F", "12abc", "1.2.3", "00000000000000000007", "-0.0001"};
+
+}  // namespace
+
+long ScriptToken::Presses() const {
+  switch (kind) {
+    case Kind::Key: return 1;
+    case Kind::Repeat: return count;
+    case Kind::Typed: return static_cast<long>(text.size());
+    case Kind::Wait: return 0;
+  }
+  return 0;
+}
+
+std::string ScriptToken::Render(long presses) const {
+  const long shown = std::min(presses, Presses());
+  switch (kind) {
+    case Kind::Key: return text;
+    case Kind::Repeat: return shown == 1 ? text : text + "*" + std::to_string(shown);
+    case Kind::Typed: return "text:" + text.substr(0, static_cast<std::size_t>(shown));
+    case Kind::Wait: return "wait:" + text;
+  }
+  return {};
+}
+
+long CountPresses(const std::vector<ScriptToken>& tokens) {
+  long presses = 0;
+  for (const ScriptToken& token : tokens) presses += token.Presses();
+  return presses;
+}
+
+std::string RenderScript(const std::vector<ScriptToken>& tokens, long presses) {
+  std::string script;
+  long left = presses;
+  for (const ScriptToken& token : tokens) {
+    if (left <= 0 && token.Presses() > 0) break;
+    if (!script.empty()) script += ' ';
+    script += token.Render(left);
+    left -= token.Presses();
+  }
+  return script;
+}
+
+int ScriptGenerator::Below(int limit) {
+  return static_cast<int>(random_() % static_cast<std::uint64_t>(limit));
+}
+
+double ScriptGenerator::KeyGapSeconds() {
+  static const double kGaps[] = {0.0625, 0.125, 0.25, 0.25, 0.5, 1.0};
+  return Pick(kGaps);
+}
+
+std::string ScriptGenerator::TypedNumberText() {
+  if (Chance(60)) return Pick(kTypedNumbers);
+  if (Chance(10)) {
+    // Longer than the 255 characters a line holds. (Two statements: the order in which
+    // the arguments of one call are evaluated differs between compilers.)
+    const auto length = static_cast<std::size_t>(250 + Below(100));
+    return std::string(length, static_cast<char>('1' + Below(9)));
+  }
+  // Random text from the characters a number is made of.
+  static const char kNumberCharacters[] = "0123456789012345678901234567890123456789.-+eE,dD";
+  std::string text;
+  const int length = Below(16);
+  for (int i = 0; i < length; ++i) text += kNumberCharacters[Below(static_cast<int>(sizeof kNumberCharacters) - 1)];
+  return text;
+}
+
+void ScriptGenerator::AddTypedNumber(std::vector<ScriptToken>& tokens) {
+  using Kind = ScriptToken::Kind;
+  if (Chance(10)) tokens.push_back({Kind::Key, "Space", 1});
+  std::string text = TypedNumberText();
+  if (!text.empty()) tokens.push_back({Kind::Typed, text, 1});
+  if (Chance(10)) tokens.push_back({Kind::Key, Chance(50) ? "Backspace" : "Left", 1});
+  if (Chance(5)) tokens.push_back({Kind::Key, "Esc", 1});
+  tokens.push_back({Kind::Key, "Return", 1});
+}
+
+void ScriptGenerator::AddUnit(std::vector<ScriptToken>& tokens) {
+  using Kind = ScriptToken::Kind;
+  const int roll = Below(100);
+  if (roll < 28) {
+    tokens.push_back({Kind::Key, Pick(kCursorKeys), 1});
+  } else if (roll < 34) {
+    // Long runs of one cursor key reach the limits of the amplitudes and selections.
+    tokens.push_back({Kind::Repeat, Pick(kCursorKeys), 2 + Below(Chance(30) ? 260 : 20)});
+  } else if (roll < 42) {
+    tokens.push_back({Kind::Key, std::string(1, static_cast<char>('0' + Below(10))), 1});
+  } else if (roll < 50) {
+    tokens.push_back({Kind::Key, "Return", 1});
+    // Most RETURNs on the exit question are answered "no", so runs last longer.
+    if (Chance(60)) tokens.push_back({Kind::Key, Chance(50) ? "n" : "N", 1});
+  } else if (roll < 53) {
+    tokens.push_back({Kind::Key, "F1", 1});
+  } else if (roll < 56) {
+    tokens.push_back({Kind::Key, "F2", 1});
+  } else if (roll < 59) {
+    tokens.push_back({Kind::Key, "F12", 1});
+  } else if (roll < 67) {
+    tokens.push_back({Kind::Key, Pick(kMenuKeys), 1});
+  } else if (roll < 70) {
+    tokens.push_back({Kind::Key, Pick(kChoiceKeys), 1});
+  } else if (roll < 72) {
+    tokens.push_back({Kind::Key, Pick(kAnswerKeys), 1});
+  } else if (roll < 74) {
+    tokens.push_back({Kind::Key, Pick(kColourKeys), 1});
+  } else if (roll < 86) {
+    AddTypedNumber(tokens);
+  } else if (roll < 90) {
+    tokens.push_back({Kind::Key, Pick(kEditingKeys), 1});
+  } else if (roll < 92) {
+    tokens.push_back({Kind::Key, Pick(kOtherFunctionKeys), 1});
+  } else if (roll < 93) {
+    tokens.push_back({Kind::Key, Pick(kModifierKeys), 1});
+  } else if (roll < 95) {
+    tokens.push_back({Kind::Key, std::string(1, static_cast<char>('!' + Below(94))), 1});
+  } else {
+    // Time passes: blinking prompts, tone queues and delays run on.
+    static const char* const kWaits[] = {"0.25", "0.5", "1", "2", "5", "10"};
+    tokens.push_back({Kind::Wait, Pick(kWaits), 0});
+  }
+}
+
+std::vector<ScriptToken> ScriptGenerator::Generate(long presses) {
+  std::vector<ScriptToken> tokens;
+  long count = 0;
+  while (count < presses) {
+    const std::size_t before = tokens.size();
+    AddUnit(tokens);
+    for (std::size_t i = before; i < tokens.size(); ++i) count += tokens[i].Presses();
+  }
+  return tokens;
+}
+
+}  // namespace fourierlab::fuzz

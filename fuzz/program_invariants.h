@@ -1,0 +1,16 @@
+#pragma once
+// What must hold of the program's state after every key, whatever was pressed or typed:
+// amplitudes within their limits, every model value finite, indices inside their tables.
+
+#include <string>
+
+namespace fourierlab {
+class Display;
+}
+
+namespace fourierlab::fuzz {
+
+// The first broken rule as a sentence, or "" when all hold.
+std::string BrokenInvariant(Display& display);
+
+}  // namespace fourierlab::fuzz
