@@ -4,7 +4,7 @@
 # window under its own Xvfb, reads the process's user and system time from
 # /proc/PID/stat over 10 s each, and prints the share of one core. The aim is below 0.5 %.
 #
-#   bench/idle_cpu.sh [path/to/fourierlab] [seconds]
+#   bench/idle_cpu.sh [path/to/fourierlab] [seconds]   (docs/performance.md uses 30)
 set -eu
 
 program=${1:-build/fourierlab}

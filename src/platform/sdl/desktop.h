@@ -15,6 +15,7 @@ struct DesktopOptions {
   std::string grabDirectory{};     // where Alt+G puts its screen copies; empty: the current folder
   std::vector<ScriptStep> steps{}; // keys pressed in real time, for demonstrations
   double keyGapSeconds = 1;        // time between two scripted presses
+  std::string latencyTracePath{};  // where to log the time from each key to its picture
 };
 
 // Opens the window and runs the program in it; returns the process exit code.

@@ -61,6 +61,10 @@ SdlPlatform::SdlPlatform(const DesktopOptions& options) : options_(options) {
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Open(const DesktopOptions& options, std::string* error) {
   std::unique_ptr<SdlPlatform> platform(new SdlPlatform(options));
+  if (!platform->latencyTrace_.Open(options.latencyTracePath)) {
+    if (error) *error = "cannot write the latency trace " + options.latencyTracePath;
+    return nullptr;
+  }
   if (!platform->OpenWindow(error)) return nullptr;
   if (!options.mute) platform->OpenAudio();
   return platform;
@@ -118,7 +122,9 @@ void SdlPlatform::OpenAudio() {
   wanted.freq = 48000;
   wanted.format = AUDIO_S16SYS;
   wanted.channels = 1;
-  wanted.samples = 1024;
+  // Blocks of about 43 ms: the audio thread wakes some 23 times a second while nothing
+  // sounds, and a tone starts within a block or two of its key.
+  wanted.samples = 2048;
   wanted.callback = &SdlPlatform::FillAudio;
   wanted.userdata = this;
   SDL_AudioSpec obtained{};
@@ -235,6 +241,7 @@ bool SdlPlatform::Handle(const SDL_Event& event, InputSink& sink) {
     case SDL_KEYDOWN: {
       const SDL_Keysym& key = event.key.keysym;
       const bool repeat = event.key.repeat != 0;
+      if (!repeat) latencyTrace_.KeyEvent(NowSeconds() - (SDL_GetTicks() - event.key.timestamp) / 1000.0);
       const KeyTranslation translation = TranslateKeyDown(key.scancode, key.sym, key.mod, repeat);
       swallowText_ = translation.swallowText;
       // Alt alone is a press, but Alt with a window key is the window's: its press is held
@@ -304,6 +311,7 @@ void SdlPlatform::PollInput(InputSink& sink) {
 }
 
 void SdlPlatform::WaitForInput(InputSink& sink, double deadlineSeconds) {
+  latencyTrace_.PictureFinished(lastPresentEndSeconds_);
   for (;;) {
     const bool queued = DeliverQueued(sink);
     if (PlayScript(sink, true) || queued) return;
@@ -341,13 +349,17 @@ void SdlPlatform::Present(const Canvas& canvas) {
       return std::memcmp(canvas.pixels().data() + at, shown_.pixels().data() + at, kCanvasWidth) == 0;
     };
     while (first < kCanvasHeight && sameRow(first)) ++first;
-    if (first == kCanvasHeight) return;
+    if (first == kCanvasHeight) {
+      lastPresentEndSeconds_ = NowSeconds();
+      return;
+    }
     while (sameRow(last)) --last;
   }
   shown_ = canvas;
   haveShown_ = true;
   Upload(first, last);
   Redraw();
+  lastPresentEndSeconds_ = NowSeconds();
 }
 
 void SdlPlatform::Upload(int firstRow, int lastRow) {

@@ -12,6 +12,7 @@
 #include "display/canvas.h"
 #include "platform/platform.h"
 #include "platform/sdl/desktop.h"
+#include "platform/sdl/latency_trace.h"
 #include "platform/sdl/tone_synth.h"
 
 namespace fourierlab {
@@ -81,6 +82,8 @@ class SdlPlatform : public Platform {
   bool altHeldBack_ = false;
   bool quitRequested_ = false;
   double lastPumpSeconds_ = -1;
+  LatencyTrace latencyTrace_;
+  double lastPresentEndSeconds_ = 0;
   std::vector<InputEvent> typed_;
 
   struct ScriptEntry {
