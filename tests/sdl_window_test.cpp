@@ -225,6 +225,19 @@ TEST_F(WindowTest, AltGSavesTheShownPictureUnderTheNextFreeNumbers) {
   EXPECT_EQ(CountDifferences(*ScreenshotMatching(*afterAlt), *afterAlt), 0);
 }
 
+TEST_F(WindowTest, TypedLettersReachTheProgramInItsCodePage) {
+  // The own synthesis asks for a number and echoes what is typed, umlauts included.
+  const auto expected = Headless("5 ä z y ß");
+  ASSERT_TRUE(expected);
+  ASSERT_TRUE(StartProgram()) << program->Output();
+  Keys("5");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  X("xdotool type --delay 100 'äzyß'");
+  const auto shot = ScreenshotMatching(*expected);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(CountDifferences(*shot, *expected), 0) << program->Output();
+}
+
 TEST_F(WindowTest, AltHPlaysTheCurveOfTheLowerPlot) {
   const fs::path recording = folder / "sound.raw";
   ASSERT_TRUE(StartProgram(recording.string())) << program->Output();
