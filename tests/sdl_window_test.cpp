@@ -238,6 +238,28 @@ TEST_F(WindowTest, TypedLettersReachTheProgramInItsCodePage) {
   EXPECT_EQ(CountDifferences(*shot, *expected), 0) << program->Output();
 }
 
+TEST_F(WindowTest, HeldKeyRepeats) {
+  ASSERT_TRUE(StartProgram()) << program->Output();
+  Keys("1");
+  const auto entered = Headless("1");
+  ASSERT_TRUE(entered);
+  ASSERT_TRUE(ScreenshotMatching(*entered));
+  // Held for two seconds, Down lowers the fundamental again and again: the picture is
+  // the runner's after several presses of Down.
+  X("xdotool keydown Down");
+  std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+  X("xdotool keyup Down");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const auto shot = Screenshot();
+  ASSERT_TRUE(shot);
+  int presses = 0;
+  for (int n = 1; n <= 80 && presses == 0; ++n) {
+    const auto after = Headless("1 Down*" + std::to_string(n));
+    if (after && CountDifferences(*shot, *after) == 0) presses = n;
+  }
+  EXPECT_GE(presses, 5) << "no picture of 5 to 80 presses matches";
+}
+
 TEST_F(WindowTest, AltHPlaysTheCurveOfTheLowerPlot) {
   const fs::path recording = folder / "sound.raw";
   ASSERT_TRUE(StartProgram(recording.string())) << program->Output();
