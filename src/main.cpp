@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
   options.grabDirectory = line->grabDirectory;
   options.steps = line->steps;
   options.keyGapSeconds = line->keyGapSeconds;
+  options.latencyTracePath = line->latencyTracePath;
   return RunDesktop(options);
 #else
   std::cerr << "fourierlab: this build has no desktop window; use --headless (see --help)\n";

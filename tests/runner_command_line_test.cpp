@@ -84,7 +84,9 @@ TEST(CommandLine, OptionsAreReadAndCheckedWithClearMessages) {
   EXPECT_EQ(line->keyGapSeconds, 0.25);
 
   // The window plays a key script in real time; it has no files to write.
-  line = ParseCommandLine({"--keys", "F1 Esc", "--key-gap=0.5", "--mute", "--grab-dir", "copies", "--scale", "2"}, &error);
+  line = ParseCommandLine({"--keys", "F1 Esc", "--key-gap=0.5", "--mute", "--grab-dir", "copies", "--scale", "2",
+                           "--trace-latency", "keys.txt"},
+                          &error);
   ASSERT_TRUE(line) << error;
   EXPECT_FALSE(line->headless);
   EXPECT_EQ(line->steps.size(), 2u);
@@ -92,6 +94,7 @@ TEST(CommandLine, OptionsAreReadAndCheckedWithClearMessages) {
   EXPECT_TRUE(line->mute);
   EXPECT_EQ(line->grabDirectory, "copies");
   EXPECT_EQ(line->scale, 2);
+  EXPECT_EQ(line->latencyTracePath, "keys.txt");
 
   struct Case {
     std::vector<std::string> arguments;
@@ -107,6 +110,7 @@ TEST(CommandLine, OptionsAreReadAndCheckedWithClearMessages) {
                {{"--wav", "a.wav"}, "--headless"},
                {{"--grab-dir"}, "--grab-dir"},
                {{"--grab-dir="}, "--grab-dir"},
+               {{"--trace-latency"}, "--trace-latency"},
                {{"--mute=yes"}, "--mute"},
                {{"--headless", "--keys", "Upp"}, "Upp"}};
   for (const Case& c : cases) {

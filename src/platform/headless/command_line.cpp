@@ -29,6 +29,7 @@ std::string UsageText() {
          "  --fullscreen        desktop window: start in full screen (Alt+Enter switches)\n"
          "  --mute              desktop window: no sound\n"
          "  --grab-dir DIR      desktop window: where Alt+G saves GRAB_01.png ... (default .)\n"
+         "  --trace-latency FILE  desktop window: log the time from each key to its picture (ms)\n"
          "  --help              show this text\n"
          "  --version           show the version\n"
          "\n"
@@ -69,6 +70,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       line.fullScreen = true;
     } else if (option == "--mute" && noValue()) {
       line.mute = true;
+    } else if (option == "--trace-latency") {
+      const auto path = value();
+      if (!path || path->empty()) return fail("option --trace-latency needs a file name");
+      line.latencyTracePath = *path;
     } else if (option == "--grab-dir") {
       const auto folder = value();
       if (!folder || folder->empty()) return fail("option --grab-dir needs a folder");

@@ -23,6 +23,7 @@ struct CommandLine {
   bool fullScreen = false;     // --fullscreen (desktop)
   bool mute = false;           // --mute (desktop)
   std::string grabDirectory;   // --grab-dir DIR (desktop)
+  std::string latencyTracePath;  // --trace-latency FILE (desktop)
 };
 
 // The options of `arguments` (without the program name), or nullopt with a message that

@@ -19,12 +19,15 @@ class LatencyTrace {
   void KeyEvent(double eventSeconds) {
     if (active()) pending_.push_back(eventSeconds);
   }
-  // The program starts to wait; its last present ended at `presentEndSeconds`.
+  // The program starts to wait; its last present ended at `presentEndSeconds`. The
+  // first finished picture is logged with the wall-clock time, so a script that notes
+  // when it started the program can tell the start-up time.
   void PictureFinished(double presentEndSeconds);
 
  private:
   std::ofstream file_;
   std::vector<double> pending_;
+  bool shown_ = false;
 };
 
 }  // namespace fourierlab

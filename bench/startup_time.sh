@@ -1,0 +1,53 @@
+#!/bin/sh
+# Start-up time of the desktop window: from starting the process to the end of the present
+# of its first finished picture (the main menu), as the program logs it with
+# --trace-latency. Starts the program several times on its own Xvfb and prints the median,
+# fastest and slowest. The aim is 100 ms.
+#
+#   bench/startup_time.sh [path/to/fourierlab] [starts]
+set -eu
+
+program=${1:-build/fourierlab}
+starts=${2:-10}
+display=:${STARTUP_DISPLAY:-95}
+trace=$(mktemp)
+times=$(mktemp)
+
+command -v Xvfb >/dev/null || { echo "startup_time.sh: Xvfb is missing (apt-get install xvfb)" >&2; exit 2; }
+[ -x "$program" ] || { echo "startup_time.sh: no program at $program" >&2; exit 2; }
+
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+app=
+finish() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null
+  kill "$xvfb" 2>/dev/null
+  rm -f "$trace" "$times"
+}
+trap finish EXIT INT TERM
+sleep 1
+
+i=0
+while [ "$i" -lt "$starts" ]; do
+  : >"$trace"
+  started=$(date +%s.%N)
+  DISPLAY=$display "$program" --mute --trace-latency "$trace" >/dev/null 2>&1 &
+  app=$!
+  waited=0
+  until grep -q '^# first picture' "$trace" 2>/dev/null || [ "$waited" -ge 50 ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  kill "$app" 2>/dev/null
+  wait "$app" 2>/dev/null || true
+  app=
+  awk -v started="$started" '/^# first picture at/ { printf "%.1f\n", ($5 - started) * 1000 }' "$trace" >>"$times"
+  i=$((i + 1))
+done
+
+sort -n "$times" | awk '{ t[n++] = $1 }
+  END {
+    if (n == 0) { print "startup_time.sh: the program showed no picture" > "/dev/stderr"; exit 1 }
+    printf "start to the first finished picture over %d starts: median %.1f ms, fastest %.1f ms, slowest %.1f ms\n",
+      n, t[int(n / 2)], t[0], t[n - 1]
+  }'
