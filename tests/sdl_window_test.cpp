@@ -129,7 +129,10 @@ class WindowTest : public ::testing::Test {
     std::error_code ignored;
     fs::remove_all(folder, ignored);
   }
-  std::string X(const std::string& command) { return Capture("DISPLAY=" + display + " " + command + " 2>/dev/null"); }
+  // Runs an X client against the test's server; none may hang the test.
+  std::string X(const std::string& command) {
+    return Capture("DISPLAY=" + display + " timeout 20 " + command + " 2>/dev/null");
+  }
 
   // Starts the program and waits for its window; false when no window showed up.
   bool StartProgram(const std::string& recording = "") {
@@ -142,7 +145,7 @@ class WindowTest : public ::testing::Test {
       environment.push_back("SDL_DISKAUDIOFILE=" + recording);
     }
     program = std::make_unique<Program>(arguments, environment);
-    window = X("timeout 10 xdotool search --sync --onlyvisible --name '^fourierlab$' | head -n 1");
+    window = X("xdotool search --sync --onlyvisible --name '^fourierlab$' | head -n 1");
     if (window.empty()) return false;
     X("xdotool windowfocus --sync " + window);
     return true;
