@@ -4,16 +4,17 @@
 # present of the finished picture after it, and the wall-clock time of its first finished
 # picture. The keys: the square-wave screen, Down and Up on its first harmonic (a full
 # redraw each), Right and Left, back to the menu, the same on the triangle and the
-# basics screen. Aims: median below 2 ms, none above one 60 Hz frame (16.7 ms); the
-# first picture within 100 ms.
+# basics screen. The cursor keys count; the menu keys are shown apart, since the menu
+# reads its key between two blinks of its prompt. Aims: median below 2 ms, none above one
+# 60 Hz frame (16.7 ms); the first picture within 100 ms.
 #
-#   [LATENCY_ARGS="--scale 1"] bench/latency.sh [path/to/fourierlab] [presses per screen]
+#   [LATENCY_ARGS="--scale 1"] [LATENCY_TRACE=keys.txt] bench/latency.sh [path/to/fourierlab] [presses per screen]
 set -eu
 
 program=${1:-build/fourierlab}
 presses=${2:-40}
 display=:${LATENCY_DISPLAY:-94}
-trace=$(mktemp)
+trace=${LATENCY_TRACE:-$(mktemp)}
 
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "latency.sh: $tool is missing (apt-get install xvfb xdotool)" >&2; exit 2; }
@@ -26,7 +27,7 @@ app=
 finish() {
   [ -n "$app" ] && kill "$app" 2>/dev/null
   kill "$xvfb" 2>/dev/null
-  rm -f "$trace"
+  [ -n "${LATENCY_TRACE:-}" ] || rm -f "$trace"
 }
 trap finish EXIT INT TERM
 sleep 1
@@ -52,14 +53,20 @@ done
 sleep 0.5
 
 awk -v started="$started" '
+  function report(what, a, n,    i, j, v, over) {
+    if (n == 0) return
+    for (i = 1; i < n; i++) { v = a[i]; for (j = i - 1; j >= 0 && a[j] > v; j--) a[j + 1] = a[j]; a[j + 1] = v }
+    over = 0; for (i = 0; i < n; i++) if (a[i] > 1000 / 60) over++
+    printf "%s over %d keys: median %.2f ms, 90th percentile %.2f ms, max %.2f ms, %d above 16.7 ms\n",
+      what, n, a[int(n / 2)], a[int(n * 0.9)], a[n - 1], over
+  }
   /^# first picture at/ { first = $5 - started }
-  /^[0-9]/ { ms[n++] = $2 }
+  /^[0-9]/ {
+    if ($3 == "Up" || $3 == "Down" || $3 == "Left" || $3 == "Right") cursor[nc++] = $2; else other[no++] = $2
+  }
   END {
-    if (n == 0) { print "latency.sh: no key reached the program" > "/dev/stderr"; exit 1 }
-    # insertion sort: n is small
-    for (i = 1; i < n; i++) { v = ms[i]; for (j = i - 1; j >= 0 && ms[j] > v; j--) ms[j + 1] = ms[j]; ms[j + 1] = v }
-    over = 0; for (i = 0; i < n; i++) if (ms[i] > 1000 / 60) over++
+    if (nc + no == 0) { print "latency.sh: no key reached the program" > "/dev/stderr"; exit 1 }
     printf "start-up to the first finished picture: %.1f ms\n", first * 1000
-    printf "key to finished picture over %d keys: median %.2f ms, 90th percentile %.2f ms, max %.2f ms, %d above 16.7 ms\n",
-      n, ms[int(n / 2)], ms[int(n * 0.9)], ms[n - 1], over
+    report("cursor keys on the topic screens, key to finished picture", cursor, nc)
+    report("menu keys and RETURN (the menu reads a key every 0.4 s)", other, no)
   }' "$trace"

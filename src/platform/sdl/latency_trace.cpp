@@ -8,7 +8,7 @@ namespace fourierlab {
 bool LatencyTrace::Open(const std::string& path) {
   if (path.empty()) return true;
   file_.open(path, std::ios::trunc);
-  if (file_) file_ << "# key event at (s)  key to finished picture (ms)\n";
+  if (file_) file_ << "# key event at (s)  key to finished picture (ms)  key\n";
   return static_cast<bool>(file_);
 }
 
@@ -22,14 +22,14 @@ void LatencyTrace::PictureFinished(double presentEndSeconds) {
     std::snprintf(line, sizeof line, "# first picture at %.6f s since 1970\n", epochSeconds);
     file_ << line;
   }
-  for (double eventSeconds : pending_) {
+  for (const Key& key : pending_) {
     // A key that arrived after that present waits for the next picture.
-    if (eventSeconds > presentEndSeconds) continue;
-    std::snprintf(line, sizeof line, "%.6f %.3f\n", eventSeconds, (presentEndSeconds - eventSeconds) * 1000);
-    file_ << line;
+    if (key.eventSeconds > presentEndSeconds) continue;
+    std::snprintf(line, sizeof line, "%.6f %.3f ", key.eventSeconds, (presentEndSeconds - key.eventSeconds) * 1000);
+    file_ << line << key.name << "\n";
   }
   file_.flush();
-  std::erase_if(pending_, [&](double eventSeconds) { return eventSeconds <= presentEndSeconds; });
+  std::erase_if(pending_, [&](const Key& key) { return key.eventSeconds <= presentEndSeconds; });
 }
 
 }  // namespace fourierlab

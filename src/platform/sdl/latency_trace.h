@@ -1,7 +1,8 @@
 #pragma once
 // The key-to-picture log of --trace-latency: for every key, the time from its key event to
-// the end of the present of the first finished picture after it (the picture the program
-// shows when it goes back to waiting), one line per key in milliseconds.
+// the end of the present of the first changed picture after it that the program has
+// finished (it goes back to waiting), one line per key in milliseconds. A key that changes
+// nothing is logged with the next change, such as a blink of a prompt.
 
 #include <fstream>
 #include <string>
@@ -16,17 +17,22 @@ class LatencyTrace {
   bool active() const { return file_.is_open(); }
 
   // A key event that happened at `eventSeconds` (on the platform's clock).
-  void KeyEvent(double eventSeconds) {
-    if (active()) pending_.push_back(eventSeconds);
+  void KeyEvent(double eventSeconds, const char* keyName) {
+    if (active()) pending_.push_back({eventSeconds, keyName && *keyName ? keyName : "?"});
   }
-  // The program starts to wait; its last present ended at `presentEndSeconds`. The
+  // The program starts to wait; its last present that changed the picture ended at
+  // `presentEndSeconds`. The
   // first finished picture is logged with the wall-clock time, so a script that notes
   // when it started the program can tell the start-up time.
   void PictureFinished(double presentEndSeconds);
 
  private:
   std::ofstream file_;
-  std::vector<double> pending_;
+  struct Key {
+    double eventSeconds;
+    std::string name;
+  };
+  std::vector<Key> pending_;
   bool shown_ = false;
 };
 

@@ -241,7 +241,8 @@ bool SdlPlatform::Handle(const SDL_Event& event, InputSink& sink) {
     case SDL_KEYDOWN: {
       const SDL_Keysym& key = event.key.keysym;
       const bool repeat = event.key.repeat != 0;
-      if (!repeat) latencyTrace_.KeyEvent(NowSeconds() - (SDL_GetTicks() - event.key.timestamp) / 1000.0);
+      if (!repeat)
+        latencyTrace_.KeyEvent(NowSeconds() - (SDL_GetTicks() - event.key.timestamp) / 1000.0, SDL_GetKeyName(key.sym));
       const KeyTranslation translation = TranslateKeyDown(key.scancode, key.sym, key.mod, repeat);
       swallowText_ = translation.swallowText;
       // Alt alone is a press, but Alt with a window key is the window's: its press is held
@@ -349,10 +350,7 @@ void SdlPlatform::Present(const Canvas& canvas) {
       return std::memcmp(canvas.pixels().data() + at, shown_.pixels().data() + at, kCanvasWidth) == 0;
     };
     while (first < kCanvasHeight && sameRow(first)) ++first;
-    if (first == kCanvasHeight) {
-      lastPresentEndSeconds_ = NowSeconds();
-      return;
-    }
+    if (first == kCanvasHeight) return;
     while (sameRow(last)) --last;
   }
   shown_ = canvas;
