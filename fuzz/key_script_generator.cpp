@@ -100,6 +100,32 @@ void ScriptGenerator::AddTypedNumber(std::vector<ScriptToken>& tokens) {
   tokens.push_back({Kind::Key, "Return", 1});
 }
 
+void ScriptGenerator::AddScreenEntry(std::vector<ScriptToken>& tokens) {
+  using Kind = ScriptToken::Kind;
+  // The key sequences that open each screen from the menu; single random keys reach the
+  // screens behind two keys (7 and a letter, a dialogue) too seldom.
+  static const char* const kEntries[] = {"1", "2", "3", "4", "g", "7", "7", "7", "7", "5", "5", "6", "6", "f"};
+  static const char* const kWaveformKeys[] = {"a", "b", "c", "d"};
+  const std::string entry = Pick(kEntries);
+  tokens.push_back({Kind::Key, entry, 1});
+  if (entry == "7") {
+    tokens.push_back({Kind::Key, Pick(kWaveformKeys), 1});
+  } else if (entry == "5" || entry == "6") {
+    const int numbers = 1 + Below(entry == "5" ? 18 : 6);
+    for (int i = 0; i < numbers; ++i) AddTypedNumber(tokens);
+  } else if (entry == "f") {
+    tokens.push_back({Kind::Key, Pick(kColourKeys), 1});
+  }
+  // Most of the time the pupil then works the screen with the cursor keys for a while.
+  if (Chance(60)) {
+    const int runs = 1 + Below(4);
+    for (int i = 0; i < runs; ++i) {
+      const long count = Chance(50) ? 1 : 2 + Below(Chance(30) ? 260 : 20);
+      tokens.push_back({count == 1 ? Kind::Key : Kind::Repeat, Pick(kCursorKeys), count});
+    }
+  }
+}
+
 void ScriptGenerator::AddUnit(std::vector<ScriptToken>& tokens) {
   using Kind = ScriptToken::Kind;
   const int roll = Below(100);
@@ -120,8 +146,10 @@ void ScriptGenerator::AddUnit(std::vector<ScriptToken>& tokens) {
     tokens.push_back({Kind::Key, "F2", 1});
   } else if (roll < 59) {
     tokens.push_back({Kind::Key, "F12", 1});
-  } else if (roll < 67) {
+  } else if (roll < 63) {
     tokens.push_back({Kind::Key, Pick(kMenuKeys), 1});
+  } else if (roll < 67) {
+    AddScreenEntry(tokens);
   } else if (roll < 70) {
     tokens.push_back({Kind::Key, Pick(kChoiceKeys), 1});
   } else if (roll < 72) {

@@ -41,6 +41,7 @@ class ScriptGenerator {
  private:
   void AddUnit(std::vector<ScriptToken>& tokens);
   void AddTypedNumber(std::vector<ScriptToken>& tokens);
+  void AddScreenEntry(std::vector<ScriptToken>& tokens);
   std::string TypedNumberText();
   int Below(int limit);
   bool Chance(int percent) { return Below(100) < percent; }

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/program_state.h"
+#include "basics/decomposition_waveforms.h"
 #include "display/display_state.h"
 #include "synthesis/multiplication.h"
 #include "synthesis/series_terms.h"
@@ -59,6 +60,15 @@ std::string BrokenInvariant(Display& display) {
   }
   check.Within("baseAmplitude", baseAmplitude, 0.0f, kAmplitudeLimit);
   check.Within("lowerSumFundamental", lowerSumFundamental, 0.0f, kAmplitudeLimit);
+  // The lower limit of the fundamental is -Uo on the screens that let it go negative.
+  check.Within("harmonicAmplitude[1]", harmonicAmplitude[1], -baseAmplitude, kAmplitudeLimit);
+  // On a decomposition screen the fundamental is split between the two sums.
+  if (decompositionChoice.size() == 1 && WaveformOfKey(decompositionChoice[0])) {
+    check.Within("harmonicAmplitude[1] on a decomposition screen", harmonicAmplitude[1], 0.0f, baseAmplitude);
+    check.Within("lowerSumFundamental on a decomposition screen", lowerSumFundamental, 0.0f, baseAmplitude);
+    check.Within("harmonicAmplitude[1] + lowerSumFundamental - baseAmplitude",
+                 harmonicAmplitude[1] + lowerSumFundamental - baseAmplitude, 0.0f, 0.0f);
+  }
   check.Finite("selectedHarmonic", selectedHarmonic);
   check.Finite("selectionStep", selectionStep);
   check.Finite("spectrumLabelY", spectrumLabelY);
