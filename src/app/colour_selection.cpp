@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "app/blinking_prompt.h"
 #include "app/colour_roles.h"
 #include "app/screens.h"
 #include "display/display.h"
@@ -39,22 +40,6 @@ void DrawSelectionList() {
   DrawText(363, 558, ink15, kBoldFont, 1, Text::Code(kArrowHeadLeft));
 }
 
-// Blinks "?" and "¿" at (560, 390) until a key comes; each sign is erased after its
-// 0.2 seconds.
-std::string AskForSchemeKey() {
-  std::string key;
-  do {
-    PollKeyTraps();
-    key = ReadKey();
-    DrawText(390, 560, ink4, kBoldFont, 0, "?");
-    Delay(0.2);
-    DrawText(390, 560, paper7, kBoldFont, 0, "?");
-    DrawText(390, 560, ink10, kBoldFont, 0, "¿");
-    Delay(0.2);
-    DrawText(390, 560, paper7, kBoldFont, 0, "¿");
-  } while (key.empty());
-  return key;
-}
 
 }  // namespace
 
@@ -63,7 +48,7 @@ void ColourSelection() {
   DrawSelectionList();
   DrawLine(0, 463, 639, 463, ink15);
 
-  const std::string key = AskForSchemeKey();
+  const std::string key = BlinkPixelPrompt(390, 560, ink4, ink10);
   PrintAt(27, 73, Text::Codes(key), false);
 
   // Exact comparison: an upper-case letter or any other key keeps the scheme.

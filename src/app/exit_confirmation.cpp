@@ -1,5 +1,6 @@
 #include <string>
 
+#include "app/blinking_prompt.h"
 #include "app/colour_roles.h"
 #include "app/program_state.h"
 #include "app/screens.h"
@@ -18,21 +19,6 @@ void DrawExitPrompt() {
   DrawText(439, 435, ink4, kBoldFont, 1, "┘");
 }
 
-// Blinks "?" and "¿" at (560, 440) until a key comes.
-std::string AskForAnswer() {
-  std::string key;
-  do {
-    PollKeyTraps();
-    key = ReadKey();
-    DrawText(440, 560, ink4, kBoldFont, 0, "?");
-    Delay(0.2);
-    DrawText(440, 560, paper7, kBoldFont, 0, "?");
-    DrawText(440, 560, ink4, kBoldFont, 0, "¿");
-    Delay(0.2);
-    DrawText(440, 560, paper7, kBoldFont, 0, "¿");
-  } while (key.empty());
-  return key;
-}
 
 // Three notes of 3, 3 and 5 ticks, given by their index in noteFrequency.
 void PlayNotes(std::size_t first, std::size_t second, std::size_t third) {
@@ -48,7 +34,7 @@ void ConfirmExit() {
   PlayNotes(5, 0, 9);
   DrawExitPrompt();
 
-  std::string key = AskForAnswer();
+  std::string key = BlinkPixelPrompt(440, 560, ink4, ink4);
   if (key == std::string(1, kReturn)) key = "j";
   if (key == "j" || key == "J") {
     PlayNotes(9, 0, 5);  // 1046, 440, 698 Hz, heard to the end

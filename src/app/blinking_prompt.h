@@ -1,0 +1,13 @@
+#pragma once
+// The pixel prompt of the colour selection and the exit confirmation: "?" and "¿" blink
+// in turn, 0.2 seconds each, until a key comes; the keyboard is read once per blink.
+
+#include <string>
+
+namespace fourierlab {
+
+// Blinks at (x, y) in BoldFont, "?" in `questionColour` and "¿" in `turnedColour`, each
+// erased in paper7 after its 0.2 seconds; returns the key.
+std::string BlinkPixelPrompt(int y, int x, int questionColour, int turnedColour);
+
+}  // namespace fourierlab
