@@ -57,6 +57,9 @@ struct SharedProgress {
   std::atomic<std::uint64_t> presses;
   std::atomic<std::uint64_t> beats;
   std::atomic<double> virtualSeconds;
+  // The longest real time the program worked between two waits, and the press before it.
+  std::atomic<double> longestWorkSeconds;
+  std::atomic<std::uint64_t> longestWorkPress;
   // Shapes of the title bars seen, to show that the runs reach every screen.
   std::atomic<std::uint64_t> titles[64];
   char failure[2048];
@@ -102,6 +105,8 @@ struct Outcome {
   double virtualSeconds = 0;
   std::string message;
   std::vector<std::uint64_t> titles;
+  double longestWorkSeconds = 0;
+  std::uint64_t longestWorkPress = 0;
 };
 
 [[noreturn]] void RunChild(const std::vector<ScriptStep>& steps, double keyGapSeconds, SharedProgress* shared) {
@@ -116,10 +121,18 @@ struct Outcome {
     std::fflush(nullptr);
     ::_exit(kCheckFailedExit);
   });
+  Clock::time_point lastWait = Clock::now();
   checked.OnProgress([&](std::uint64_t presses, bool waiting) {
     shared->presses = presses;
     ++shared->beats;
-    if (waiting) RecordTitle(shared, TitleShape(display.canvas()));
+    if (!waiting) return;
+    RecordTitle(shared, TitleShape(display.canvas()));
+    const Clock::time_point now = Clock::now();
+    if (const double work = std::chrono::duration<double>(now - lastWait).count(); work > shared->longestWorkSeconds) {
+      shared->longestWorkSeconds = work;
+      shared->longestWorkPress = presses;
+    }
+    lastWait = now;
   });
   try {
     RunProgram();
@@ -182,6 +195,8 @@ Outcome RunForked(const std::vector<ScriptStep>& steps, double keyGapSeconds, do
   }
   outcome.presses = shared->presses;
   outcome.virtualSeconds = shared->virtualSeconds;
+  outcome.longestWorkSeconds = shared->longestWorkSeconds;
+  outcome.longestWorkPress = shared->longestWorkPress;
   for (const std::atomic<std::uint64_t>& title : shared->titles)
     if (title != 0) outcome.titles.push_back(title);
   if (outcome.kind == Outcome::Kind::Passed) {
@@ -290,6 +305,8 @@ int Fuzz(const Options& options) {
   std::set<std::uint64_t> titles;
   std::uint64_t presses = 0;
   double virtualSeconds = 0;
+  double longestWorkSeconds = 0;
+  std::string longestWork;
   for (;; ++runs) {
     if (options.runs >= 0 && runs >= options.runs) break;
     if (Clock::now() >= stopAt) break;
@@ -309,6 +326,10 @@ int Fuzz(const Options& options) {
     presses += outcome.presses;
     virtualSeconds += outcome.virtualSeconds;
     titles.insert(outcome.titles.begin(), outcome.titles.end());
+    if (outcome.longestWorkSeconds > longestWorkSeconds) {
+      longestWorkSeconds = outcome.longestWorkSeconds;
+      longestWork = "seed " + std::to_string(seed) + " after press " + std::to_string(outcome.longestWorkPress);
+    }
     if (options.verbose)
       std::printf("seed %" PRIu64 ": %" PRIu64 " presses, %.1f s of virtual time\n", seed, outcome.presses,
                   outcome.virtualSeconds);
@@ -322,6 +343,9 @@ int Fuzz(const Options& options) {
   std::printf("key_fuzz: %ld runs, %" PRIu64 " key presses, %.1f h of virtual time, %zu different title bars, in %.0f s: "
               "no failure\n",
               runs, presses, virtualSeconds / 3600, titles.size(), realSeconds);
+  if (!longestWork.empty())
+    std::printf("key_fuzz: the longest work between two waits took %.1f ms (%s)\n", longestWorkSeconds * 1000,
+                longestWork.c_str());
   return 0;
 }
 
