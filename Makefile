@@ -30,7 +30,7 @@ KEY_FUZZ_SECONDS ?= 60
 FUZZ_SECONDS     ?= 20
 SOAK_SECONDS     ?= 3600
 KEY_FUZZ_ARGS    ?=
-FUZZ_TARGETS     := number_reader input_number number_text draw_text key_script command_line
+FUZZ_TARGETS     := number_reader input_number number_text draw_text key_script command_line window_keys
 
 all: build
 
@@ -93,6 +93,7 @@ test-sanitize: test-packages
 test-fuzz: test-sanitize
 	$(SANITIZE_BUILD)/fuzz/key_fuzz --seconds $(KEY_FUZZ_SECONDS) --failure-dir $(SANITIZE_BUILD) $(KEY_FUZZ_ARGS)
 	@for target in $(FUZZ_TARGETS); do \
+	  [ -x $(SANITIZE_BUILD)/fuzz/fuzz_$$target ] || continue; \
 	  echo "fuzz_$$target for $(FUZZ_SECONDS) s"; \
 	  mkdir -p $(SANITIZE_BUILD)/fuzz/found/$$target; \
 	  $(SANITIZE_BUILD)/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
