@@ -49,6 +49,23 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+}  // namespace
+}  // namespace fourierlab::fuzz
+
+// Present only in a build with clang's source-based coverage: the children end with _exit,
+// which skips the usual writing of the profile at exit.
+extern "C" int __llvm_profile_write_file(void) __attribute__((weak));
+
+namespace fourierlab::fuzz {
+namespace {
+
+// Ends a child: the output and a coverage profile are written, nothing else runs.
+[[noreturn]] void EndChild(int code) {
+  std::fflush(nullptr);
+  if (__llvm_profile_write_file) __llvm_profile_write_file();
+  ::_exit(code);
+}
+
 // Exit code of a child whose check failed; the sanitizers exit with 1.
 constexpr int kCheckFailedExit = 3;
 
@@ -118,8 +135,7 @@ struct Outcome {
   checked.OnFailure([&](const std::string& why) {
     std::snprintf(shared->failure, sizeof shared->failure, "%s", why.c_str());
     shared->virtualSeconds = headless.NowSeconds();
-    std::fflush(nullptr);
-    ::_exit(kCheckFailedExit);
+    EndChild(kCheckFailedExit);
   });
   Clock::time_point lastWait = Clock::now();
   checked.OnProgress([&](std::uint64_t presses, bool waiting) {
@@ -143,12 +159,10 @@ struct Outcome {
 #if FOURIERLAB_LEAK_CHECK
   if (__lsan_do_recoverable_leak_check() != 0) {
     std::snprintf(shared->failure, sizeof shared->failure, "the program leaked memory (report above)");
-    std::fflush(nullptr);
-    ::_exit(kCheckFailedExit);
+    EndChild(kCheckFailedExit);
   }
 #endif
-  std::fflush(nullptr);
-  ::_exit(0);
+  EndChild(0);
 }
 
 // Runs the script in a child and watches it in real time. `stopAt` ends a healthy run
