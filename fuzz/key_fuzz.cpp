@@ -112,6 +112,7 @@ struct Options {
   std::string failureDirectory = ".";
   std::vector<std::string> replay;
   bool verbose = false;
+  bool selfTest = false;
   std::optional<std::uint64_t> show;
 };
 
@@ -299,7 +300,7 @@ void ReportFailure(const Options& options, std::uint64_t seed, const std::vector
   comment << "key_fuzz seed " << seed << ": " << KindName(outcome.kind) << " after press " << presses
           << " at " << outcome.virtualSeconds << " s of virtual time\n"
           << outcome.message;
-  std::cout << "\nkey_fuzz: " << comment.str() << "\n\nReplay it with:\n  fourierlab --headless --key-gap "
+  std::cout << "\n" << comment.str() << "\n\nReplay it with:\n  fourierlab --headless --key-gap "
             << GapText(keyGapSeconds) << " --keys " << ShellQuoted(script) << "\n";
   const std::string path = options.failureDirectory + "/key_fuzz-failure-" + std::to_string(seed) + ".keys";
   std::ofstream file(path);
@@ -399,6 +400,52 @@ int Replay(const Options& options) {
   return failures == 0 ? 0 : 1;
 }
 
+// The promise of a failure report: the printed prefix of a script presses exactly the keys
+// the run pressed up to the failure, and the same seed gives the same script. Checked for
+// many seeds and cuts.
+int SelfTest(const Options& options) {
+  const long seeds = options.runs >= 0 ? options.runs : 200;
+  for (long i = 0; i < seeds; ++i) {
+    const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(i);
+    ScriptGenerator generator(seed);
+    generator.KeyGapSeconds();
+    const std::vector<ScriptToken> tokens = generator.Generate(options.presses);
+    ScriptGenerator again(seed);
+    again.KeyGapSeconds();
+    const long total = CountPresses(tokens);
+    if (RenderScript(again.Generate(options.presses), total) != RenderScript(tokens, total)) {
+      std::cout << "key_fuzz: seed " << seed << " gave two different scripts\n";
+      return 1;
+    }
+    std::string error;
+    const auto all = ParseKeyScript(RenderScript(tokens, total), &error);
+    if (!all) {
+      std::cout << "key_fuzz: seed " << seed << ": the runner rejects the script: " << error << "\n";
+      return 1;
+    }
+    for (long cut : {0L, 1L, total / 3, total / 2, total - 1, total}) {
+      const auto steps = ParseKeyScript(RenderScript(tokens, cut), &error);
+      long presses = 0;
+      std::size_t same = 0;
+      if (steps) {
+        for (const ScriptStep& step : *steps) presses += step.kind == ScriptStep::Kind::Press;
+        // The prefix's presses are the first presses of the whole script.
+        while (same < steps->size() && (*steps)[same].kind == (*all)[same].kind &&
+               (*steps)[same].event.kind == (*all)[same].event.kind && (*steps)[same].event.code == (*all)[same].event.code)
+          ++same;
+      }
+      if (!steps || presses != cut || same != steps->size()) {
+        std::cout << "key_fuzz: seed " << seed << ": the prefix of " << cut << " presses has " << presses
+                  << " presses, " << same << " steps as in the whole script, of " << (steps ? steps->size() : 0) << ": "
+                  << RenderScript(tokens, cut).substr(0, 200) << "\n";
+        return 1;
+      }
+    }
+  }
+  std::cout << "key_fuzz: the scripts of " << seeds << " seeds and their prefixes replay as generated\n";
+  return 0;
+}
+
 // Prints the key gap and the script of one seed, for replaying it by hand.
 int Show(const Options& options) {
   ScriptGenerator generator(*options.show);
@@ -430,13 +477,16 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       options.failureDirectory = text;
     } else if (option == "--show" && (text = value())) {
       options.show = std::strtoull(text, nullptr, 10);
+    } else if (option == "--self-test") {
+      options.selfTest = true;
     } else if (option == "--verbose") {
       options.verbose = true;
     } else if (option == "--replay") {
       while (i + 1 < argc && argv[i + 1][0] != '-') options.replay.push_back(argv[++i]);
     } else {
       std::cerr << "usage: key_fuzz [--seconds S] [--seed N] [--runs N] [--presses N] [--hang-seconds S]\n"
-                   "                [--failure-dir DIR] [--verbose] | --replay FILE.keys|DIR ... | --show SEED\n";
+                   "                [--failure-dir DIR] [--verbose] | --replay FILE.keys|DIR ... | --show SEED\n"
+                   "                | --self-test [--seed N] [--runs N]\n";
       return std::nullopt;
     }
   }
@@ -451,5 +501,6 @@ int main(int argc, char** argv) {
   const auto options = ParseOptions(argc, argv);
   if (!options) return 2;
   if (options->show) return Show(*options);
+  if (options->selfTest) return SelfTest(*options);
   return options->replay.empty() ? Fuzz(*options) : Replay(*options);
 }

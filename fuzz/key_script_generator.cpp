@@ -57,7 +57,8 @@ std::string RenderScript(const std::vector<ScriptToken>& tokens, long presses) {
   std::string script;
   long left = presses;
   for (const ScriptToken& token : tokens) {
-    if (left <= 0 && token.Presses() > 0) break;
+    // Nothing after the last press: a wait there would only stretch the end.
+    if (left <= 0) break;
     if (!script.empty()) script += ' ';
     script += token.Render(left);
     left -= token.Presses();

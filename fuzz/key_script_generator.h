@@ -22,7 +22,7 @@ struct ScriptToken {
   std::string Render(long presses) const;
 };
 
-// The tokens up to and including the `presses`-th press (and the waits before it), as one
+// The tokens up to and including the `presses`-th press (with the waits before it), as one
 // --keys text.
 std::string RenderScript(const std::vector<ScriptToken>& tokens, long presses);
 long CountPresses(const std::vector<ScriptToken>& tokens);
