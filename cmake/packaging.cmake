@@ -33,6 +33,10 @@ add_custom_command(
 add_custom_target(fourierlab_install_data ALL DEPENDS ${FOURIERLAB_ICONS} ${FOURIERLAB_MAN_PAGE})
 
 install(TARGETS fourierlab RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET fourierlab_desktop)
+  # The program looks for its window module in ../lib/fourierlab beside its folder.
+  install(TARGETS fourierlab_desktop LIBRARY DESTINATION lib/fourierlab)
+endif()
 install(FILES data/fourierlab.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/org.fourierlab.Fourierlab.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${FOURIERLAB_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -6,7 +6,7 @@
 #include "platform/headless/command_line.h"
 #include "platform/headless/headless_runner.h"
 #if FOURIERLAB_HAVE_SDL
-#include "platform/sdl/desktop.h"
+#include "platform/desktop_loader.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
   options.steps = line->steps;
   options.keyGapSeconds = line->keyGapSeconds;
   options.latencyTracePath = line->latencyTracePath;
-  return RunDesktop(options);
+  return RunDesktopModule(options);
 #else
   std::cerr << "fourierlab: this build has no desktop window; use --headless (see --help)\n";
   return 2;

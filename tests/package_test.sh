@@ -18,6 +18,7 @@ dpkg-deb -x "$package" "$root"
 
 status=0
 for file in usr/bin/fourierlab \
+            usr/lib/fourierlab/fourierlab-desktop.so \
             usr/share/applications/fourierlab.desktop \
             usr/share/metainfo/org.fourierlab.Fourierlab.metainfo.xml \
             usr/share/man/man1/fourierlab.1.gz \

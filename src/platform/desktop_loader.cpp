@@ -1,0 +1,51 @@
+#include "platform/desktop_loader.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace fourierlab {
+namespace {
+
+constexpr const char* kModuleName = "fourierlab-desktop.so";
+
+// The folder of the running program.
+std::string ProgramFolder() {
+  std::string path(4096, '\0');
+  const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
+  if (length <= 0) return ".";
+  path.resize(static_cast<std::size_t>(length));
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+}  // namespace
+
+int RunDesktopModule(const DesktopOptions& options) {
+  const std::string folder = ProgramFolder();
+  const std::vector<std::string> candidates = {folder + "/" + kModuleName,
+                                               folder + "/../lib/fourierlab/" + kModuleName};
+  std::string errors;
+  for (const std::string& path : candidates) {
+    void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+      if (const char* error = ::dlerror()) errors += std::string("\n  ") + error;
+      continue;
+    }
+    using Entry = int (*)(const DesktopOptions*);
+    auto entry = reinterpret_cast<Entry>(::dlsym(module, "FourierlabRunDesktop"));
+    if (!entry) {
+      errors += "\n  " + path + ": no desktop entry";
+      continue;
+    }
+    return entry(&options);
+  }
+  std::cerr << "fourierlab: cannot load the desktop window (" << kModuleName << "); use --headless" << errors
+            << "\n";
+  return 2;
+}
+
+}  // namespace fourierlab
