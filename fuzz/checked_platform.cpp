@@ -50,6 +50,16 @@ void CheckedPlatform::ScheduleTone(int frequencyHz, double startSeconds, double 
   inner_.ScheduleTone(frequencyHz, startSeconds, durationSeconds);
 }
 
+void CheckedPlatform::PlaySamples(double startSeconds, std::vector<float> samples) {
+  if (!std::isfinite(startSeconds) || startSeconds < inner_.NowSeconds() - 1e-9)
+    Fail("sound was scheduled at " + Seconds(startSeconds) + " at " + Seconds(inner_.NowSeconds()));
+  if (samples.size() > static_cast<std::size_t>(OutputSampleRate()) * 60)
+    Fail("a sound of " + std::to_string(samples.size()) + " samples was played");
+  for (float sample : samples)
+    if (!(sample >= -1 && sample <= 1)) Fail("a sound sample of " + std::to_string(sample) + " was played");
+  inner_.PlaySamples(startSeconds, std::move(samples));
+}
+
 void CheckedPlatform::Fail(const std::string& why) {
   onFailure_(why);
   std::abort();  // onFailure_ must not return

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/headless/headless_platform.h"
 #include "platform/platform.h"
@@ -46,6 +47,8 @@ class CheckedPlatform : public Platform, private InputSink {
   void WaitForInput(InputSink& sink, double deadlineSeconds) override;
   void Present(const Canvas& canvas) override { inner_.Present(canvas); }
   void ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) override;
+  int OutputSampleRate() const override { return inner_.OutputSampleRate(); }
+  void PlaySamples(double startSeconds, std::vector<float> samples) override;
 
  private:
   void OnInput(const InputEvent& event) override;

@@ -70,13 +70,14 @@ std::vector<float> SynthesizeCurve(const std::vector<SignalComponent>& component
   double curvePeak = 0;
   for (double v : sum) curvePeak = std::max(curvePeak, std::fabs(v));
   if (!(curvePeak > 0) || !std::isfinite(curvePeak)) return samples;
-  const double scale = peak / curvePeak;
+  // Each sample is divided by the peak before it is scaled: peak / curvePeak alone
+  // overflows to infinity for a curve of tiny amplitudes, and the fade then makes NaN.
   const auto fade = static_cast<std::size_t>(kFadeSeconds * sampleRate);
   for (std::size_t i = 0; i < count; ++i) {
-    double gain = scale;
+    double gain = peak;
     if (i < fade) gain *= static_cast<double>(i) / static_cast<double>(fade);
     if (count - 1 - i < fade) gain *= static_cast<double>(count - 1 - i) / static_cast<double>(fade);
-    samples[i] = static_cast<float>(sum[i] * gain);
+    samples[i] = static_cast<float>(sum[i] / curvePeak * gain);
   }
   return samples;
 }
