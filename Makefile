@@ -30,7 +30,7 @@ KEY_FUZZ_SECONDS ?= 60
 FUZZ_SECONDS     ?= 20
 SOAK_SECONDS     ?= 3600
 KEY_FUZZ_ARGS    ?=
-FUZZ_TARGETS     := number_reader input_number number_text draw_text key_script command_line curve_sound window_keys
+FUZZ_TARGETS     := number_reader input_number number_text draw_text key_script command_line curve_sound window_keys tone_synth
 
 all: build
 
