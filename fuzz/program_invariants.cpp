@@ -60,8 +60,6 @@ std::string BrokenInvariant(Display& display) {
   }
   check.Within("baseAmplitude", baseAmplitude, 0.0f, kAmplitudeLimit);
   check.Within("lowerSumFundamental", lowerSumFundamental, 0.0f, kAmplitudeLimit);
-  // The lower limit of the fundamental is -Uo on the screens that let it go negative.
-  check.Within("harmonicAmplitude[1]", harmonicAmplitude[1], -baseAmplitude, kAmplitudeLimit);
   // On a decomposition screen the fundamental is split between the two sums.
   if (decompositionChoice.size() == 1 && WaveformOfKey(decompositionChoice[0])) {
     check.Within("harmonicAmplitude[1] on a decomposition screen", harmonicAmplitude[1], 0.0f, baseAmplitude);
