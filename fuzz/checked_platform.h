@@ -2,7 +2,8 @@
 // A platform between the program and the headless platform that watches every key the
 // program is given: whether it is taken within bounded virtual time, whether the program
 // keeps its invariants, and whether time moves on. Everything else passes through, so a
-// run behaves exactly as the headless runner runs the same script.
+// run behaves exactly as the headless runner runs the same script: every method of
+// Platform is forwarded, and one added to Platform must be forwarded here too.
 
 #include <cstdint>
 #include <deque>
