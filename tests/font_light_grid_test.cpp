@@ -276,6 +276,14 @@ TEST(GridFontTest, LettersAndSignsOfTheTextsAreDrawn) {
     EXPECT_GT(PixelCount(kGridFontTable.glyphs[code]), 0) << "code " << code;
 }
 
+TEST(GridFontTest, SignsOfTheControlCodesAreDrawn) {
+  for (int code = 1; code <= 31; ++code) {
+    SCOPED_TRACE("code " + std::to_string(code));
+    EXPECT_TRUE(kGridFontTable.drawn[code]);
+    EXPECT_GT(PixelCount(kGridFontTable.glyphs[code]), 0);
+  }
+}
+
 TEST(GridFontTest, UmlautsAreTheirLettersWithDots) {
   const UmlautCase cases[] = {{U'ä', 'a', 3}, {U'ö', 'o', 3}, {U'ü', 'u', 3},
                               {U'Ä', 'A', 1}, {U'Ö', 'O', 1}, {U'Ü', 'U', 1}};
