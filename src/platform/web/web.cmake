@@ -14,18 +14,7 @@ add_custom_command(
   COMMAND ${FOURIERLAB_HOST_CXX} -std=c++20 -O2 -o ${FONTC_HOST} ${CMAKE_SOURCE_DIR}/tools/fontc.cpp
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/fontc.cpp
   COMMENT "Building the font compiler for this machine")
-set(FONT_SOURCES
-  ${CMAKE_SOURCE_DIR}/fonts/bold.font
-  ${CMAKE_SOURCE_DIR}/fonts/small.font
-  ${CMAKE_SOURCE_DIR}/fonts/light.font
-  ${CMAKE_SOURCE_DIR}/fonts/grid.font)
-set(FONT_TABLES ${CMAKE_BINARY_DIR}/generated/font_tables.cpp)
-add_custom_command(
-  OUTPUT ${FONT_TABLES}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
-  COMMAND ${FONTC_HOST} ${FONT_TABLES} ${FONT_SOURCES}
-  DEPENDS ${FONTC_HOST} ${FONT_SOURCES}
-  COMMENT "Compiling the bitmap fonts")
+fourierlab_font_tables(${FONTC_HOST})
 
 file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/display/*.cpp ${CMAKE_SOURCE_DIR}/src/app/*.cpp
