@@ -6,21 +6,16 @@ namespace fourierlab {
 
 HeadlessPlatform::HeadlessPlatform(const std::vector<ScriptStep>& steps, double keyGapSeconds)
     : keyGapSeconds_(keyGapSeconds) {
-  Schedule(steps, 0);
+  Schedule(steps);
 }
 
-void HeadlessPlatform::Schedule(const std::vector<ScriptStep>& steps, double fromSeconds) {
-  double t = fromSeconds;
+void HeadlessPlatform::Schedule(const std::vector<ScriptStep>& steps) {
+  double t = 0;
   for (const ScriptStep& step : steps) {
     t += step.kind == ScriptStep::Kind::Wait ? step.seconds : keyGapSeconds_;
     if (step.kind != ScriptStep::Kind::Wait) timeline_.push_back({t, step});
   }
   finishSeconds_ = t + keyGapSeconds_;
-}
-
-void HeadlessPlatform::AppendSteps(const std::vector<ScriptStep>& steps) {
-  const double last = timeline_.empty() || next_ >= timeline_.size() ? nowSeconds_ : timeline_.back().atSeconds;
-  Schedule(steps, std::max(last, nowSeconds_));
 }
 
 bool HeadlessPlatform::Perform(InputSink& sink) {

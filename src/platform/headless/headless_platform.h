@@ -44,22 +44,16 @@ class HeadlessPlatform : public Platform {
     onShot_ = std::move(onShot);
   }
 
-  // Appends presses to the script after those not yet made, one gap apart from now.
-  void AppendSteps(const std::vector<ScriptStep>& steps);
-
   const std::vector<ToneRecord>& tones() const { return tones_; }
   // The clips as they sound: each cut where the next one starts.
   const std::vector<SoundClip>& clips() const { return clips_; }
-  double finishSeconds() const { return finishSeconds_; }
-  // True once every scripted press has been delivered.
-  bool scriptDone() const { return next_ >= timeline_.size(); }
 
  private:
   struct Timed {
     double atSeconds;
     ScriptStep step;
   };
-  void Schedule(const std::vector<ScriptStep>& steps, double fromSeconds);
+  void Schedule(const std::vector<ScriptStep>& steps);
   // Delivers or performs the timeline entry at next_; true when it was a key press.
   bool Perform(InputSink& sink);
 
