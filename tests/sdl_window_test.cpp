@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "display/canvas.h"
+#include "platform/canvas.h"
 #include "sdl_program.h"
 
 namespace fourierlab {

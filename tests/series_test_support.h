@@ -8,7 +8,7 @@
 
 #include "app/colour_roles.h"
 #include "app/program_state.h"
-#include "display/canvas.h"
+#include "platform/canvas.h"
 #include "display/font.h"
 #include "display/text.h"
 #include "platform/headless/headless_platform.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "display/canvas.h"
+#include "platform/canvas.h"
 #include "display/font.h"
 #include "display/text.h"
 #include "scenario.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "display/canvas.h"
+#include "platform/canvas.h"
 #include "display/keys.h"
 #include "display/text.h"
 

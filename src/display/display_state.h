@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "display/canvas.h"
+#include "platform/canvas.h"
 #include "display/listen.h"
 #include "platform/platform.h"
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/cp437.h"
+
 namespace fourierlab {
 
 // Symbols of BoldFont that have no Unicode meaning of their own.
@@ -16,15 +18,6 @@ inline constexpr char kArrowDown = 22;
 inline constexpr char kArrowRight = 23;
 inline constexpr char kArrowLeft = 24;
 inline constexpr char kSmallArrowRight = static_cast<char>(197);  // 8 wide, rows 4 to 8
-
-// The code-page-437 code of a Unicode code point, or -1 when the code page has none.
-// Code points below 128 are their own codes.
-int Cp437FromUnicode(char32_t codePoint);
-
-// Decodes UTF-8 into code-page-437 codes. A character without a code becomes '?' and is
-// counted in *unmapped when given; a byte that is not valid UTF-8 is taken as a code of
-// its own, so key codes read from the keyboard pass through unchanged.
-std::string Cp437FromUtf8(std::string_view utf8, int* unmapped = nullptr);
 
 // A text to draw, held as code-page-437 codes.
 class Text {

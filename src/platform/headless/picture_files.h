@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "display/canvas.h"
+#include "platform/canvas.h"
 #include "platform/headless/headless_platform.h"
 
 namespace fourierlab {

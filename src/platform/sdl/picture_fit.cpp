@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "display/canvas.h"
+#include "platform/canvas.h"
 
 namespace fourierlab {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "display/canvas.h"
+#include "platform/canvas.h"
 
 namespace fourierlab {
 

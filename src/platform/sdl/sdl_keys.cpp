@@ -1,7 +1,7 @@
 #include "platform/sdl/sdl_keys.h"
 
-#include "display/keys.h"
-#include "display/text.h"
+#include "platform/key_codes.h"
+#include "platform/cp437.h"
 
 namespace fourierlab {
 namespace {

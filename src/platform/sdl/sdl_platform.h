@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "display/canvas.h"
+#include "platform/canvas.h"
 #include "platform/platform.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/latency_trace.h"

@@ -19,7 +19,8 @@ fourierlab_font_tables(${FONTC_HOST})
 file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/display/*.cpp ${CMAKE_SOURCE_DIR}/src/app/*.cpp
   ${CMAKE_SOURCE_DIR}/src/series/*.cpp ${CMAKE_SOURCE_DIR}/src/synthesis/*.cpp
-  ${CMAKE_SOURCE_DIR}/src/basics/*.cpp ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
+  ${CMAKE_SOURCE_DIR}/src/basics/*.cpp ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/canvas.cpp ${CMAKE_SOURCE_DIR}/src/platform/cp437.cpp)
 
 set(WEB_SHELL ${CMAKE_SOURCE_DIR}/src/platform/web/shell.html)
 add_executable(fourierlab ${WEB_SOURCES} ${FONT_TABLES})

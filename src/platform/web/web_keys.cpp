@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "display/keys.h"
-#include "display/text.h"
+#include "platform/key_codes.h"
+#include "platform/cp437.h"
 
 namespace fourierlab {
 namespace {

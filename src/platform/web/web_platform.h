@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "display/canvas.h"
+#include "platform/canvas.h"
 #include "platform/platform.h"
 
 namespace fourierlab {

@@ -1,4 +1,4 @@
-#include "display/canvas.h"
+#include "platform/canvas.h"
 
 #include <algorithm>
 

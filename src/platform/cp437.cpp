@@ -1,4 +1,4 @@
-#include "display/text.h"
+#include "platform/cp437.h"
 
 #include <array>
 

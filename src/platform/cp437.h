@@ -1,0 +1,19 @@
+#pragma once
+// The character set of the display: code page 437, the PC's 256 characters. Texts arrive
+// as UTF-8 and are turned into codes here.
+
+#include <string>
+#include <string_view>
+
+namespace fourierlab {
+
+// The code-page-437 code of a Unicode code point, or -1 when the code page has none.
+// Code points below 128 are their own codes.
+int Cp437FromUnicode(char32_t codePoint);
+
+// Decodes UTF-8 into code-page-437 codes. A character without a code becomes '?' and is
+// counted in *unmapped when given; a byte that is not valid UTF-8 is taken as a code of
+// its own, so key codes read from the keyboard pass through unchanged.
+std::string Cp437FromUtf8(std::string_view utf8, int* unmapped = nullptr);
+
+}  // namespace fourierlab

@@ -1,0 +1,31 @@
+#pragma once
+// Key codes as the platforms deliver them: code-page-437 characters and the scan codes
+// of the PC keyboard's extended keys.
+
+namespace fourierlab {
+
+inline constexpr char kReturn = 13;
+inline constexpr char kEscape = 27;
+inline constexpr char kBackspace = 8;
+inline constexpr char kTab = 9;
+
+// Scan codes of the extended keys, as the PC keyboard reports them.
+namespace scan {
+inline constexpr int F1 = 59;  // F1 to F10 are 59 to 68
+inline constexpr int F2 = 60;
+inline constexpr int F10 = 68;
+inline constexpr int F11 = 133;
+inline constexpr int F12 = 134;
+inline constexpr int Home = 71;
+inline constexpr int Up = 72;
+inline constexpr int PgUp = 73;
+inline constexpr int Left = 75;
+inline constexpr int Right = 77;
+inline constexpr int End = 79;
+inline constexpr int Down = 80;
+inline constexpr int PgDn = 81;
+inline constexpr int Ins = 82;
+inline constexpr int Del = 83;
+}  // namespace scan
+
+}  // namespace fourierlab
