@@ -95,8 +95,9 @@ void DrawProductBars(Program& p) {
   const double height = static_cast<double>(p.Term(1).amplitude) *
                         static_cast<double>(p.Term(2).amplitude) / kProductBarDivisor;
   const double freeEnd = 120 - height;
-  const double differenceX = kProductBars.barBase + kProductBars.barScale * p.differenceOrder;
-  const double sumX = kProductBars.barBase + kProductBars.barScale * p.sumOrder;
+  const float differenceX =
+      SinglePrecisionPosition(kProductBars.barBase, kProductBars.barScale, p.differenceOrder);
+  const float sumX = SinglePrecisionPosition(kProductBars.barBase, kProductBars.barScale, p.sumOrder);
   d.DrawLine(differenceX, freeEnd, differenceX, 120, c.ink1);
   d.DrawLine(sumX, freeEnd, sumX, 120, c.ink4);
   if (p.Term(1).order != 0) DrawTermBar(p, p.Term(1), kProductBars, c.ink2);
