@@ -6,12 +6,14 @@
 
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "display/font.h"
 #include "display/text.h"
 #include "platform/canvas.h"
+#include "app/screens.h"
 #include "scenario.h"
 #include "synthesis/multiplication.h"
 
@@ -127,6 +129,120 @@ TEST(FractionalOrderTest, DifferenceBarOfOrdersPointOneAndOne) {
   EXPECT_EQ(ColourMask(headless.canvas(), region.x1, region.y1, region.x2, region.y2, colour),
             ExpectedMask(region, colour, [&](Display& d) { d.DrawLine(460, 70, 460, 120, colour); }));
 }
+
+
+// --- The information pages over every screen ----------------------------------------------
+
+// Each page over a canvas where every pixel differs from its neighbours, in every scheme:
+// while the page is open nothing outside its area and the hint changes, and its key puts
+// every pixel back.
+TEST(NotesPageTest, KeepsEveryPixelOutsideAndPutsBackTheRest) {
+  const auto pattern = [](int x, int y) { return (x * 7 + y * 3) & 15; };
+  for (ColourScheme scheme : {ColourScheme::FullColour, ColourScheme::WhiteColoured, ColourScheme::BlackColoured,
+                              ColourScheme::WhiteMonochrome, ColourScheme::BlackMonochrome}) {
+    for (auto page : {&ProgramNotesPage, &PrintingNotesPage}) {
+      for (bool closed : {false, true}) {
+        HeadlessDisplay headless(closed ? "x" : "");
+        Program& p = headless.program();
+        p.ApplyColourScheme(scheme);
+        for (int y = 0; y < kCanvasHeight; ++y)
+          for (int x = 0; x < kCanvasWidth; ++x) headless.canvas().Put(x, y, pattern(x, y));
+        headless.RunUntilDone([&] { page(p); });
+        for (int y = 0; y < kCanvasHeight; ++y) {
+          for (int x = 0; x < kCanvasWidth; ++x) {
+            const bool pageArea = (x >= 1 && x <= 638 && y >= 342 && y <= 462) ||
+                                  (x >= 1 && x <= 200 && y >= 464 && y <= 478);
+            if (!closed && pageArea) continue;
+            ASSERT_EQ(headless.Pixel(x, y), pattern(x, y))
+                << "scheme " << static_cast<int>(scheme) << (page == &ProgramNotesPage ? ", F1" : ", F2")
+                << (closed ? " closed" : " open") << ": pixel (" << x << ", " << y << ")";
+          }
+        }
+      }
+    }
+  }
+}
+
+// A screen reached by a key script, in a colour scheme; the pages are opened over it.
+struct PageCase {
+  const char* name;
+  std::string keys;
+  Region blink{0, 0, -1, -1};  // a blinking prompt's place, not compared
+};
+
+void PrintTo(const PageCase& test, std::ostream* out) { *out << test.name; }
+
+const std::string kOwnSynthesis = "5 " + Typed({"1", "0", "80", "2", "90", "30", ""});
+const std::string kMultiplication = "6 " + Typed({"2", "0", "50", "3", "0", "50"});
+
+class PageOverScreenTest : public ::testing::TestWithParam<std::tuple<PageCase, const char*>> {};
+
+// While a page is open, everything outside its area and the hint stands as the screen drew
+// it, the line y 463 included; the hint stands on the band's own background.
+TEST_P(PageOverScreenTest, DrawsOnlyInsideItsArea) {
+  const auto& [screen, page] = GetParam();
+  const ScenarioResult before = RunScenario(screen.keys);
+  const ScenarioResult open = RunScenario(screen.keys + " " + page);
+  const int bandBackground = before.canvas.At(1, 464);
+  for (int y = 0; y < kCanvasHeight; ++y) {
+    for (int x = 0; x < kCanvasWidth; ++x) {
+      const bool lowerArea = x >= 1 && x <= 638 && y >= 342 && y <= 462;
+      const bool hintArea = x >= 1 && x <= 200 && y >= 464 && y <= 478;
+      if (lowerArea || hintArea) continue;
+      ASSERT_EQ(open.canvas.At(x, y), before.canvas.At(x, y))
+          << screen.name << ", " << page << ": pixel (" << x << ", " << y << ")";
+    }
+  }
+  const Region hint{1, 464, 200, 478};
+  const int ink = open.colours.ink14;
+  const auto expected = [&](Display& d) {
+    d.FillBox(1, 464, 200, 478, bandBackground);
+    d.DrawText(5, 466, ink, kBoldFont, 0, "-> Weiter mit beliebiger Taste !");
+  };
+  for (int colour : {bandBackground, ink}) {
+    EXPECT_EQ(ColourMask(open.canvas, hint.x1, hint.y1, hint.x2, hint.y2, colour),
+              ExpectedMask(hint, colour, expected))
+        << screen.name << ", " << page << ": the hint in colour " << colour;
+  }
+}
+
+// After the page's key, what the page covered and the line y 463 below it look exactly as
+// before the page. (Screens that redraw after a key may change their other parts; the
+// blinking prompts are left out, their phase depends on the time the keys came.)
+TEST_P(PageOverScreenTest, PutsBackWhatItCovered) {
+  const auto& [screen, page] = GetParam();
+  const ScenarioResult before = RunScenario(screen.keys);
+  const ScenarioResult after = RunScenario(screen.keys + " " + page + " x");
+  const auto compared = [&](int x, int y) {
+    if (x >= screen.blink.x1 && x <= screen.blink.x2 && y >= screen.blink.y1 && y <= screen.blink.y2)
+      return false;
+    const bool lowerArea = x >= 1 && x <= 638 && y >= 342 && y <= 463;
+    const bool hintArea = x >= 1 && x <= 200 && y >= 464 && y <= 478;
+    return lowerArea || hintArea;
+  };
+  for (int y = 0; y < kCanvasHeight; ++y)
+    for (int x = 0; x < kCanvasWidth; ++x)
+      if (compared(x, y))
+        ASSERT_EQ(after.canvas.At(x, y), before.canvas.At(x, y))
+            << screen.name << ", " << page << ": pixel (" << x << ", " << y << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryScreen, PageOverScreenTest,
+    ::testing::Combine(
+        ::testing::Values(PageCase{"menu", ""}, PageCase{"series", "1 Up Down"}, PageCase{"basics", "g Up Down"},
+                          PageCase{"own synthesis", kOwnSynthesis},
+                          PageCase{"multiplication", kMultiplication},
+                          PageCase{"decomposition", "7 a"}, PageCase{"colour selection", "f", {550, 385, 580, 410}},
+                          PageCase{"exit prompt", "Return", {550, 435, 580, 460}},
+                          PageCase{"menu, full colour", "f Return"},
+                          PageCase{"menu, black colour", "f f"},
+                          PageCase{"menu, white mono", "f s"},
+                          PageCase{"menu, black mono", "f w"},
+                          PageCase{"series, full colour", "f Return 1 Up Down"},
+                          PageCase{"own synthesis, full colour", "f Return " + kOwnSynthesis}),
+        ::testing::Values("F1", "F2")),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace
 }  // namespace fourierlab::testing

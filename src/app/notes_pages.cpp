@@ -62,33 +62,39 @@ void DrawNotes(Program& p, const std::array<NotesLine, N>& lines, int fontNumber
   }
 }
 
-// Both pages end alike: a hint in the bottom band, a key of their own, and the lower area
-// and the hint erased again for the interrupted screen.
-void WaitAndErasePage(Program& p) {
+// Both pages keep what they cover of the interrupted screen (the lower area and the left
+// end of the bottom band) and put it back when their key comes, so that screen reads on as
+// before. The hint stands on the band's own background, cleared of what the screen showed
+// there.
+template <class DrawPage>
+void ShowPage(Program& p, DrawPage drawPage) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
+  const Display::KeptArea lowerArea = d.KeepArea(1, 342, 638, 462);
+  const Display::KeptArea hintArea = d.KeepArea(1, 464, 200, 478);
+  const int bandBackground = d.PixelColour(1, 464);
+  drawPage();
+  d.FillBox(1, 464, 200, 478, bandBackground);
   d.DrawText(5, 466, c.ink14, kBoldFont, 0, "-> Weiter mit beliebiger Taste !");
   d.WaitForKey();
-  d.FillBox(1, 342, 638, 462, c.paper7);
-  d.FillBox(1, 464, 200, 478, c.paper1);
+  d.PutBackArea(lowerArea);
+  d.PutBackArea(hintArea);
 }
 
 }  // namespace
 
 void ProgramNotesPage(Program& p) {
-  Display& d = p.display;
-  const ColourRoles& c = p.colours;
-  d.FillBox(1, 343, 638, 462, c.paper7);
-  DrawNotes(p, kProgramNotes, kLightFont, 1);
-  WaitAndErasePage(p);
+  ShowPage(p, [&p] {
+    p.display.FillBox(1, 343, 638, 462, p.colours.paper7);
+    DrawNotes(p, kProgramNotes, kLightFont, 1);
+  });
 }
 
 void PrintingNotesPage(Program& p) {
-  Display& d = p.display;
-  const ColourRoles& c = p.colours;
-  d.FillBox(1, 342, 638, 462, c.paper7);
-  DrawNotes(p, kPrintingNotes, kSmallFont, 0);
-  WaitAndErasePage(p);
+  ShowPage(p, [&p] {
+    p.display.FillBox(1, 342, 638, 462, p.colours.paper7);
+    DrawNotes(p, kPrintingNotes, kSmallFont, 0);
+  });
 }
 
 }  // namespace fourierlab
