@@ -28,7 +28,7 @@ const auto kProgramNotes = std::to_array<NotesLine>({
     {420, 5, &ColourRoles::ink15, "* fourierlab ist ein interaktives Lehrprogramm zur Fourier-Synthese mit Tastaturbedienung."},
     {431, 5, &ColourRoles::ink15, "* Es ist freie Software unter der MIT-Lizenz; der Lizenztext steht in der Datei LICENSE."},
     {441, 5, &ColourRoles::ink15, "* Die Datei README erklärt, wie man das Programm baut, startet und bedient."},
-    {452, 5, &ColourRoles::ink14, "Hinweis: Die Software wird so, wie sie ist, ohne jede Gewährleistung bereitgestellt."},
+    {452, 5, &ColourRoles::ink14, "Hinweis: Die Software wird so überlassen, wie sie ist, und ohne Gewähr."},
 });
 
 // How to print screen copies, in SmallFont: the batch file's lines at x 338 and what
