@@ -244,5 +244,22 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values("F1", "F2")),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+// --- The line input's cursor --------------------------------------------------------------
+
+// The own synthesis waits for the first order in every scheme: the cursor cell right of
+// the "?" (row 19, column 69) must show every pixel unlike the blank cell it stands on.
+TEST(InputCursorTest, IsSeenInEveryScheme) {
+  for (const char* scheme : {"Return", "c", "f", "s", "w"}) {
+    const ScenarioResult run = RunScenario(std::string("f ") + scheme + " 5");
+    const Canvas& canvas = run.canvas;
+    const int left = 68 * 8, top = 18 * 16;
+    const Rgb blank = canvas.Displayed(canvas.At(left + 8, top));  // column 70, still blank
+    int unseen = 0;
+    for (int y = top; y < top + 16; ++y)
+      for (int x = left; x < left + 8; ++x) unseen += canvas.Displayed(canvas.At(x, y)) == blank;
+    EXPECT_EQ(unseen, 0) << "scheme key " << scheme;
+  }
+}
+
 }  // namespace
 }  // namespace fourierlab::testing

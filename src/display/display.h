@@ -147,7 +147,7 @@ class Display : public InputSink {
   void StyledLine(double x1, double y1, double x2, double y2, int colour, std::uint16_t style);
   void LineEnd();
   void PutCell(unsigned char code);
-  void InvertCursorCell();
+  KeptArea ShowCursorCell();
   void DropFinishedTones(double now);
 
   Platform& platform_;

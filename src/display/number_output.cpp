@@ -39,7 +39,7 @@ float Display::InputNumber(const Text& prompt) {
     MoveCursor(row, column);
   };
   for (;;) {
-    InvertCursorCell();
+    const KeptArea cursorCell = ShowCursorCell();
     // Trapped keys pressed meanwhile stay pending until the line is finished: no poll
     // point runs here.
     std::string key;
@@ -50,7 +50,7 @@ float Display::InputNumber(const Text& prompt) {
     }
     key = std::move(keyBuffer.front());
     keyBuffer.pop_front();
-    InvertCursorCell();
+    PutBackArea(cursorCell);
     if (key == ExtendedKey(scan::Left) || key == std::string(1, kBackspace)) {
       if (!line.empty()) eraseLast();
       continue;
