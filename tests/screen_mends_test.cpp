@@ -261,5 +261,52 @@ TEST(InputCursorTest, IsSeenInEveryScheme) {
   }
 }
 
+// --- Typed fields ------------------------------------------------------------------------
+
+// A typed line and a shorter one for the same shown number leave the same screen: the
+// number replaces all that was typed, and a line longer than its row does not wrap.
+struct TypedFieldCase {
+  const char* name;
+  std::string longKeys;
+  std::string shortKeys;
+  Region compared{0, 0, kCanvasWidth - 1, kCanvasHeight - 1};
+};
+
+void PrintTo(const TypedFieldCase& test, std::ostream* out) { *out << test.name; }
+
+class TypedFieldTest : public ::testing::TestWithParam<TypedFieldCase> {};
+
+TEST_P(TypedFieldTest, LeavesOnlyTheShownNumber) {
+  const TypedFieldCase& test = GetParam();
+  const ScenarioResult typedLong = RunScenario(test.longKeys);
+  const ScenarioResult typedShort = RunScenario(test.shortKeys);
+  const Region& r = test.compared;
+  for (int y = r.y1; y <= r.y2; ++y)
+    for (int x = r.x1; x <= r.x2; ++x)
+      ASSERT_EQ(typedLong.canvas.At(x, y), typedShort.canvas.At(x, y))
+          << test.name << ": pixel (" << x << ", " << y << ")";
+}
+
+const std::string kLongTail(40, '0');
+constexpr Region kSeriesRows{57 * 8, 16 * 16, kCanvasWidth - 1, 24 * 16 - 1};
+
+INSTANTIATE_TEST_SUITE_P(
+    SynthesisScreens, TypedFieldTest,
+    ::testing::Values(
+        // The curves differ; the series rows (17 to 24, from column 58) must not.
+        TypedFieldCase{"amplitude 33.5", "5 " + Typed({"1", "0", "33.5", ""}), "5 " + Typed({"1", "0", "34", ""}),
+                       kSeriesRows},
+        TypedFieldCase{"amplitude 12.25", "5 " + Typed({"1", "0", "12.25", ""}), "5 " + Typed({"1", "0", "12", ""}),
+                       kSeriesRows},
+        TypedFieldCase{"phase 45.000001", "5 " + Typed({"1", "45.000001", "30", ""}),
+                       "5 " + Typed({"1", "45", "30", ""})},
+        TypedFieldCase{"amplitude longer than the row", "5 " + Typed({"1", "0", "30." + kLongTail, ""}),
+                       "5 " + Typed({"1", "0", "30", ""})},
+        TypedFieldCase{"order longer than the row", "5 " + Typed({"2." + kLongTail, "0", "30", ""}),
+                       "5 " + Typed({"2", "0", "30", ""})},
+        TypedFieldCase{"multiplication: order longer than the row",
+                       "6 " + Typed({"2." + kLongTail, "0", "50", "3", "0", "50"}), kMultiplication}),
+    [](const ::testing::TestParamInfo<TypedFieldCase>& info) { return "Case" + std::to_string(info.index); });
+
 }  // namespace
 }  // namespace fourierlab::testing

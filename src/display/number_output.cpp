@@ -13,6 +13,8 @@ namespace {
 constexpr std::size_t kInputLimit = 255;
 // The last grid row that typed characters may fill.
 constexpr int kLastInputRow = 29;
+// The last column of the grid.
+constexpr int kLastColumn = 80;
 }  // namespace
 
 std::string NumberToText(double value) { return FormatFree(value); }
@@ -63,10 +65,10 @@ float Display::InputNumber(const Text& prompt) {
       continue;
     }
     if (static_cast<unsigned char>(c) < 32 || line.size() >= kInputLimit) continue;
-    // The echo stops before it would reach the last row of the grid, where the line end
-    // of RETURN would scroll the whole screen up.
-    if (cursorRow >= kLastInputRow + 1 || (cursorRow == kLastInputRow && cursorColumn == 80))
-      continue;
+    // The echo stops at the end of its row, whose last cell stays for the cursor, so a
+    // long line never wraps over the row below; and it never reaches the last row of the
+    // grid, where the line end of RETURN would scroll the whole screen up.
+    if (cursorRow > kLastInputRow || cursorColumn >= kLastColumn) continue;
     cells.emplace_back(cursorRow, cursorColumn);
     line.push_back(c);
     PrintText(Text::Code(c), false);

@@ -53,11 +53,16 @@ void ShowAmplitudePrompt(Program& p) {
   ShowPrompt(p, "Harmonischen von   ", "0 bis 100 eingeben ", "oder <─┘  -> U =  0 ");
 }
 
-// Reads a number at (row, column) and shows it there in `pattern`.
+// Reads a number at (row, column) and shows it there in `pattern`. The typed line may run
+// past the field over the rest of the row; the row is put back before the number is shown,
+// so only the number replaces it.
 float ReadField(Program& p, int row, int column, const char* pattern) {
   Display& d = p.display;
+  const int top = (row - 1) * 16;
+  const Display::KeptArea rowRest = d.KeepArea((column - 1) * 8, top, kCanvasWidth - 1, top + 15);
   d.MoveCursor(row, column);
   const float value = d.InputNumber("?");
+  d.PutBackArea(rowRest);
   // F1 or F2 pressed while the line was typed show their page now.
   d.PollKeyTraps();
   d.MoveCursor(row, column);
