@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "display/font.h"
+#include "display/number_format.h"
 #include "display/text.h"
 #include "platform/canvas.h"
 #include "app/screens.h"
@@ -307,6 +308,27 @@ INSTANTIATE_TEST_SUITE_P(
         TypedFieldCase{"multiplication: order longer than the row",
                        "6 " + Typed({"2." + kLongTail, "0", "50", "3", "0", "50"}), kMultiplication}),
     [](const ::testing::TestParamInfo<TypedFieldCase>& info) { return "Case" + std::to_string(info.index); });
+
+// --- The decimal comma -------------------------------------------------------------------
+
+TEST(DecimalCommaTest, ReadsAsThePoint) {
+  struct Case {
+    const char* typed;
+    float value;
+  };
+  for (const Case& test : {Case{"2,5", 2.5f}, Case{"-0,25", -0.25f}, Case{",5", 0.5f}, Case{"1,2,3", 1.2f},
+                           Case{"1,5e2", 150.0f}, Case{"1,5.5", 1.5f}, Case{"3,", 3.0f}, Case{",", 0.0f}}) {
+    EXPECT_EQ(ParseTypedNumber(test.typed), test.value) << test.typed;
+  }
+}
+
+TEST(DecimalCommaTest, TypedOnBothSynthesisScreens) {
+  for (const auto& [withComma, withPoint] :
+       {std::pair{"5 " + Typed({"2,5", "0", "40", "1", "0", "20,5", ""}), "5 " + Typed({"2.5", "0", "40", "1", "0", "20.5", ""})},
+        std::pair{"6 " + Typed({"1,5", "0", "50", "2", "0", "40,5"}), "6 " + Typed({"1.5", "0", "50", "2", "0", "40.5"})}}) {
+    EXPECT_EQ(RunScenario(withComma).canvas.pixels(), RunScenario(withPoint).canvas.pixels()) << withComma;
+  }
+}
 
 }  // namespace
 }  // namespace fourierlab::testing
