@@ -1,22 +1,24 @@
 #include "app/blinking_prompt.h"
 
-#include "app/colour_roles.h"
+#include "state/program.h"
 #include "display/display.h"
 #include "display/font.h"
 
 namespace fourierlab {
 
-std::string BlinkPixelPrompt(int y, int x, int questionColour, int turnedColour) {
+std::string BlinkPixelPrompt(Program& p, int y, int x, int questionColour, int turnedColour) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
   std::string key;
   do {
-    PollKeyTraps();
-    key = ReadKey();
-    DrawText(y, x, questionColour, kBoldFont, 0, "?");
-    Delay(0.2);
-    DrawText(y, x, paper7, kBoldFont, 0, "?");
-    DrawText(y, x, turnedColour, kBoldFont, 0, "¿");
-    Delay(0.2);
-    DrawText(y, x, paper7, kBoldFont, 0, "¿");
+    d.PollKeyTraps();
+    key = d.ReadKey();
+    d.DrawText(x, y, questionColour, kBoldFont, 0, "?");
+    d.Delay(0.2);
+    d.DrawText(x, y, c.paper7, kBoldFont, 0, "?");
+    d.DrawText(x, y, turnedColour, kBoldFont, 0, "¿");
+    d.Delay(0.2);
+    d.DrawText(x, y, c.paper7, kBoldFont, 0, "¿");
   } while (key.empty());
   return key;
 }

@@ -6,8 +6,10 @@
 
 namespace fourierlab {
 
+struct Program;
+
 // Blinks at (x, y) in BoldFont, "?" in `questionColour` and "¿" in `turnedColour`, each
 // erased in paper7 after its 0.2 seconds; returns the key.
-std::string BlinkPixelPrompt(int y, int x, int questionColour, int turnedColour);
+std::string BlinkPixelPrompt(Program& p, int y, int x, int questionColour, int turnedColour);
 
 }  // namespace fourierlab

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "app/blinking_prompt.h"
-#include "app/colour_roles.h"
+#include "state/program.h"
 #include "app/screens.h"
 #include "display/display.h"
 #include "display/font.h"
@@ -17,7 +17,7 @@ struct SelectionLine {
 };
 
 // The five schemes with their keys at x 470; the texts keep their trailing blanks.
-constexpr std::array<SelectionLine, 12> kSelectionLines = {{
+constexpr auto kSelectionLines = std::to_array<SelectionLine>({
     {360, 30, "* Farbdarstellung in vollen Farben                        "},
     {375, 30, "* Hintergrund weiß,    sonst farbig für Windows-Farbdruck "},
     {390, 30, "* Hintergrund schwarz, sonst farbig "},
@@ -30,40 +30,44 @@ constexpr std::array<SelectionLine, 12> kSelectionLines = {{
     {390, 470, "=  f "},
     {405, 470, "=  s "},
     {420, 470, "=  w "},
-}};
+});
 
-void DrawSelectionList() {
+void DrawSelectionList(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
   for (const SelectionLine& line : kSelectionLines) {
-    DrawText(line.y, line.x, ink15, kBoldFont, 1, line.text);
+    d.DrawText(line.x, line.y, c.ink15, kBoldFont, 1, line.text);
   }
   // The arrowhead completes the RETURN key's symbol, left of the hook drawn above.
-  DrawText(363, 558, ink15, kBoldFont, 1, Text::Code(kArrowHeadLeft));
+  d.DrawText(558, 363, c.ink15, kBoldFont, 1, Text::Code(kArrowHeadLeft));
 }
 
 
 }  // namespace
 
-void ColourSelection() {
-  FillBox(1, 344, 638, 462, paper7);
-  DrawSelectionList();
-  DrawLine(0, 463, 639, 463, ink15);
+void ColourSelection(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  d.FillBox(1, 344, 638, 462, c.paper7);
+  DrawSelectionList(p);
+  d.DrawLine(0, 463, 639, 463, c.ink15);
 
-  const std::string key = BlinkPixelPrompt(390, 560, ink4, ink10);
-  PrintAt(27, 73, Text::Codes(key), false);
+  const std::string key = BlinkPixelPrompt(p, 390, 560, c.ink4, c.ink10);
+  d.PrintAt(27, 73, Text::Codes(key), false);
 
   // Exact comparison: an upper-case letter or any other key keeps the scheme.
   if (key == "c") {
-    ApplyColourScheme(ColourScheme::WhiteColoured);
+    p.ApplyColourScheme(ColourScheme::WhiteColoured);
   } else if (key == "f") {
-    ApplyColourScheme(ColourScheme::BlackColoured);
+    p.ApplyColourScheme(ColourScheme::BlackColoured);
   } else if (key == "s") {
-    ApplyColourScheme(ColourScheme::WhiteMonochrome);
+    p.ApplyColourScheme(ColourScheme::WhiteMonochrome);
   } else if (key == "w") {
-    ApplyColourScheme(ColourScheme::BlackMonochrome);
+    p.ApplyColourScheme(ColourScheme::BlackMonochrome);
   } else if (key == std::string(1, kReturn)) {
-    ApplyColourScheme(ColourScheme::FullColour);
+    p.ApplyColourScheme(ColourScheme::FullColour);
   }
-  FillBox(1, 344, 638, 462, paper7);
+  d.FillBox(1, 344, 638, 462, c.paper7);
 }
 
 }  // namespace fourierlab

@@ -1,8 +1,7 @@
 #include <string>
 
 #include "app/blinking_prompt.h"
-#include "app/colour_roles.h"
-#include "app/program_state.h"
+#include "state/program.h"
 #include "app/screens.h"
 #include "display/display.h"
 #include "display/font.h"
@@ -10,38 +9,43 @@
 namespace fourierlab {
 namespace {
 
-void DrawExitPrompt() {
+void DrawExitPrompt(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
   // The six blanks after "j oder" leave room for the RETURN key's symbol.
-  DrawText(440, 50, ink4, kBoldFont, 1,
+  d.DrawText(50, 440, c.ink4, kBoldFont, 1,
            "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? ");
-  DrawText(443, 425, ink4, kBoldFont, 1, Text::Code(kArrowHeadLeft));
-  DrawText(440, 429, ink4, kBoldFont, 1, "─");
-  DrawText(439, 435, ink4, kBoldFont, 1, "┘");
+  d.DrawText(425, 443, c.ink4, kBoldFont, 1, Text::Code(kArrowHeadLeft));
+  d.DrawText(429, 440, c.ink4, kBoldFont, 1, "─");
+  d.DrawText(435, 439, c.ink4, kBoldFont, 1, "┘");
 }
 
 
 // Three notes of 3, 3 and 5 ticks, given by their index in noteFrequency.
-void PlayNotes(std::size_t first, std::size_t second, std::size_t third) {
-  PlayTone(noteFrequency[first], 3);
-  PlayTone(noteFrequency[second], 3);
-  PlayTone(noteFrequency[third], 5);
+void PlayNotes(Program& p, std::size_t first, std::size_t second, std::size_t third) {
+  Display& d = p.display;
+  d.PlayTone(noteFrequency[first], 3);
+  d.PlayTone(noteFrequency[second], 3);
+  d.PlayTone(noteFrequency[third], 5);
 }
 
 }  // namespace
 
-void ConfirmExit() {
+void ConfirmExit(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
   // 698, 440 and 1046 Hz sound while the question is drawn.
-  PlayNotes(5, 0, 9);
-  DrawExitPrompt();
+  PlayNotes(p, 5, 0, 9);
+  DrawExitPrompt(p);
 
-  std::string key = BlinkPixelPrompt(440, 560, ink4, ink4);
+  std::string key = BlinkPixelPrompt(p, 440, 560, c.ink4, c.ink4);
   if (key == std::string(1, kReturn)) key = "j";
   if (key == "j" || key == "J") {
-    PlayNotes(9, 0, 5);  // 1046, 440, 698 Hz, heard to the end
-    EndProgram();
+    PlayNotes(p, 9, 0, 5);  // 1046, 440, 698 Hz, heard to the end
+    d.EndProgram();
   }
   if (key == "n" || key == "N") return;
-  EndProgram();
+  d.EndProgram();
 }
 
 }  // namespace fourierlab

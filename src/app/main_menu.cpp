@@ -1,8 +1,8 @@
 #include <array>
 #include <string>
 
-#include "app/colour_roles.h"
-#include "app/program_state.h"
+#include "screens/brand_line.h"
+#include "state/program.h"
 #include "app/screens.h"
 #include "app/topics.h"
 #include "display/display.h"
@@ -19,7 +19,7 @@ struct MenuLine {
 };
 
 // The menu list with the key of each entry at x 450; the texts keep their blanks.
-constexpr std::array<MenuLine, 29> kMenuList = {{
+constexpr auto kMenuList = std::to_array<MenuLine>({
     {30, 30, "* Grundlagen - Harmonische - Oberwellen - Summenkurven"},
     {30, 450, "= g"},
     {54, 30, "* spannungssymmetrische Rechteckwechsel "},
@@ -49,100 +49,109 @@ constexpr std::array<MenuLine, 29> kMenuList = {{
     {314, 450, "= F2"},
     {326, 200, "  Programmende         "},
     {326, 450, "= <─┘"},
-}};
+});
 
-void ArmMenuKeys() {
-  EnableKeyTrap(trap::F1);
-  EnableKeyTrap(trap::F2);
+void ArmMenuKeys(Program& p) {
+  Display& d = p.display;
+  d.EnableKeyTrap(trap::F1);
+  d.EnableKeyTrap(trap::F2);
   for (int key : {trap::Up, trap::Left, trap::Right, trap::Down, trap::F12}) {
-    DisableKeyTrap(key);
+    d.DisableKeyTrap(key);
   }
 }
 
 // Every menu entry starts the topics from the same selection and amplitudes.
-void ResetSelectionState() {
-  spectrumLabelY = 122;
-  spectrumTop = 20;
-  spectrumBottom = 220;
-  decompositionChoice = "";
-  SetAmplitudesReciprocal();
-  harmonicPhase.fill(0);
-  selectedHarmonic = 1;
-  selectionStep = 0;
-  selectedLabel = NumberToText(selectedHarmonic);
+void ResetSelectionState(Program& p) {
+  Display& d = p.display;
+  p.spectrumLabelY = 122;
+  p.spectrumTop = 20;
+  p.spectrumBottom = 220;
+  p.decompositionChoice = "";
+  p.SetAmplitudesReciprocal();
+  p.harmonicPhase.fill(0);
+  p.selectedHarmonic = 1;
+  p.selectionStep = 0;
+  p.selectedLabel = NumberToText(p.selectedHarmonic);
   // The menu has no curve to listen to.
-  SetLowerPlotSignal({});
+  d.SetLowerPlotSignal({});
 }
 
 constexpr const char* kTitle =
     " >>>>>                           Fourier - Synthese                             <<<<< ";
 
-void DrawMenuFrame() {
-  FillBox(0, 0, 639, 16, paper1);
-  FillBox(0, 463, 639, 479, paper1);
-  DrawText(2, 70, ink15, kBoldFont, 1, kTitle);
-  DrawBrandLine();
-  DrawText(466, 555, ink15, kBoldFont, 1, versionTag);
-  DrawBox(0, 0, 639, 479);
-  DrawBox(0, 16, 639, 16);
-  DrawLine(0, 341, 639, 341);
-  DrawLine(0, 463, 639, 463);
+void DrawMenuFrame(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  d.FillBox(0, 0, 639, 16, c.paper1);
+  d.FillBox(0, 463, 639, 479, c.paper1);
+  d.DrawText(70, 2, c.ink15, kBoldFont, 1, kTitle);
+  DrawBrandLine(p);
+  d.DrawText(555, 466, c.ink15, kBoldFont, 1, versionTag);
+  d.DrawBox(0, 0, 639, 479);
+  d.DrawBox(0, 16, 639, 16);
+  d.DrawLine(0, 341, 639, 341);
+  d.DrawLine(0, 463, 639, 463);
 }
 
-void DrawMenuList() {
+void DrawMenuList(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
   for (const MenuLine& line : kMenuList) {
-    DrawText(line.y, line.x, ink15, kBoldFont, 1, line.text);
+    d.DrawText(line.x, line.y, c.ink15, kBoldFont, 1, line.text);
   }
 }
 
 // The blinking prompt in the text grid; returns the first key typed.
-std::string AskForMenuKey() {
-  PrintAt(9, 67, "Auswahl", true);
-  PrintAt(10, 69, "   ", true);
+std::string AskForMenuKey(Program& p) {
+  Display& d = p.display;
+  d.PrintAt(9, 67, "Auswahl", true);
+  d.PrintAt(10, 69, "   ", true);
   std::string menuKey;
   do {
-    PollKeyTraps();
-    menuKey = ReadKey();
-    Delay(0.2);
-    PrintAt(10, 70, "?", true);
-    Delay(0.2);
-    PrintAt(10, 70, "¿", true);
+    d.PollKeyTraps();
+    menuKey = d.ReadKey();
+    d.Delay(0.2);
+    d.PrintAt(10, 70, "?", true);
+    d.Delay(0.2);
+    d.PrintAt(10, 70, "¿", true);
   } while (menuKey.empty());
   // An extended key fills two cells, columns 70 and 71.
-  PrintAt(10, 70, Text::Codes(menuKey), true);
+  d.PrintAt(10, 70, Text::Codes(menuKey), true);
   return menuKey;
 }
 
 }  // namespace
 
-void ShowMainMenu() {
-  ArmMenuKeys();
-  ClearScreen();
-  ResetSelectionState();
-  SetColours(ink15, paper7);
-  DrawMenuFrame();
-  DrawMenuList();
-  SetColours(ink14);
-  TrapKey(trap::F1, ProgramNotesPage);
-  TrapKey(trap::F2, PrintingNotesPage);
+void ShowMainMenu(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  ArmMenuKeys(p);
+  d.ClearScreen();
+  ResetSelectionState(p);
+  d.SetColours(c.ink15, c.paper7);
+  DrawMenuFrame(p);
+  DrawMenuList(p);
+  d.SetColours(c.ink14);
+  d.TrapKey(trap::F1, [&p] { ProgramNotesPage(p); });
+  d.TrapKey(trap::F2, [&p] { PrintingNotesPage(p); });
 
   // Only "g" is taken in both cases; any other key restarts the prompt, whose three
   // blanks erase the echoed key.
   for (;;) {
-    const std::string menuKey = AskForMenuKey();
-    if (menuKey == "f") return ColourSelection();
-    if (menuKey == "1") return RunSeriesScreen(1);
-    if (menuKey == "2") return RunSeriesScreen(2);
-    if (menuKey == "3") return RunSeriesScreen(3);
-    if (menuKey == "4") return RunSeriesScreen(4);
-    if (menuKey == "5") return OwnSynthesisScreen();
-    if (menuKey == "6") return MultiplicationScreen();
-    if (menuKey == "7") return RunDecompositionChoice();
+    const std::string menuKey = AskForMenuKey(p);
+    if (menuKey == "f") return ColourSelection(p);
+    if (menuKey == "1") return RunSeriesScreen(p, 1);
+    if (menuKey == "2") return RunSeriesScreen(p, 2);
+    if (menuKey == "3") return RunSeriesScreen(p, 3);
+    if (menuKey == "4") return RunSeriesScreen(p, 4);
+    if (menuKey == "5") return OwnSynthesisScreen(p);
+    if (menuKey == "6") return MultiplicationScreen(p);
+    if (menuKey == "7") return RunDecompositionChoice(p);
     if (menuKey == "8") return;  // the menu is drawn again from the start
     if (menuKey == "9") return;
-    if (menuKey == "g") return RunBasicsScreen();
-    if (menuKey == "G") return RunBasicsScreen();
-    if (menuKey == std::string(1, kReturn)) return ConfirmExit();
+    if (menuKey == "g") return RunBasicsScreen(p);
+    if (menuKey == "G") return RunBasicsScreen(p);
+    if (menuKey == std::string(1, kReturn)) return ConfirmExit(p);
   }
 }
 

@@ -1,18 +1,17 @@
-#include "app/colour_roles.h"
 #include "app/screens.h"
 #include "app/topics.h"
 #include "display/display.h"
+#include "state/program.h"
 
 namespace fourierlab {
 
-void RunProgram() {
-  // The constants and the fonts are compiled in; the colour roles are the one part of the
-  // start-up that runs.
-  ApplyColourScheme(ColourScheme::WhiteColoured);
-  OpenCanvas();
+void RunProgram(Program& program) {
+  // The constants and the fonts are compiled in; the program object starts with the
+  // default colour scheme, the one part of the start-up that runs.
+  program.display.ClearScreen();
   // Every screen ends by showing the menu again; the program ends only through the exit
   // confirmation, which leaves this loop by ProgramEnded.
-  for (;;) ShowMainMenu();
+  for (;;) ShowMainMenu(program);
 }
 
 }  // namespace fourierlab

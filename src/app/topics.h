@@ -4,14 +4,16 @@
 
 namespace fourierlab {
 
-void RunBasicsScreen();            // g, G
-void RunSeriesScreen(int item);    // 1 square, 2 flat sawtooth, 3 steep sawtooth, 4 triangle
-void OwnSynthesisScreen();         // 5
-void MultiplicationScreen();       // 6
-void RunDecompositionChoice();     // 7
+struct Program;
+
+void RunBasicsScreen(Program& p);            // g, G
+void RunSeriesScreen(Program& p, int item);    // 1 square, 2 flat sawtooth, 3 steep sawtooth, 4 triangle
+void OwnSynthesisScreen(Program& p);         // 5
+void MultiplicationScreen(Program& p);       // 6
+void RunDecompositionChoice(Program& p);     // 7
 
 // The start-up sequence followed by the menu loop. Returns only by exception
 // (ProgramEnded, ScriptFinished).
-[[noreturn]] void RunProgram();
+[[noreturn]] void RunProgram(Program& program);
 
 }  // namespace fourierlab

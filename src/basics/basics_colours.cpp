@@ -1,13 +1,13 @@
 #include "basics/basics_colours.h"
 
-#include "app/colour_roles.h"
+#include "state/program.h"
 
 namespace fourierlab {
 
 const OrderColours& BasicsOrderColours() {
-  static constexpr OrderColours kColours = {nullptr, &ink4,  &ink1,  &ink2,  &ink3,  &ink5,
-                                            &ink6,   &ink8,  &ink4,  &ink9,  &ink10, &ink11,
-                                            &ink12,  &ink13, &ink14, &ink15, &ink1,  &ink8};
+  static constexpr OrderColours kColours = {nullptr, &ColourRoles::ink4,  &ColourRoles::ink1,  &ColourRoles::ink2,  &ColourRoles::ink3,  &ColourRoles::ink5,
+                                            &ColourRoles::ink6,   &ColourRoles::ink8,  &ColourRoles::ink4,  &ColourRoles::ink9,  &ColourRoles::ink10, &ColourRoles::ink11,
+                                            &ColourRoles::ink12,  &ColourRoles::ink13, &ColourRoles::ink14, &ColourRoles::ink15, &ColourRoles::ink1,  &ColourRoles::ink8};
   return kColours;
 }
 

@@ -1,7 +1,6 @@
 #include <string>
 
-#include "app/colour_roles.h"
-#include "app/program_state.h"
+#include "state/program.h"
 #include "basics/basics_screen.h"
 #include "display/display.h"
 #include "display/font.h"
@@ -20,15 +19,17 @@ std::string TermTail(int order) {
 
 }  // namespace
 
-void DrawBasicsFormulaPanel() {
-  FormatAmplitudes();
-  FillBox(450, 208, 638, 462, paper7);
-  DrawText(213, 451, ink8, kLightFont, 1, "mathematische Funktion dazu:");
-  DrawText(227, 451, ink8, kSmallFont, 1, "u(t) =");
+void DrawBasicsFormulaPanel(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  FormatAmplitudes(p);
+  d.FillBox(450, 208, 638, 462, c.paper7);
+  d.DrawText(451, 213, c.ink8, kLightFont, 1, "mathematische Funktion dazu:");
+  d.DrawText(451, 227, c.ink8, kSmallFont, 1, "u(t) =");
   for (int n = 1; n <= kHarmonicCount; ++n) {
     const std::string lead = n == 1 ? "  = " : "  + ";
-    DrawText(237 + 10 * (n - 1), 451, ink8, kSmallFont, 1,
-             lead + amplitudeText[static_cast<std::size_t>(n)] + TermTail(n));
+    d.DrawText(451, 237 + 10 * (n - 1), c.ink8, kSmallFont, 1,
+             lead + p.amplitudeText[static_cast<std::size_t>(n)] + TermTail(n));
   }
 }
 

@@ -1,9 +1,9 @@
 #include "basics/basics_screen.h"
 
-#include "app/colour_roles.h"
-#include "app/program_state.h"
+#include "screens/brand_line.h"
+#include "screens/topic_loop.h"
+#include "state/program.h"
 #include "app/topics.h"
-#include "basics/basics_state.h"
 #include "display/display.h"
 #include "display/font.h"
 #include "series/series_editing.h"
@@ -12,57 +12,49 @@
 namespace fourierlab {
 namespace {
 
-void BindBasicsKeys() {
-  TrapKey(trap::Left, BasicsLeft);
-  TrapKey(trap::Right, BasicsRight);
-  TrapKey(trap::Up, RaiseAmplitudeFine);
-  TrapKey(trap::Down, LowerAmplitudeFine);
-  TrapKey(trap::F12, BrandLinePause);
-  for (int key : {trap::Left, trap::Right, trap::Up, trap::Down, trap::F12}) EnableKeyTrap(key);
+void BindBasicsKeys(Program& p) {
+  Display& d = p.display;
+  d.TrapKey(trap::Left, [&p] { BasicsLeft(p); });
+  d.TrapKey(trap::Right, [&p] { BasicsRight(p); });
+  d.TrapKey(trap::Up, [&p] { RaiseAmplitudeFine(p); });
+  d.TrapKey(trap::Down, [&p] { LowerAmplitudeFine(p); });
+  d.TrapKey(trap::F12, [&p] { BrandLinePause(p); });
+  for (int key : {trap::Left, trap::Right, trap::Up, trap::Down, trap::F12}) d.EnableKeyTrap(key);
 }
 
 // The first three harmonics of a signal; all higher orders start silent.
-void LoadBasicsAmplitudes() {
-  harmonicAmplitude[1] = baseAmplitude;
-  harmonicAmplitude[2] = baseAmplitude / 2;
-  harmonicAmplitude[3] = baseAmplitude / 3;
-  for (int n = 4; n <= kHarmonicCount; ++n) harmonicAmplitude[static_cast<std::size_t>(n)] = 0;
+void LoadBasicsAmplitudes(Program& p) {
+  p.harmonicAmplitude[1] = p.baseAmplitude;
+  p.harmonicAmplitude[2] = p.baseAmplitude / 2;
+  p.harmonicAmplitude[3] = p.baseAmplitude / 3;
+  for (int n = 4; n <= kHarmonicCount; ++n) p.harmonicAmplitude[static_cast<std::size_t>(n)] = 0;
 }
 
 }  // namespace
 
-void RunBasicsScreen() {
-  BindBasicsKeys();
+void RunBasicsScreen(Program& p) {
+  Display& d = p.display;
+  BindBasicsKeys(p);
   // The spectrum grid stands lower than on the series screens to leave room for the
   // legend and the overtone labels above it.
-  spectrumLabelY = 172;
-  spectrumTop = 70;
-  spectrumBottom = 170;
-  selectionStep = 1;
-  baseAmplitude = 50;
-  introDrawn = false;
+  p.spectrumLabelY = 172;
+  p.spectrumTop = 70;
+  p.spectrumBottom = 170;
+  p.selectionStep = 1;
+  p.baseAmplitude = 50;
+  p.introDrawn = false;
 
-  SetColours(ink8, paper7);
-  ClearScreen();
-  DrawSeriesFrame();
-  DrawText(2, 40, ink1, kBoldFont, 1,
-           " >>>>>      - Grundlagen - Harmonische - Oberwellen - Summenkurven -      <<<<< ");
-  DrawBasicsTextBlock();
-  LoadBasicsAmplitudes();
-  DrawEditBar();
+  OpenTopicScreen(p, 40, " >>>>>      - Grundlagen - Harmonische - Oberwellen - Summenkurven -      <<<<< ");
+  DrawBasicsTextBlock(p);
+  LoadBasicsAmplitudes(p);
+  DrawEditBar(p);
 
-  for (;;) {
-    DrawBasicsPass();
-    WaitForKeyPress();
-    introDrawn = true;
-    if (KeyWaiting()) {
-      // Keys typed ahead are dropped, so the menu starts without them.
-      while (!ReadKey().empty()) {
-      }
-      return;
-    }
-    DrawBasicsFormulaPanel();
-  }
+  RunTopicLoop(d, {.drawPass = [&] { DrawBasicsPass(p); },
+                   .drawLivePanel =
+                       [&] {
+                         p.introDrawn = true;
+                         DrawBasicsFormulaPanel(p);
+                       }});
 }
 
 }  // namespace fourierlab

@@ -4,19 +4,21 @@
 
 namespace fourierlab {
 
+struct Program;
+
 // Left and Right: move the selection over orders 1 to 17 and set selectedLabel and
 // overtoneLabel. They draw nothing; the next pass shows the new marker.
-void BasicsLeft();
-void BasicsRight();
+void BasicsLeft(Program& p);
+void BasicsRight(Program& p);
 
 // The explanation under the spectrum, drawn once on entry.
-void DrawBasicsTextBlock();
+void DrawBasicsTextBlock(Program& p);
 
 // One full pass: spectrum labels, legend, marker, the 17 single curves and their sum,
 // the bars and, before the first pass is complete, the captions over the plots.
-void DrawBasicsPass();
+void DrawBasicsPass(Program& p);
 
 // The live panel of all 17 terms that replaces the text block after a handled key.
-void DrawBasicsFormulaPanel();
+void DrawBasicsFormulaPanel(Program& p);
 
 }  // namespace fourierlab

@@ -1,28 +1,27 @@
-#include "app/program_state.h"
+#include "state/program.h"
 #include "basics/basics_screen.h"
-#include "basics/basics_state.h"
 #include "display/display.h"
 
 namespace fourierlab {
 namespace {
 
-void UpdateSelectionLabels() {
-  selectedLabel = NumberToText(selectedHarmonic);
-  overtoneLabel = NumberToText(selectedHarmonic - 1);
+void UpdateSelectionLabels(Program& p) {
+  p.selectedLabel = NumberToText(p.selectedHarmonic);
+  p.overtoneLabel = NumberToText(p.selectedHarmonic - 1);
 }
 
 }  // namespace
 
-void BasicsRight() {
-  selectedHarmonic += selectionStep;
-  if (selectedHarmonic > kHarmonicCount) selectedHarmonic = static_cast<float>(kHarmonicCount);
-  UpdateSelectionLabels();
+void BasicsRight(Program& p) {
+  p.selectedHarmonic += p.selectionStep;
+  if (p.selectedHarmonic > kHarmonicCount) p.selectedHarmonic = static_cast<float>(kHarmonicCount);
+  UpdateSelectionLabels(p);
 }
 
-void BasicsLeft() {
-  selectedHarmonic -= selectionStep;
-  if (selectedHarmonic < 1) selectedHarmonic = 1;
-  UpdateSelectionLabels();
+void BasicsLeft(Program& p) {
+  p.selectedHarmonic -= p.selectionStep;
+  if (p.selectedHarmonic < 1) p.selectedHarmonic = 1;
+  UpdateSelectionLabels(p);
 }
 
 }  // namespace fourierlab

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "app/colour_roles.h"
+#include "state/program.h"
 #include "basics/basics_screen.h"
 #include "display/display.h"
 #include "display/font.h"
@@ -15,7 +15,7 @@ struct TextLine {
 };
 
 // The trailing blanks belong to the texts as the screen has always shown them.
-constexpr std::array<TextLine, 20> kTextBlock = {{
+constexpr auto kTextBlock = std::to_array<TextLine>({
     {211, 451, "Merke: Jedes nichtsinusförmige"},
     {223, 451, "Signal läßt sich auf eine sinus-"},
     {235, 451, "förmige Grundwelle und auf un-"},
@@ -36,13 +36,15 @@ constexpr std::array<TextLine, 20> kTextBlock = {{
     {421, 451, "Sinussignal in Richtung Rechteck."},
     {433, 451, "Dabei entstehen Oberwellen. Der"},
     {445, 451, "Klirrfaktor des Verstärkers steigt."},
-}};
+});
 
 }  // namespace
 
-void DrawBasicsTextBlock() {
+void DrawBasicsTextBlock(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
   for (const TextLine& line : kTextBlock) {
-    DrawText(line.y, line.x, ink15, kLightFont, 1, line.text);
+    d.DrawText(line.x, line.y, c.ink15, kLightFont, 1, line.text);
   }
 }
 

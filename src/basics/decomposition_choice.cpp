@@ -1,7 +1,6 @@
 #include <string>
 
-#include "app/colour_roles.h"
-#include "app/program_state.h"
+#include "state/program.h"
 #include "app/topics.h"
 #include "basics/decomposition_screen.h"
 #include "display/display.h"
@@ -11,40 +10,45 @@ namespace fourierlab {
 namespace {
 
 // The letters go beside the waveform names that the menu shows in its line of key 7.
-void DrawChoiceLetters() {
-  DrawText(198, 110, ink15, kBoldFont, 1, "= a");
-  DrawText(198, 260, ink15, kBoldFont, 1, "= b");
-  DrawText(210, 260, ink15, kBoldFont, 1, "= c");
-  DrawText(198, 360, ink15, kBoldFont, 1, "= d");
+void DrawChoiceLetters(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  d.DrawText(110, 198, c.ink15, kBoldFont, 1, "= a");
+  d.DrawText(260, 198, c.ink15, kBoldFont, 1, "= b");
+  d.DrawText(260, 210, c.ink15, kBoldFont, 1, "= c");
+  d.DrawText(360, 198, c.ink15, kBoldFont, 1, "= d");
 }
 
 // Blinks the prompt cell until a key comes; the keyboard is read once per blink.
-std::string ReadChoiceBlinking() {
+std::string ReadChoiceBlinking(Program& p) {
+  Display& d = p.display;
   for (;;) {
-    decompositionChoice = ReadKey();
-    Delay(0.2);
-    PrintAt(14, 52, "?", false);
-    Delay(0.2);
-    PrintAt(14, 52, "¿", false);
-    if (!decompositionChoice.empty()) return decompositionChoice;
+    p.decompositionChoice = d.ReadKey();
+    d.Delay(0.2);
+    d.PrintAt(14, 52, "?", false);
+    d.Delay(0.2);
+    d.PrintAt(14, 52, "¿", false);
+    if (!p.decompositionChoice.empty()) return p.decompositionChoice;
   }
 }
 
 }  // namespace
 
-void RunDecompositionChoice() {
-  DrawChoiceLetters();
-  SetColours(ink9);
-  const std::string key = ReadChoiceBlinking();
+void RunDecompositionChoice(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  DrawChoiceLetters(p);
+  d.SetColours(c.ink9);
+  const std::string key = ReadChoiceBlinking(p);
   if (key == std::string(1, kReturn)) return;
-  PrintAt(12, 51, Text::Codes(key), false);
+  d.PrintAt(12, 51, Text::Codes(key), false);
   if (key.size() == 1) {
-    if (const auto waveform = WaveformOfKey(key[0])) RunDecompositionScreen(*waveform);
+    if (const auto waveform = WaveformOfKey(key[0])) RunDecompositionScreen(p, *waveform);
   }
   // After a screen the key that ended it is waiting; after any other key the user sees
   // the echo until one more key is pressed.
-  WaitUntilKeyWaiting();
-  while (!ReadKey().empty()) {
+  d.WaitUntilKeyWaiting();
+  while (!d.ReadKey().empty()) {
   }
 }
 

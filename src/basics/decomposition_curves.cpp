@@ -1,8 +1,7 @@
 #include <array>
 #include <vector>
 
-#include "app/colour_roles.h"
-#include "app/program_state.h"
+#include "state/program.h"
 #include "basics/decomposition_screen.h"
 #include "display/display.h"
 #include "display/listen.h"
@@ -13,34 +12,36 @@ namespace fourierlab {
 // Upper plot: the single curves and the sum of all harmonics. Lower plot: the sum of
 // the overtones with the share lowerSumFundamental of the fundamental, and the
 // fundamental on its own.
-void PlotDecompositionCurves(DecompositionWaveform waveform) {
+void PlotDecompositionCurves(Program& p, DecompositionWaveform waveform) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
   const DecompositionData& data = DataOf(waveform);
   // The lower sum, for listening: without its fundamental it still sounds at its pitch.
-  std::vector<SignalComponent> lowerSum = {{1, HarmonicValue(waveform, 1, lowerSumFundamental, 1.0f), 0}};
+  std::vector<SignalComponent> lowerSum = {{1, HarmonicValue(waveform, 1, p.lowerSumFundamental, 1.0f), 0}};
   for (int n = 1 + data.orderStep; n <= kHarmonicCount; n += data.orderStep)
-    lowerSum.push_back({double(n), HarmonicValue(waveform, n, harmonicAmplitude[static_cast<std::size_t>(n)], 1.0f), 0});
-  SetLowerPlotSignal(std::move(lowerSum));
+    lowerSum.push_back({double(n), HarmonicValue(waveform, n, p.harmonicAmplitude[static_cast<std::size_t>(n)], 1.0f), 0});
+  d.SetLowerPlotSignal(std::move(lowerSum));
   std::array<float, kHarmonicCount + 1> value{};
-  SweepSampleTimes([&](float t) {
+  SweepSampleTimes(p.display, [&](float t) {
     // The model is read once per sample, so a handler that runs between two samples
     // never splits the fundamental of one sample between old and new values.
     const float fundamentalSine = HarmonicSine(t, 1);
-    value[1] = HarmonicValue(waveform, 1, harmonicAmplitude[1], fundamentalSine);
+    value[1] = HarmonicValue(waveform, 1, p.harmonicAmplitude[1], fundamentalSine);
     const float lowerFundamental =
-        HarmonicValue(waveform, 1, lowerSumFundamental, fundamentalSine);
+        HarmonicValue(waveform, 1, p.lowerSumFundamental, fundamentalSine);
     float overtones = 0;
     for (int n = 1 + data.orderStep; n <= kHarmonicCount; n += data.orderStep) {
       const auto index = static_cast<std::size_t>(n);
-      value[index] = HarmonicValue(waveform, n, harmonicAmplitude[index], HarmonicSine(t, n));
+      value[index] = HarmonicValue(waveform, n, p.harmonicAmplitude[index], HarmonicSine(t, n));
       overtones += value[index];
     }
     const float x = SampleX(t);
     for (const SingleCurve& curve : data.singleCurves) {
-      SetPixel(x, 120 - value[static_cast<std::size_t>(curve.order)], *curve.colourRole);
+      d.SetPixel(x, 120 - value[static_cast<std::size_t>(curve.order)], c[curve.colourRole]);
     }
-    SetPixel(x, 120 - (value[1] + overtones), ink14);
-    SetPixel(x, 340 - (lowerFundamental + overtones), ink15);
-    SetPixel(x, 340 - value[1], ink4);
+    d.SetPixel(x, 120 - (value[1] + overtones), c.ink14);
+    d.SetPixel(x, 340 - (lowerFundamental + overtones), c.ink15);
+    d.SetPixel(x, 340 - value[1], c.ink4);
   });
 }
 

@@ -1,4 +1,4 @@
-#include "app/colour_roles.h"
+#include "state/program.h"
 #include "basics/decomposition_screen.h"
 #include "display/display.h"
 #include "display/font.h"
@@ -6,15 +6,17 @@
 namespace fourierlab {
 
 // The words point at the keys: "subtrahieren ->" at Down, "<- addieren" at Up.
-void DrawDecompositionEditBar() {
-  FillBox(1, 464, 550, 478, paper7);
-  DrawText(466, 5, special4, kBoldFont, 1, "Grundwelle subtrahieren ->         <- addieren");
-  DrawText(468, 190, special4, kBoldFont, 1, Text::Code(kArrowDown));
-  DrawText(466, 188, special4, kBoldFont, 1, Text::Code(kKeyCap));
-  DrawText(468, 209, special4, kBoldFont, 1, Text::Code(kArrowUp));
-  DrawText(466, 207, special4, kBoldFont, 1, Text::Code(kKeyCap));
-  DrawText(466, 490, special4, kBoldFont, 1, "<┘=Menü");
-  for (int x : {331, 485, 552}) DrawLine(x, 464, x, 478, ink15);
+void DrawDecompositionEditBar(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  d.FillBox(1, 464, 550, 478, c.paper7);
+  d.DrawText(5, 466, c.special4, kBoldFont, 1, "Grundwelle subtrahieren ->         <- addieren");
+  d.DrawText(190, 468, c.special4, kBoldFont, 1, Text::Code(kArrowDown));
+  d.DrawText(188, 466, c.special4, kBoldFont, 1, Text::Code(kKeyCap));
+  d.DrawText(209, 468, c.special4, kBoldFont, 1, Text::Code(kArrowUp));
+  d.DrawText(207, 466, c.special4, kBoldFont, 1, Text::Code(kKeyCap));
+  d.DrawText(490, 466, c.special4, kBoldFont, 1, "<┘=Menü");
+  for (int x : {331, 485, 552}) d.DrawLine(x, 464, x, 478, c.ink15);
 }
 
 }  // namespace fourierlab

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "app/colour_roles.h"
+#include "state/program.h"
 #include "basics/decomposition_screen.h"
 #include "display/display.h"
 #include "display/font.h"
@@ -14,7 +14,7 @@ struct NoteLine {
 };
 
 // Below the spectrum panel and outside the plots, so no pass erases it.
-constexpr std::array<NoteLine, 18> kNotes = {{
+constexpr auto kNotes = std::to_array<NoteLine>({
     {240, "In der oberen Darstellung sind"},
     {252, "alle Harmonischen zur Summen-"},
     {264, "kurve addiert.          "},
@@ -33,16 +33,18 @@ constexpr std::array<NoteLine, 18> kNotes = {{
     {422, "toren verzerren die Signale. Es"},
     {434, "entstehen unerwünschte weitere"},
     {446, "Oberwellen."},
-}};
+});
 
 }  // namespace
 
-void DrawDecompositionNotes() {
+void DrawDecompositionNotes(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
   for (const NoteLine& line : kNotes) {
-    DrawText(line.y, 453, ink15, kLightFont, 1, line.text);
+    d.DrawText(453, line.y, c.ink15, kLightFont, 1, line.text);
   }
   // Underlines "fachlicher Hinweis".
-  DrawLine(452, 337, 555, 337, ink15);
+  d.DrawLine(452, 337, 555, 337, c.ink15);
 }
 
 }  // namespace fourierlab

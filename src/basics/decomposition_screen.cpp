@@ -1,48 +1,44 @@
 #include "basics/decomposition_screen.h"
 
-#include "app/colour_roles.h"
-#include "app/program_state.h"
+#include "screens/topic_loop.h"
+#include "state/program.h"
 #include "display/display.h"
 #include "display/font.h"
 #include "series/series_layout.h"
 
 namespace fourierlab {
 
-void RunDecompositionScreen(DecompositionWaveform waveform) {
+void RunDecompositionScreen(Program& p, DecompositionWaveform waveform) {
+  Display& d = p.display;
   const DecompositionData& data = DataOf(waveform);
-  TrapKey(trap::Up, DecompositionUp);
-  TrapKey(trap::Down, DecompositionDown);
-  EnableKeyTrap(trap::Up);
-  EnableKeyTrap(trap::Down);
-  baseAmplitude = data.baseAmplitude;
+  d.TrapKey(trap::Up, [&p] { DecompositionUp(p); });
+  d.TrapKey(trap::Down, [&p] { DecompositionDown(p); });
+  d.EnableKeyTrap(trap::Up);
+  d.EnableKeyTrap(trap::Down);
+  p.baseAmplitude = data.baseAmplitude;
 
-  SetColours(ink8, paper7);
-  ClearScreen();
-  DrawSeriesFrame();
-  DrawText(2, 30, ink1, kBoldFont, 1, data.title);
-  DrawDecompositionNotes();
+  OpenTopicScreen(p, 30, data.title);
+  DrawDecompositionNotes(p);
   // The whole fundamental starts in the upper sum: lowerSumFundamental = 0.
-  SetAmplitudesReciprocal();
-  DrawDecompositionEditBar();
+  p.SetAmplitudesReciprocal();
+  DrawDecompositionEditBar(p);
 
-  for (;;) {
-    DrawDecompositionPass(waveform);
-    WaitForKeyPress();
-    if (KeyWaiting()) return;
-  }
+  RunTopicLoop(d, {.drawPass = [&] { DrawDecompositionPass(p, waveform); },
+                   .leaveKeyInBuffer = true});
 }
 
-void DrawDecompositionPass(DecompositionWaveform waveform) {
+void DrawDecompositionPass(Program& p, DecompositionWaveform waveform) {
+  Display& d = p.display;
   // The spectrum geometry is the one the menu set; the selection stays at order 1, and
   // nothing but this pass draws its marker under the spectrum. Each step begins at a
   // poll point, so Up or Down pressed during the pass changes the rest of it.
-  PollKeyTraps();
-  DrawSeriesAxes();
-  PollKeyTraps();
-  DrawSelectionMarker();
-  PlotDecompositionCurves(waveform);  // polls before every sample
-  PollKeyTraps();
-  DrawSpectrumBars(DataOf(waveform).seriesItem);
+  d.PollKeyTraps();
+  DrawSeriesAxes(p);
+  d.PollKeyTraps();
+  DrawSelectionMarker(p);
+  PlotDecompositionCurves(p, waveform);  // polls before every sample
+  d.PollKeyTraps();
+  DrawSpectrumBars(p, DataOf(waveform).seriesItem);
 }
 
 }  // namespace fourierlab

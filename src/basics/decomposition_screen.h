@@ -7,20 +7,22 @@
 
 namespace fourierlab {
 
+struct Program;
+
 // Shows one waveform until an untrapped key waits in the keyboard buffer; the key stays
 // there.
-void RunDecompositionScreen(DecompositionWaveform waveform);
+void RunDecompositionScreen(Program& p, DecompositionWaveform waveform);
 
 // Up moves one unit of the fundamental from the lower sum into the upper sum, Down one
 // unit back; harmonicAmplitude[1] + lowerSumFundamental stays baseAmplitude.
-void DecompositionUp();
-void DecompositionDown();
+void DecompositionUp(Program& p);
+void DecompositionDown(Program& p);
 
 // The parts of a screen.
-void DrawDecompositionNotes();
-void DrawDecompositionEditBar();
+void DrawDecompositionNotes(Program& p);
+void DrawDecompositionEditBar(Program& p);
 // One pass: plots and spectrum panel, marker, curves and bars.
-void DrawDecompositionPass(DecompositionWaveform waveform);
-void PlotDecompositionCurves(DecompositionWaveform waveform);
+void DrawDecompositionPass(Program& p, DecompositionWaveform waveform);
+void PlotDecompositionCurves(Program& p, DecompositionWaveform waveform);
 
 }  // namespace fourierlab

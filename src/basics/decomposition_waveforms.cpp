@@ -2,26 +2,33 @@
 
 #include <array>
 
-#include "app/colour_roles.h"
+#include "state/program.h"
 
 namespace fourierlab {
 namespace {
 
-constexpr std::array<SingleCurve, 6> kSquareCurves = {
-    {{1, &ink4}, {3, &ink1}, {5, &ink2}, {7, &ink3}, {9, &ink5}, {11, &ink6}}};
-constexpr std::array<SingleCurve, 8> kSawtoothCurves = {{{1, &ink4},
-                                                         {2, &ink1},
-                                                         {3, &ink2},
-                                                         {4, &ink3},
-                                                         {5, &ink5},
-                                                         {6, &ink6},
-                                                         {7, &ink8},
-                                                         {8, &ink9}}};
-constexpr std::array<SingleCurve, 5> kTriangleCurves = {
-    {{1, &ink4}, {3, &ink1}, {5, &ink2}, {7, &ink3}, {9, &ink5}}};
+constexpr auto kSquareCurves = std::to_array<SingleCurve>({{1, &ColourRoles::ink4},
+                                                        {3, &ColourRoles::ink1},
+                                                        {5, &ColourRoles::ink2},
+                                                        {7, &ColourRoles::ink3},
+                                                        {9, &ColourRoles::ink5},
+                                                        {11, &ColourRoles::ink6}});
+constexpr auto kSawtoothCurves = std::to_array<SingleCurve>({{1, &ColourRoles::ink4},
+                                                         {2, &ColourRoles::ink1},
+                                                         {3, &ColourRoles::ink2},
+                                                         {4, &ColourRoles::ink3},
+                                                         {5, &ColourRoles::ink5},
+                                                         {6, &ColourRoles::ink6},
+                                                         {7, &ColourRoles::ink8},
+                                                         {8, &ColourRoles::ink9}});
+constexpr auto kTriangleCurves = std::to_array<SingleCurve>({{1, &ColourRoles::ink4},
+                                                          {3, &ColourRoles::ink1},
+                                                          {5, &ColourRoles::ink2},
+                                                          {7, &ColourRoles::ink3},
+                                                          {9, &ColourRoles::ink5}});
 
 // In the order of DecompositionWaveform.
-const std::array<DecompositionData, 4> kWaveforms = {{
+const auto kWaveforms = std::to_array<DecompositionData>({
     {'a', 1, 100.0f,
      ">>>>>  Grundwelle und Oberwellen einer Rechteckspannung mit Tastverhältnis 2:1  <<<<< ",
      2, kSquareCurves},
@@ -34,11 +41,13 @@ const std::array<DecompositionData, 4> kWaveforms = {{
     {'d', 4, 80.0f,
      " >>>>>        Grundwelle und Oberwellen der symmetrischen Dreieckspannung        <<<<< ",
      2, kTriangleCurves},
-}};
+});
+static_assert(kWaveforms.size() == 4, "one entry for each DecompositionWaveform");
 
-constexpr std::array<DecompositionWaveform, 4> kByKey = {
+constexpr auto kByKey = std::to_array<DecompositionWaveform>({
     DecompositionWaveform::Square, DecompositionWaveform::FlatSawtooth,
-    DecompositionWaveform::SteepSawtooth, DecompositionWaveform::Triangle};
+    DecompositionWaveform::SteepSawtooth, DecompositionWaveform::Triangle});
+static_assert(kByKey.size() == 4, "keys a to d");
 
 }  // namespace
 

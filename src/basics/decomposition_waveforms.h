@@ -5,13 +5,15 @@
 #include <optional>
 #include <span>
 
+#include "state/colour_roles.h"
+
 namespace fourierlab {
 
 enum class DecompositionWaveform { Square, FlatSawtooth, SteepSawtooth, Triangle };
 
 struct SingleCurve {
   int order;
-  const int* colourRole;
+  ColourRole colourRole;
 };
 
 struct DecompositionData {

@@ -1,85 +1,159 @@
 #pragma once
-// The display and input layer: the only door of the screens to the machine. Every
-// operation works on the display installed with Display::Install.
+// The display and input layer: the only door of the screens to the machine. The program
+// owns one Display over one platform and hands it to every screen; screens draw, print,
+// read keys, wait and sound through its operations and nothing else.
 
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "platform/canvas.h"
 #include "display/keys.h"
+#include "display/number_format.h"
+#include "display/listen.h"
 #include "display/text.h"
+#include "platform/canvas.h"
+#include "platform/platform.h"
 
 namespace fourierlab {
-
-class Platform;
 
 // 1 / 18.2065 s: the period of the PC's timer, which counts delays and tone lengths.
 inline constexpr double kTicksPerSecond = 18.2065;
 
-// --- Drawing -----------------------------------------------------------------------
-void OpenCanvas();
-// `ink` becomes the current ink; with `background`, colour 0 shows that display code.
-void SetColours(int ink);
-void SetColours(int ink, int background);
-void ClearScreen();
-void DrawLine(double x1, double y1, double x2, double y2);
-void DrawLine(double x1, double y1, double x2, double y2, int colour);
-void DrawLine(double x1, double y1, double x2, double y2, int colour, std::uint16_t style);
-void DrawBox(double x1, double y1, double x2, double y2);
-void DrawBox(double x1, double y1, double x2, double y2, int colour);
-void DrawBox(double x1, double y1, double x2, double y2, int colour, std::uint16_t style);
-void FillBox(double x1, double y1, double x2, double y2, int colour);
-void SetPixel(double x, double y, int colour);
+// Line styles: 16 bits, the highest first, one bit a pixel along the line.
+inline constexpr std::uint16_t kSolid = 0xFFFF;
+inline constexpr std::uint16_t kDotted = 0xAAAA;
 
-// --- Text grid (80 x 30 cells of 8 x 16) --------------------------------------------
-void MoveCursor(int row, int column);
-void PrintText(const Text& text, bool lineEnd);
-void PrintAt(int row, int column, const Text& text, bool lineEnd);
-std::string NumberToText(double value);
-void PrintNumber(double value);
-std::string FormatNumber(std::string_view pattern, double value);
-void PrintFormatted(std::string_view pattern, double value, bool lineEnd);
-// Line input at the text cursor after the prompt; the typed number, 0 for no number.
-float InputNumber(const Text& prompt);
+class Display : public InputSink {
+ public:
+  explicit Display(Platform& platform);
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
 
-// --- Pixel-positioned text -----------------------------------------------------------
-void DrawText(double y, double x, int colour, int fontNumber, int spacing, const Text& text);
+  // --- Drawing ---------------------------------------------------------------------
+  // Positions are always x first, then y. Colours are taken AND 15.
+  // `ink` becomes the current ink; with `background`, colour 0 shows that display code.
+  void SetColours(int ink);
+  void SetColours(int ink, int background);
+  // Fills the canvas with colour 0 and puts the text cursor home.
+  void ClearScreen();
+  void DrawLine(double x1, double y1, double x2, double y2);
+  void DrawLine(double x1, double y1, double x2, double y2, int colour, std::uint16_t style = kSolid);
+  void DrawBox(double x1, double y1, double x2, double y2);
+  void DrawBox(double x1, double y1, double x2, double y2, int colour, std::uint16_t style = kSolid);
+  void FillBox(double x1, double y1, double x2, double y2, int colour);
+  void SetPixel(double x, double y, int colour);
 
-// --- Keys ----------------------------------------------------------------------------
-// The next key of the keyboard buffer: "", one character, or character 0 and a scan code.
-std::string ReadKey();
-bool KeyWaiting();
-void WaitForKeyPress();
-void TrapKey(int keyNumber, std::function<void()> handler);
-void EnableKeyTrap(int keyNumber);
-void DisableKeyTrap(int keyNumber);
-// A poll point: runs the handlers of pending armed keys. Cheap when nothing is pending.
-void PollKeyTraps();
+  // --- Text grid (80 x 30 cells of 8 x 16) ------------------------------------------
+  void MoveCursor(int row, int column);
+  void PrintText(const Text& text, bool lineEnd);
+  void PrintAt(int row, int column, const Text& text, bool lineEnd);
+  void PrintNumber(double value);
+  void PrintFormatted(std::string_view pattern, double value, bool lineEnd);
+  // Line input at the text cursor after the prompt; the typed number, 0 for no number.
+  float InputNumber(const Text& prompt);
 
-// The sleeping forms of the screens' polling loops ("read keys until one comes", "wait
-// until a key is waiting"): each is a loop of poll points that sleeps between events.
-std::string WaitForKey();
-void WaitUntilKeyWaiting();
+  // --- Pixel-positioned text ---------------------------------------------------------
+  // The text with its top-left pixel at (x, y) in a registered font, transparent.
+  void DrawText(double x, double y, int colour, int fontNumber, int spacing, const Text& text);
 
-// --- Time and sound --------------------------------------------------------------------
-void Delay(double seconds);
-void PlayTone(double frequencyHz, int durationTicks);
-// Lets the queued tones sound, then ends the program (throws ProgramEnded).
-[[noreturn]] void EndProgram();
+  // --- Keys --------------------------------------------------------------------------
+  // The next key of the keyboard buffer: "", one character, or character 0 and a scan code.
+  std::string ReadKey();
+  bool KeyWaiting();
+  void WaitForKeyPress();
+  void TrapKey(int keyNumber, std::function<void()> handler);
+  void EnableKeyTrap(int keyNumber);
+  void DisableKeyTrap(int keyNumber);
+  // A poll point: runs the handlers of pending armed keys. Cheap when nothing is pending.
+  void PollKeyTraps() {
+    if (trapsPending_ || --pollCountdown_ <= 0) PollSlow();
+  }
+  // Reads keys until the buffer stays empty, typed-ahead keys included.
+  void DropTypedKeys();
 
-// --- The layer itself ------------------------------------------------------------------
-class Display;
-namespace detail {
-extern Display* gDisplay;
-extern int gPollCountdown;
-extern bool gTrapsPending;
-void PollSlow();
-}  // namespace detail
+  // The sleeping forms of the screens' polling loops ("read keys until one comes", "wait
+  // until a key is waiting"): each is a loop of poll points that sleeps between events.
+  std::string WaitForKey();
+  void WaitUntilKeyWaiting();
 
-inline void PollKeyTraps() {
-  if (detail::gTrapsPending || --detail::gPollCountdown <= 0) detail::PollSlow();
-}
+  // --- Time and sound ----------------------------------------------------------------
+  void Delay(double seconds);
+  void PlayTone(double frequencyHz, int durationTicks);
+  // Lets the queued tones sound, then ends the program (throws ProgramEnded).
+  [[noreturn]] void EndProgram();
+
+  // --- Listening (Alt+H) ---------------------------------------------------------------
+  // The lower plot now shows the sum of `components`; an empty list means nothing to hear.
+  void SetLowerPlotSignal(std::vector<SignalComponent> components);
+  // The lower plot now shows the product of two sums (the multiplication screen).
+  void SetLowerPlotProduct(const std::vector<SignalComponent>& first,
+                           const std::vector<SignalComponent>& second);
+
+  // --- The layer itself ----------------------------------------------------------------
+  Platform& platform() { return platform_; }
+  Canvas& canvas() { return canvas_; }
+  const Canvas& canvas() const { return canvas_; }
+
+  // Characters drawn that had no glyph in their font (0 when every text was drawable).
+  int missingGlyphs() const { return missingGlyphs_; }
+
+  void OnInput(const InputEvent& event) override;
+
+  // Sleeps until input arrives or the deadline passes, presenting the picture first.
+  void Sleep(double deadlineSeconds);
+  // Delivers input that has already arrived and presents a long drawing now and then.
+  void Pump();
+
+  // What the lower plot of the current screen holds, for Alt+H.
+  std::vector<SignalComponent> lowerPlotSignal;
+  // Plays two seconds of the lower plot's curve.
+  void Listen();
+
+  // The state of one trappable key (key numbers 1, 2, 11 to 14, 31); nullptr otherwise.
+  enum class TrapState { Disarmed, Armed, Suspended };
+  struct TrappableKey {
+    TrapState state = TrapState::Disarmed;
+    bool pending = false;
+    std::function<void()> handler;
+  };
+  TrappableKey* Trappable(int keyNumber);
+
+  // Tones queued or playing.
+  std::size_t queuedTones() const { return toneEnds_.size(); }
+
+  int ink = 15;
+  int cursorRow = 1;
+  int cursorColumn = 1;
+  std::deque<std::string> keyBuffer;
+
+ private:
+  void RunPendingHandlers();
+  void UpdatePendingFlag();
+  void PollSlow();
+  void CountMissingGlyph() { ++missingGlyphs_; }
+  void StyledLine(double x1, double y1, double x2, double y2, int colour, std::uint16_t style);
+  void LineEnd();
+  void PutCell(unsigned char code);
+  void InvertCursorCell();
+  void DropFinishedTones(double now);
+
+  Platform& platform_;
+  Canvas canvas_;
+  int missingGlyphs_ = 0;
+  double lastPresent_ = -1;
+  int pollCountdown_ = 1;
+  bool trapsPending_ = false;
+  std::uint64_t pressCount_ = 0;   // every key press, trapped or not
+  std::uint64_t handlerRuns_ = 0;  // every handler that has returned
+  // Trappable keys by key number 1, 2, 11 to 14, 31.
+  std::array<TrappableKey, 7> traps_;
+  // End times of the tones still queued or playing.
+  std::deque<double> toneEnds_;
+  double lastToneEnd_ = 0;
+};
 
 }  // namespace fourierlab

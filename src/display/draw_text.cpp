@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "display/display.h"
-#include "display/display_state.h"
 #include "display/font.h"
 
 namespace fourierlab {
@@ -16,11 +15,16 @@ const Font* FontByNumber(int number) {
   }
 }
 
-void DrawText(double y, double x, int colour, int fontNumber, int spacing, const Text& text) {
+int TextAdvance(const Font& font, const std::string& codes, int spacing) {
+  int advance = 0;
+  for (char c : codes) advance += font.glyphs[static_cast<unsigned char>(c)].width + spacing;
+  return advance;
+}
+
+void Display::DrawText(double x, double y, int colour, int fontNumber, int spacing, const Text& text) {
   const Font* font = FontByNumber(fontNumber);
-  Display& display = CurrentDisplay();
   if (!font) {
-    if (!text.empty()) display.CountMissingGlyph();
+    if (!text.empty()) CountMissingGlyph();
     return;
   }
   // A text that starts far off the canvas draws nothing; inside, glyph pixels beyond an
@@ -29,11 +33,11 @@ void DrawText(double y, double x, int colour, int fontNumber, int spacing, const
   long penX = static_cast<long>(std::nearbyint(x));
   const long top = static_cast<long>(std::nearbyint(y));
   const long advanceSpacing = spacing < 0 ? 0 : spacing > 64 ? 64 : spacing;
-  Canvas& canvas = display.canvas();
+  Canvas& canvas = canvas_;
   const int colourNumber = colour & 15;
   for (char c : text.codes()) {
     const auto code = static_cast<unsigned char>(c);
-    if (!font->drawn[code] && code != ' ') display.CountMissingGlyph();
+    if (!font->drawn[code] && code != ' ') CountMissingGlyph();
     const Glyph& glyph = font->glyphs[code];
     if (penX >= kCanvasWidth) break;
     for (int row = 0; row < glyph.height; ++row) {

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "display/display.h"
-#include "display/display_state.h"
 
 namespace fourierlab {
 namespace {
@@ -12,8 +11,6 @@ namespace {
 // Lines longer than this are first cut to a square around the canvas, so no coordinate a
 // screen computes can make a line step for ages.
 constexpr double kStepLimit = 1 << 20;
-
-Canvas& Surface() { return CurrentDisplay().canvas(); }
 
 // Cuts the segment to the square |x|, |y| <= kStepLimit (Liang-Barsky); false when nothing
 // of it lies inside.
@@ -40,7 +37,9 @@ bool CutToStepLimit(double& x1, double& y1, double& x2, double& y2) {
   return true;
 }
 
-void StyledLine(double fx1, double fy1, double fx2, double fy2, int colour, std::uint16_t style) {
+}  // namespace
+
+void Display::StyledLine(double fx1, double fy1, double fx2, double fy2, int colour, std::uint16_t style) {
   if (!std::isfinite(fx1) || !std::isfinite(fy1) || !std::isfinite(fx2) || !std::isfinite(fy2)) return;
   if (std::max({std::fabs(fx1), std::fabs(fy1), std::fabs(fx2), std::fabs(fy2)}) > kStepLimit &&
       !CutToStepLimit(fx1, fy1, fx2, fy2))
@@ -54,7 +53,7 @@ void StyledLine(double fx1, double fy1, double fx2, double fy2, int colour, std:
   }
   // A line wholly beside the canvas draws nothing.
   if (x2 < 0 || x1 >= kCanvasWidth || std::max(y1, y2) < 0 || std::min(y1, y2) >= kCanvasHeight) return;
-  Canvas& canvas = Surface();
+  Canvas& canvas = canvas_;
   const int dx = x2 - x1, dy = std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
   int err = dx - dy;
   int x = x1, y = y1, bit = 0;
@@ -75,44 +74,26 @@ void StyledLine(double fx1, double fy1, double fx2, double fy2, int colour, std:
   }
 }
 
-int& Ink() { return CurrentDisplay().ink; }
+void Display::SetColours(int inkColour) { ink = inkColour & 15; }
 
-}  // namespace
-
-void OpenCanvas() {
-  Display& display = CurrentDisplay();
-  display.canvas().Fill(0);
-  display.cursorRow = 1;
-  display.cursorColumn = 1;
+void Display::SetColours(int inkColour, int background) {
+  ink = inkColour & 15;
+  canvas_.SetBackground(background & 63);
 }
 
-void SetColours(int ink) { Ink() = ink & 15; }
-
-void SetColours(int ink, int background) {
-  Ink() = ink & 15;
-  Surface().SetBackground(background & 63);
+void Display::ClearScreen() {
+  canvas_.Fill(0);
+  cursorRow = 1;
+  cursorColumn = 1;
 }
 
-void ClearScreen() {
-  Display& display = CurrentDisplay();
-  display.canvas().Fill(0);
-  display.cursorRow = 1;
-  display.cursorColumn = 1;
-}
-
-void DrawLine(double x1, double y1, double x2, double y2) { StyledLine(x1, y1, x2, y2, Ink(), 0xFFFF); }
-void DrawLine(double x1, double y1, double x2, double y2, int colour) {
-  StyledLine(x1, y1, x2, y2, colour, 0xFFFF);
-}
-void DrawLine(double x1, double y1, double x2, double y2, int colour, std::uint16_t style) {
+void Display::DrawLine(double x1, double y1, double x2, double y2) { StyledLine(x1, y1, x2, y2, ink, kSolid); }
+void Display::DrawLine(double x1, double y1, double x2, double y2, int colour, std::uint16_t style) {
   StyledLine(x1, y1, x2, y2, colour, style);
 }
 
-void DrawBox(double x1, double y1, double x2, double y2) { DrawBox(x1, y1, x2, y2, Ink(), 0xFFFF); }
-void DrawBox(double x1, double y1, double x2, double y2, int colour) {
-  DrawBox(x1, y1, x2, y2, colour, 0xFFFF);
-}
-void DrawBox(double x1, double y1, double x2, double y2, int colour, std::uint16_t style) {
+void Display::DrawBox(double x1, double y1, double x2, double y2) { DrawBox(x1, y1, x2, y2, ink, kSolid); }
+void Display::DrawBox(double x1, double y1, double x2, double y2, int colour, std::uint16_t style) {
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
   StyledLine(x1, y1, x2, y1, colour, style);
   StyledLine(x2, y1, x2, y2, colour, style);
@@ -120,7 +101,7 @@ void DrawBox(double x1, double y1, double x2, double y2, int colour, std::uint16
   StyledLine(x1, y2, x1, y1, colour, style);
 }
 
-void FillBox(double fx1, double fy1, double fx2, double fy2, int colour) {
+void Display::FillBox(double fx1, double fy1, double fx2, double fy2, int colour) {
   if (!std::isfinite(fx1) || !std::isfinite(fy1) || !std::isfinite(fx2) || !std::isfinite(fy2)) return;
   auto clampX = [](double v) { return static_cast<int>(std::nearbyint(std::clamp(v, -1.0, double{kCanvasWidth}))); };
   auto clampY = [](double v) { return static_cast<int>(std::nearbyint(std::clamp(v, -1.0, double{kCanvasHeight}))); };
@@ -131,12 +112,12 @@ void FillBox(double fx1, double fy1, double fx2, double fy2, int colour) {
   y1 = std::max(y1, 0);
   x2 = std::min(x2, kCanvasWidth - 1);
   y2 = std::min(y2, kCanvasHeight - 1);
-  Canvas& canvas = Surface();
+  Canvas& canvas = canvas_;
   for (int y = y1; y <= y2; ++y)
     for (int x = x1; x <= x2; ++x) canvas.Put(x, y, colour);
 }
 
-void SetPixel(double x, double y, int colour) {
+void Display::SetPixel(double x, double y, int colour) {
   // The comparisons are false for NaN, so non-finite points fall out here too.
   if (!(x > -0.5 - 1e-9 && x < kCanvasWidth + 0.5 && y > -0.5 - 1e-9 && y < kCanvasHeight + 0.5)) return;
   // Adding and taking away 1.5 * 2^52 rounds half to even like nearbyint, without a call
@@ -144,7 +125,7 @@ void SetPixel(double x, double y, int colour) {
   constexpr double kRound = 6755399441055744.0;
   const int px = static_cast<int>((x + kRound) - kRound);
   const int py = static_cast<int>((y + kRound) - kRound);
-  if (Canvas::Inside(px, py)) Surface().Put(px, py, colour);
+  if (Canvas::Inside(px, py)) canvas_.Put(px, py, colour);
 }
 
 }  // namespace fourierlab

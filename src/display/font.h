@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace fourierlab {
 
@@ -40,5 +41,8 @@ extern const Font kGridFontTable;
 
 // The font registered under `number`, or nullptr.
 const Font* FontByNumber(int number);
+
+// How far DrawText moves its pen over `codes`: each glyph's width plus `spacing`.
+int TextAdvance(const Font& font, const std::string& codes, int spacing);
 
 }  // namespace fourierlab

@@ -2,79 +2,75 @@
 #include <limits>
 
 #include "display/display.h"
-#include "display/display_state.h"
 
 namespace fourierlab {
 
-std::string ReadKey() {
+std::string Display::ReadKey() {
   PollKeyTraps();
-  Display& display = CurrentDisplay();
-  display.Pump();
-  if (display.keyBuffer.empty()) return "";
-  std::string key = std::move(display.keyBuffer.front());
-  display.keyBuffer.pop_front();
+  Pump();
+  if (keyBuffer.empty()) return "";
+  std::string key = std::move(keyBuffer.front());
+  keyBuffer.pop_front();
   return key;
 }
 
-bool KeyWaiting() {
+bool Display::KeyWaiting() {
   PollKeyTraps();
-  Display& display = CurrentDisplay();
-  display.Pump();
-  return !display.keyBuffer.empty();
+  Pump();
+  return !keyBuffer.empty();
 }
 
-void WaitForKeyPress() {
-  Display& display = CurrentDisplay();
+void Display::WaitForKeyPress() {
   PollKeyTraps();
-  const std::uint64_t pressesBefore = display.pressCount;
-  const std::uint64_t handlersBefore = display.handlerRuns;
+  const std::uint64_t pressesBefore = pressCount_;
+  const std::uint64_t handlersBefore = handlerRuns_;
   for (;;) {
-    if (display.pressCount != pressesBefore) {
+    if (pressCount_ != pressesBefore) {
       // A trapped key that ended the wait has its handler run before the logic goes on.
       PollKeyTraps();
       return;
     }
-    display.Sleep(std::numeric_limits<double>::infinity());
+    Sleep(std::numeric_limits<double>::infinity());
     PollKeyTraps();
-    if (display.handlerRuns != handlersBefore) return;
+    if (handlerRuns_ != handlersBefore) return;
   }
 }
 
-std::string WaitForKey() {
-  Display& display = CurrentDisplay();
+std::string Display::WaitForKey() {
   for (;;) {
     std::string key = ReadKey();
     if (!key.empty()) return key;
-    display.Sleep(std::numeric_limits<double>::infinity());
+    Sleep(std::numeric_limits<double>::infinity());
   }
 }
 
-void WaitUntilKeyWaiting() {
-  Display& display = CurrentDisplay();
-  while (!KeyWaiting()) display.Sleep(std::numeric_limits<double>::infinity());
+void Display::WaitUntilKeyWaiting() {
+  while (!KeyWaiting()) Sleep(std::numeric_limits<double>::infinity());
 }
 
-void TrapKey(int keyNumber, std::function<void()> handler) {
-  Display& display = CurrentDisplay();
-  if (Display::TrappableKey* key = display.Trappable(keyNumber)) key->handler = std::move(handler);
-  display.UpdatePendingFlag();
+void Display::TrapKey(int keyNumber, std::function<void()> handler) {
+  if (TrappableKey* key = Trappable(keyNumber)) key->handler = std::move(handler);
+  UpdatePendingFlag();
 }
 
-void EnableKeyTrap(int keyNumber) {
-  Display& display = CurrentDisplay();
-  if (Display::TrappableKey* key = display.Trappable(keyNumber);
-      key && key->state == Display::TrapState::Disarmed)
-    key->state = Display::TrapState::Armed;
-  display.UpdatePendingFlag();
+void Display::EnableKeyTrap(int keyNumber) {
+  if (TrappableKey* key = Trappable(keyNumber);
+      key && key->state == TrapState::Disarmed)
+    key->state = TrapState::Armed;
+  UpdatePendingFlag();
 }
 
-void DisableKeyTrap(int keyNumber) {
-  Display& display = CurrentDisplay();
-  if (Display::TrappableKey* key = display.Trappable(keyNumber)) {
-    key->state = Display::TrapState::Disarmed;
+void Display::DisableKeyTrap(int keyNumber) {
+  if (TrappableKey* key = Trappable(keyNumber)) {
+    key->state = TrapState::Disarmed;
     key->pending = false;
   }
-  display.UpdatePendingFlag();
+  UpdatePendingFlag();
+}
+
+void Display::DropTypedKeys() {
+  while (!ReadKey().empty()) {
+  }
 }
 
 }  // namespace fourierlab

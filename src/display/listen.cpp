@@ -4,7 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "display/display_state.h"
+#include "display/display.h"
+
 
 namespace fourierlab {
 namespace {
@@ -82,11 +83,11 @@ std::vector<float> SynthesizeCurve(const std::vector<SignalComponent>& component
   return samples;
 }
 
-void SetLowerPlotSignal(std::vector<SignalComponent> components) {
-  CurrentDisplay().lowerPlotSignal = std::move(components);
+void Display::SetLowerPlotSignal(std::vector<SignalComponent> components) {
+  lowerPlotSignal = std::move(components);
 }
 
-void SetLowerPlotProduct(const std::vector<SignalComponent>& first, const std::vector<SignalComponent>& second) {
+void Display::SetLowerPlotProduct(const std::vector<SignalComponent>& first, const std::vector<SignalComponent>& second) {
   // sin a * sin b = (cos(a - b) - cos(a + b)) / 2, and cos x = sin(x + 90 degrees).
   std::vector<SignalComponent> product;
   for (const SignalComponent& a : first)
@@ -95,7 +96,7 @@ void SetLowerPlotProduct(const std::vector<SignalComponent>& first, const std::v
       product.push_back({a.order - b.order, amplitude, a.phaseDegrees - b.phaseDegrees + 90});
       product.push_back({a.order + b.order, -amplitude, a.phaseDegrees + b.phaseDegrees + 90});
     }
-  CurrentDisplay().lowerPlotSignal = std::move(product);
+  lowerPlotSignal = std::move(product);
 }
 
 void Display::Listen() {

@@ -15,13 +15,6 @@ struct SignalComponent {
   double phaseDegrees;
 };
 
-// The lower plot now shows the sum of `components`; an empty list means nothing to hear
-// (the menu).
-void SetLowerPlotSignal(std::vector<SignalComponent> components);
-
-// The lower plot now shows the product of two sums (the multiplication screen).
-void SetLowerPlotProduct(const std::vector<SignalComponent>& first, const std::vector<SignalComponent>& second);
-
 // The fundamental of the sound: the curve's order 1 sounds at 220 Hz.
 inline constexpr double kListenFundamentalHz = 220;
 inline constexpr double kListenSeconds = 2;

@@ -23,4 +23,8 @@ std::string FormatPattern(std::string_view pattern, double value);
 // beyond the range of a float are held at the largest float of their sign.
 float ParseTypedNumber(std::string_view text);
 
+// The free format of `value` and `value` in `pattern`, as the screens keep them.
+std::string NumberToText(double value);
+std::string FormatNumber(std::string_view pattern, double value);
+
 }  // namespace fourierlab

@@ -4,14 +4,9 @@
 #include <vector>
 
 #include "display/display.h"
-#include "display/display_state.h"
 #include "display/number_format.h"
 
 namespace fourierlab {
-
-namespace detail {
-void InvertCursorCell();
-}
 
 namespace {
 // The longest line a user can type.
@@ -22,16 +17,15 @@ constexpr int kLastInputRow = 29;
 
 std::string NumberToText(double value) { return FormatFree(value); }
 
-void PrintNumber(double value) { PrintText(Text(FormatFree(value) + " "), false); }
+void Display::PrintNumber(double value) { PrintText(Text(FormatFree(value) + " "), false); }
 
 std::string FormatNumber(std::string_view pattern, double value) { return FormatPattern(pattern, value); }
 
-void PrintFormatted(std::string_view pattern, double value, bool lineEnd) {
+void Display::PrintFormatted(std::string_view pattern, double value, bool lineEnd) {
   PrintText(Text(FormatPattern(pattern, value)), lineEnd);
 }
 
-float InputNumber(const Text& prompt) {
-  Display& display = CurrentDisplay();
+float Display::InputNumber(const Text& prompt) {
   PrintText(prompt, false);
   std::string line;
   // The cursor before each typed character, so erasing puts it back there.
@@ -45,18 +39,18 @@ float InputNumber(const Text& prompt) {
     MoveCursor(row, column);
   };
   for (;;) {
-    detail::InvertCursorCell();
+    InvertCursorCell();
     // Trapped keys pressed meanwhile stay pending until the line is finished: no poll
     // point runs here.
     std::string key;
     for (;;) {
-      display.Pump();
-      if (!display.keyBuffer.empty()) break;
-      display.Sleep(std::numeric_limits<double>::infinity());
+      Pump();
+      if (!keyBuffer.empty()) break;
+      Sleep(std::numeric_limits<double>::infinity());
     }
-    key = std::move(display.keyBuffer.front());
-    display.keyBuffer.pop_front();
-    detail::InvertCursorCell();
+    key = std::move(keyBuffer.front());
+    keyBuffer.pop_front();
+    InvertCursorCell();
     if (key == ExtendedKey(scan::Left) || key == std::string(1, kBackspace)) {
       if (!line.empty()) eraseLast();
       continue;
@@ -71,9 +65,9 @@ float InputNumber(const Text& prompt) {
     if (static_cast<unsigned char>(c) < 32 || line.size() >= kInputLimit) continue;
     // The echo stops before it would reach the last row of the grid, where the line end
     // of RETURN would scroll the whole screen up.
-    if (display.cursorRow >= kLastInputRow + 1 || (display.cursorRow == kLastInputRow && display.cursorColumn == 80))
+    if (cursorRow >= kLastInputRow + 1 || (cursorRow == kLastInputRow && cursorColumn == 80))
       continue;
-    cells.emplace_back(display.cursorRow, display.cursorColumn);
+    cells.emplace_back(cursorRow, cursorColumn);
     line.push_back(c);
     PrintText(Text::Code(c), false);
   }

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "display/display.h"
-#include "display/display_state.h"
 
 namespace fourierlab {
 namespace {
@@ -16,49 +15,45 @@ constexpr double kLongestDelaySeconds = 86400;
 // exactly on a tick from counting as the tick before.
 double TickAt(double seconds) { return std::floor(seconds * kTicksPerSecond + 1e-7); }
 
-void DropFinishedTones(Display& display, double now) {
-  while (!display.toneEnds.empty() && display.toneEnds.front() <= now) display.toneEnds.pop_front();
-}
 
 }  // namespace
 
-void Delay(double seconds) {
+void Display::DropFinishedTones(double now) {
+  while (!toneEnds_.empty() && toneEnds_.front() <= now) toneEnds_.pop_front();
+}
+
+void Display::Delay(double seconds) {
   if (!(seconds > 0)) seconds = 0;  // also for NaN
   seconds = std::min(seconds, kLongestDelaySeconds);
   const double ticks = std::nearbyint(seconds * kTicksPerSecond);
   PollKeyTraps();
   if (ticks <= 0) return;
-  Display& display = CurrentDisplay();
-  const double deadline = (TickAt(display.platform().NowSeconds()) + ticks) / kTicksPerSecond;
-  while (display.platform().NowSeconds() < deadline) {
-    display.Sleep(deadline);
+  const double deadline = (TickAt(platform_.NowSeconds()) + ticks) / kTicksPerSecond;
+  while (platform_.NowSeconds() < deadline) {
+    Sleep(deadline);
     PollKeyTraps();
   }
 }
 
-void PlayTone(double frequencyHz, int durationTicks) {
-  Display& display = CurrentDisplay();
-  Platform& platform = display.platform();
-  if (!std::isfinite(frequencyHz)) return;
+void Display::PlayTone(double frequencyHz, int durationTicks) {
+    if (!std::isfinite(frequencyHz)) return;
   const int frequency = static_cast<int>(std::nearbyint(std::clamp(frequencyHz, double{kLowestFrequencyHz}, 20000.0)));
   durationTicks = std::clamp(durationTicks, 0, 65535);
-  DropFinishedTones(display, platform.NowSeconds());
-  while (display.toneEnds.size() >= kToneQueueLength) {
-    display.Sleep(display.toneEnds.front());
-    DropFinishedTones(display, platform.NowSeconds());
+  DropFinishedTones(platform_.NowSeconds());
+  while (toneEnds_.size() >= kToneQueueLength) {
+    Sleep(toneEnds_.front());
+    DropFinishedTones(platform_.NowSeconds());
   }
-  const double start = std::max(platform.NowSeconds(), display.lastToneEnd);
+  const double start = std::max(platform_.NowSeconds(), lastToneEnd_);
   const double duration = durationTicks / kTicksPerSecond;
-  platform.ScheduleTone(frequency, start, duration);
-  display.lastToneEnd = start + duration;
-  display.toneEnds.push_back(display.lastToneEnd);
+  platform_.ScheduleTone(frequency, start, duration);
+  lastToneEnd_ = start + duration;
+  toneEnds_.push_back(lastToneEnd_);
 }
 
-void EndProgram() {
-  Display& display = CurrentDisplay();
-  Platform& platform = display.platform();
-  while (platform.NowSeconds() < display.lastToneEnd) display.Sleep(display.lastToneEnd);
-  platform.Present(display.canvas());
+void Display::EndProgram() {
+    while (platform_.NowSeconds() < lastToneEnd_) Sleep(lastToneEnd_);
+  platform_.Present(canvas_);
   throw ProgramEnded{};
 }
 

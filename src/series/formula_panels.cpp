@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/colour_roles.h"
+#include "state/program.h"
 #include "display/display.h"
 #include "display/font.h"
 #include "series/series_model.h"
@@ -72,47 +72,50 @@ std::string OrderText(int order, HarmonicSet set) {
 
 }  // namespace
 
-void DrawSeriesFormula(int item) {
+void DrawSeriesFormula(Program& p, int item) {
+  Display& d = p.display;
   if (!FindSeriesItem(item)) return;
-  PrintAt(17, 58, "Fourier-Reihe dazu:", true);
-  PrintAt(18, 58, "u(t)=", true);
+  d.PrintAt(17, 58, "Fourier-Reihe dazu:", true);
+  d.PrintAt(18, 58, "u(t)=", true);
   const FormulaRows& rows = *kFormulaRows[item - kFirstSeriesItem];
   for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
-    PrintAt(19 + k, rows[k].column, rows[k].text, true);
+    d.PrintAt(19 + k, rows[k].column, rows[k].text, true);
   }
 }
 
-void FormatAmplitudes() {
+void FormatAmplitudes(Program& p) {
   for (int n = 1; n <= kHarmonicCount; ++n) {
-    amplitudeText[n] = FormatNumber("###.#", std::fabs(harmonicAmplitude[n]));
+    p.amplitudeText[n] = FormatNumber("###.#", std::fabs(p.harmonicAmplitude[n]));
   }
 }
 
-void FormatAmplitudesFine() {
+void FormatAmplitudesFine(Program& p) {
   for (int n = 1; n <= kHarmonicCount; n += 2) {
-    amplitudeText[n] = FormatNumber("###.##", std::fabs(harmonicAmplitude[n]));
+    p.amplitudeText[n] = FormatNumber("###.##", std::fabs(p.harmonicAmplitude[n]));
   }
 }
 
-void DrawLiveFormula(int item) {
+void DrawLiveFormula(Program& p, int item) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
   const SeriesItem* data = FindSeriesItem(item);
   if (!data) return;
   if (data->fineSteps) {
-    FormatAmplitudesFine();
+    FormatAmplitudesFine(p);
   } else {
-    FormatAmplitudes();
+    FormatAmplitudes(p);
   }
-  DerivePhases();
-  for (int n = 1; n <= kHarmonicCount; ++n) phaseText[n] = FormatNumber("###", harmonicPhase[n]);
+  DerivePhases(p);
+  for (int n = 1; n <= kHarmonicCount; ++n) p.phaseText[n] = FormatNumber("###", p.harmonicPhase[n]);
 
-  FillBox(450, 238, 638, 462, paper7);
-  DrawText(243, 451, ink8, kLightFont, 1, "mathematische Funktion dazu:");
-  DrawText(257, 451, ink8, kSmallFont, 1, "u(t) =");
+  d.FillBox(450, 238, 638, 462, c.paper7);
+  d.DrawText(451, 243, c.ink8, kLightFont, 1, "mathematische Funktion dazu:");
+  d.DrawText(451, 257, c.ink8, kSmallFont, 1, "u(t) =");
   int y = 267;
   for (int n = 1; n <= kHarmonicCount; n += OrderStep(data->set)) {
-    const std::string row = std::string(n == 1 ? "  = " : "  + ") + amplitudeText[n] +
-                            OrderText(n, data->set) + phaseText[n] + "°) +";
-    DrawText(y, 451, ink8, kSmallFont, 1, row);
+    const std::string row = std::string(n == 1 ? "  = " : "  + ") + p.amplitudeText[n] +
+                            OrderText(n, data->set) + p.phaseText[n] + "°) +";
+    d.DrawText(451, y, c.ink8, kSmallFont, 1, row);
     y += 10;
   }
 }

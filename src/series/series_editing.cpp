@@ -3,44 +3,42 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/colour_roles.h"
-#include "app/program_state.h"
+#include "state/program.h"
 #include "display/display.h"
 
 namespace fourierlab {
 
 namespace {
 
-constexpr float kAmplitudeLimit = 100;
 
-void BlankMarkerEdge() { FillBox(455, 202, 630, 220, paper7); }
+void BlankMarkerEdge(Program& p) { p.display.FillBox(455, 202, 630, 220, p.colours.paper7); }
 
-void MoveSelection(float delta) {
-  float next = selectedHarmonic + delta;
+void MoveSelection(Program& p, float delta) {
+  float next = p.selectedHarmonic + delta;
   if (next > kHarmonicCount) next = kHarmonicCount;
   if (next < 1) next = 1;
   // A selection left by another screen may be anything; keep it a valid order here.
   if (!(next >= 1)) next = 1;
-  selectedHarmonic = next;
-  selectedLabel = NumberToText(selectedHarmonic);
-  BlankMarkerEdge();
+  p.selectedHarmonic = next;
+  p.selectedLabel = NumberToText(p.selectedHarmonic);
+  BlankMarkerEdge(p);
 }
 
-void ChangeAmplitude(bool fine, float direction) {
-  const int order = SelectedOrder();
-  float amplitude = harmonicAmplitude[order] + direction * AmplitudeStep(order, fine);
-  const float lowerLimit = fine && order == 1 ? -baseAmplitude : -kAmplitudeLimit;
+void ChangeAmplitude(Program& p, bool fine, float direction) {
+  const int order = SelectedOrder(p);
+  float amplitude = p.harmonicAmplitude[order] + direction * AmplitudeStep(order, fine);
+  const float lowerLimit = fine && order == 1 ? -p.baseAmplitude : -kAmplitudeLimit;
   if (amplitude > kAmplitudeLimit) amplitude = kAmplitudeLimit;
   if (amplitude < lowerLimit) amplitude = lowerLimit;
-  harmonicAmplitude[order] = amplitude;
+  p.harmonicAmplitude[order] = amplitude;
 }
 
 }  // namespace
 
-int SelectedOrder() {
-  if (!(selectedHarmonic >= 1)) return 1;
-  if (selectedHarmonic >= kHarmonicCount) return kHarmonicCount;
-  return static_cast<int>(std::lround(selectedHarmonic));
+int SelectedOrder(Program& p) {
+  if (!(p.selectedHarmonic >= 1)) return 1;
+  if (p.selectedHarmonic >= kHarmonicCount) return kHarmonicCount;
+  return static_cast<int>(std::lround(p.selectedHarmonic));
 }
 
 float AmplitudeStep(int order, bool fine) {
@@ -50,11 +48,11 @@ float AmplitudeStep(int order, bool fine) {
   return order <= 9 ? 0.5f : 0.2f;
 }
 
-void SelectNextHarmonic() { MoveSelection(selectionStep); }
-void SelectPreviousHarmonic() { MoveSelection(-selectionStep); }
-void RaiseAmplitude() { ChangeAmplitude(false, 1); }
-void LowerAmplitude() { ChangeAmplitude(false, -1); }
-void RaiseAmplitudeFine() { ChangeAmplitude(true, 1); }
-void LowerAmplitudeFine() { ChangeAmplitude(true, -1); }
+void SelectNextHarmonic(Program& p) { MoveSelection(p, p.selectionStep); }
+void SelectPreviousHarmonic(Program& p) { MoveSelection(p, -p.selectionStep); }
+void RaiseAmplitude(Program& p) { ChangeAmplitude(p, false, 1); }
+void LowerAmplitude(Program& p) { ChangeAmplitude(p, false, -1); }
+void RaiseAmplitudeFine(Program& p) { ChangeAmplitude(p, true, 1); }
+void LowerAmplitudeFine(Program& p) { ChangeAmplitude(p, true, -1); }
 
 }  // namespace fourierlab

@@ -4,23 +4,25 @@
 
 namespace fourierlab {
 
+struct Program;
+
 // selectedHarmonic += selectionStep, at most 17; selectedLabel follows; blanks the strip
 // (455, 202)-(630, 220).
-void SelectNextHarmonic();
+void SelectNextHarmonic(Program& p);
 // selectedHarmonic -= selectionStep, at least 1; selectedLabel follows; blanks the strip.
-void SelectPreviousHarmonic();
+void SelectPreviousHarmonic(Program& p);
 // The selected amplitude grows by 1 (order 1) or 0.5 (orders 2 to 17), at most +100.
-void RaiseAmplitude();
+void RaiseAmplitude(Program& p);
 // The selected amplitude shrinks by the same steps, at least -100.
-void LowerAmplitude();
+void LowerAmplitude(Program& p);
 // Fine steps: 1 (order 1), 0.5 (order 2), 0.1 (orders 3 to 17), at most +100.
-void RaiseAmplitudeFine();
+void RaiseAmplitudeFine(Program& p);
 // Fine steps down; at least -100, for order 1 at least -baseAmplitude.
-void LowerAmplitudeFine();
+void LowerAmplitudeFine(Program& p);
 
 // The step of one press of Up or Down on `order` (coarse or fine table).
 float AmplitudeStep(int order, bool fine);
 // The order selectedHarmonic names, held within 1 to 17 (it may come from other screens).
-int SelectedOrder();
+int SelectedOrder(Program& p);
 
 }  // namespace fourierlab

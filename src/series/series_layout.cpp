@@ -5,8 +5,7 @@
 #include <vector>
 #include <string>
 
-#include "app/colour_roles.h"
-#include "app/program_state.h"
+#include "state/program.h"
 #include "display/display.h"
 #include "display/listen.h"
 #include "display/font.h"
@@ -15,7 +14,6 @@ namespace fourierlab {
 
 namespace {
 
-constexpr std::uint16_t kDotted = 0xAAAA;
 
 // The value labels of the upper plot; the lower plot has them 220 pixels further down.
 struct AxisLabel {
@@ -41,24 +39,26 @@ struct PlotGeometry {
   int timeLabelY;
 };
 
-void DrawPlot(const PlotGeometry& plot) {
-  DrawBox(20, plot.top, 440, plot.bottom, ink8);
-  DrawLine(20, plot.zeroY, 440, plot.zeroY, ink8);
+void DrawPlot(Program& p, const PlotGeometry& plot) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  d.DrawBox(20, plot.top, 440, plot.bottom, c.ink8);
+  d.DrawLine(20, plot.zeroY, 440, plot.zeroY, c.ink8);
   for (int y = plot.top + 10; y <= plot.bottom - 10; y += 10) {
-    DrawLine(21, y, 439, y, ink8, kDotted);
+    d.DrawLine(21, y, 439, y, c.ink8, kDotted);
   }
-  for (int x = 40; x <= 420; x += 20) DrawLine(x, plot.top + 1, x, plot.bottom - 1, ink8, kDotted);
+  for (int x = 40; x <= 420; x += 20) d.DrawLine(x, plot.top + 1, x, plot.bottom - 1, c.ink8, kDotted);
   for (int x = 20; x <= 440; x += 20) {
-    DrawLine(x, plot.zeroY - plot.tickHalf, x, plot.zeroY + plot.tickHalf, ink8);
+    d.DrawLine(x, plot.zeroY - plot.tickHalf, x, plot.zeroY + plot.tickHalf, c.ink8);
   }
   for (const AxisLabel& label : kValueLabels) {
-    DrawText(label.y + plot.labelShift, label.x, ink1, kSmallFont, 1, label.text);
+    d.DrawText(label.x, label.y + plot.labelShift, c.ink1, kSmallFont, 1, label.text);
     if (label.y == 18) {
       // The arrow of the value axis stands between "100" and "80".
-      DrawText(27 + plot.labelShift, 8, ink1, kBoldFont, 1, Text::Code(kArrowUp));
+      d.DrawText(8, 27 + plot.labelShift, c.ink1, kBoldFont, 1, Text::Code(kArrowUp));
     }
   }
-  DrawText(plot.timeLabelY, 420, ink8, kBoldFont, 1,
+  d.DrawText(420, plot.timeLabelY, c.ink8, kBoldFont, 1,
            Text::Codes(std::string(1, kSmallArrowRight) + " t"));
 }
 
@@ -68,9 +68,11 @@ constexpr PlotGeometry kLowerPlot = {230, 450, 340, 2, 220, 340};
 // Canvas row of a spectrum geometry value; far-off values stay far off.
 double Row(float value) { return std::nearbyint(static_cast<double>(value)); }
 
-void DrawKeySymbol(int x, int y, char arrow) {
-  DrawText(y + 2, x + 2, special4, kBoldFont, 1, Text::Code(arrow));
-  DrawText(y, x, special4, kBoldFont, 1, Text::Code(kKeyCap));
+void DrawKeySymbol(Program& p, int x, int y, char arrow) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  d.DrawText(x + 2, y + 2, c.special4, kBoldFont, 1, Text::Code(arrow));
+  d.DrawText(x, y, c.special4, kBoldFont, 1, Text::Code(kKeyCap));
 }
 
 const SeriesItem& ItemOrFirst(int item) {
@@ -80,83 +82,103 @@ const SeriesItem& ItemOrFirst(int item) {
 
 }  // namespace
 
-void DrawSeriesFrame() {
-  FillBox(0, 0, 639, 16, paper7);
-  FillBox(0, 463, 639, 479, paper7);
-  DrawBox(0, 0, 639, 479, ink15);
-  DrawBox(0, 16, 639, 16, ink15);
-  DrawLine(446, 17, 446, 462, ink15);
-  DrawLine(0, 463, 639, 463, ink15);
-  DrawText(466, 555, ink15, kBoldFont, 1, versionTag);
+void DrawSeriesFrame(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  d.FillBox(0, 0, 639, 16, c.paper7);
+  d.FillBox(0, 463, 639, 479, c.paper7);
+  d.DrawBox(0, 0, 639, 479, c.ink15);
+  d.DrawBox(0, 16, 639, 16, c.ink15);
+  d.DrawLine(446, 17, 446, 462, c.ink15);
+  d.DrawLine(0, 463, 639, 463, c.ink15);
+  d.DrawText(555, 466, c.ink15, kBoldFont, 1, versionTag);
 }
 
-void DrawSeriesTitle(int item) {
-  const SeriesItem* data = FindSeriesItem(item);
-  if (data) DrawText(2, data->titleX, ink1, kBoldFont, 1, data->title);
+void OpenTopicScreen(Program& p, double titleX, const Text& title) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  d.SetColours(c.ink8, c.paper7);
+  d.ClearScreen();
+  DrawSeriesFrame(p);
+  d.DrawText(titleX, 2, c.ink1, kBoldFont, 1, title);
 }
 
-void DrawSeriesPlots(int eraseBottomY) {
-  FillBox(20, 17, 442, eraseBottomY, paper7);
-  DrawPlot(kUpperPlot);
-  DrawPlot(kLowerPlot);
+void DrawSeriesPlots(Program& p, int eraseBottomY) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  d.FillBox(20, 17, 442, eraseBottomY, c.paper7);
+  DrawPlot(p, kUpperPlot);
+  DrawPlot(p, kLowerPlot);
 }
 
-void DrawSpectrumPanel() {
-  FillBox(453, 17, 638, spectrumBottom, paper7);
-  DrawText(22, 468, ink15, kSmallFont, 1, "Spektrum der Harmonischen");
-  for (const AxisLabel& label : kOrderLabels) {
-    DrawText(Row(spectrumLabelY), label.x, ink8, kSmallFont, 1, label.text);
-  }
-  DrawBox(460, spectrumTop, 635, spectrumBottom, ink8, kDotted);
-  DrawLine(460, 120, 635, 120, ink8);
-  // The grid has at most one line per 10 rows of the canvas, whatever the geometry.
+void DrawSpectrumGrid(Program& p) {
+  // At most one line per 10 rows of the canvas, whatever geometry another screen left.
   for (int k = 1; k <= kCanvasHeight / 10; ++k) {
-    const float y = spectrumTop + 10.0f * static_cast<float>(k);
-    if (!(y <= spectrumBottom - 10.0f)) break;
-    DrawLine(461, y, 635, y, ink8, kDotted);
+    const float y = p.spectrumTop + 10.0f * static_cast<float>(k);
+    if (!(y <= p.spectrumBottom - 10.0f)) break;
+    p.display.DrawLine(461, y, 635, y, p.colours.ink8, kDotted);
   }
-  for (int x = 470; x <= 630; x += 10) DrawLine(x, 119, x, 121, ink8);
 }
 
-void DrawSeriesAxes() {
-  DrawSeriesPlots(462);
-  DrawSpectrumPanel();
+void DrawSpectrumPanel(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  d.FillBox(453, 17, 638, p.spectrumBottom, c.paper7);
+  d.DrawText(468, 22, c.ink15, kSmallFont, 1, "Spektrum der Harmonischen");
+  for (const AxisLabel& label : kOrderLabels) {
+    d.DrawText(label.x, Row(p.spectrumLabelY), c.ink8, kSmallFont, 1, label.text);
+  }
+  d.DrawBox(460, p.spectrumTop, 635, p.spectrumBottom, c.ink8, kDotted);
+  d.DrawLine(460, 120, 635, 120, c.ink8);
+  DrawSpectrumGrid(p);
+  for (int x = 470; x <= 630; x += 10) d.DrawLine(x, 119, x, 121, c.ink8);
 }
 
-void DrawEditBar() {
-  FillBox(1, 464, 550, 478, paper7);
-  DrawText(466, 5, special4, kBoldFont, 1, "Ändern:");
-  DrawText(466, 60, special4, kBoldFont, 1, "f<>=");
-  DrawKeySymbol(93, 466, kArrowLeft);
-  DrawKeySymbol(108, 466, kArrowRight);
-  DrawText(466, 129, special4, kBoldFont, 1, "Uharm<>");
-  DrawKeySymbol(184, 466, kArrowUp);
-  DrawKeySymbol(199, 466, kArrowDown);
-  DrawText(466, 490, special4, kBoldFont, 1, "<┘=Menü");
-  for (int x : {124, 215, 331, 485, 552}) DrawLine(x, 464, x, 478, ink15);
+void DrawSeriesAxes(Program& p) {
+  DrawSeriesPlots(p, 462);
+  DrawSpectrumPanel(p);
 }
 
-void DrawHarmonicBars(HarmonicSet set, const OrderColours& colours) {
+void DrawEditBar(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  d.FillBox(1, 464, 550, 478, c.paper7);
+  d.DrawText(5, 466, c.special4, kBoldFont, 1, "Ändern:");
+  d.DrawText(60, 466, c.special4, kBoldFont, 1, "f<>=");
+  DrawKeySymbol(p, 93, 466, kArrowLeft);
+  DrawKeySymbol(p, 108, 466, kArrowRight);
+  d.DrawText(129, 466, c.special4, kBoldFont, 1, "Uharm<>");
+  DrawKeySymbol(p, 184, 466, kArrowUp);
+  DrawKeySymbol(p, 199, 466, kArrowDown);
+  d.DrawText(490, 466, c.special4, kBoldFont, 1, "<┘=Menü");
+  for (int x : {124, 215, 331, 485, 552}) d.DrawLine(x, 464, x, 478, c.ink15);
+}
+
+void DrawHarmonicBars(Program& p, HarmonicSet set, const OrderColours& colours) {
+  Display& d = p.display;
   for (int n = 1; n <= kHarmonicCount; n += OrderStep(set)) {
     if (colours[n] == nullptr) continue;
     const float x = 450.0f + 10.0f * static_cast<float>(n);
-    DrawLine(x, 120.0f - harmonicAmplitude[n], x, 120, *colours[n]);
+    d.DrawLine(x, 120.0f - p.harmonicAmplitude[n], x, 120, p.colours[colours[n]]);
   }
 }
 
-void DrawSpectrumBars(int item) {
+void DrawSpectrumBars(Program& p, int item) {
   const SeriesItem& data = ItemOrFirst(item);
-  DrawHarmonicBars(data.set, data.barColours);
+  DrawHarmonicBars(p, data.set, data.barColours);
 }
 
-void DrawSelectionMarker() {
-  const double arrowX = std::nearbyint(10.0f * selectedHarmonic + 447.0f);
-  const double labelX = std::nearbyint(10.0f * selectedHarmonic + 440.0f);
-  DrawText(221, arrowX, ink14, kBoldFont, 1, Text::Code(kArrowUp));
-  DrawText(231, labelX, ink14, kSmallFont, 1, selectedLabel + "H");
+void DrawSelectionMarker(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  const double arrowX = std::nearbyint(10.0f * p.selectedHarmonic + 447.0f);
+  const double labelX = std::nearbyint(10.0f * p.selectedHarmonic + 440.0f);
+  d.DrawText(arrowX, 221, c.ink14, kBoldFont, 1, Text::Code(kArrowUp));
+  d.DrawText(labelX, 231, c.ink14, kSmallFont, 1, p.selectedLabel + "H");
 }
 
-void PlotHarmonicCurves(HarmonicSet set, const OrderColours& curveColours, int sumColour) {
+void PlotHarmonicCurves(Program& p, HarmonicSet set, const OrderColours& curveColours, int sumColour) {
+  Display& d = p.display;
   // The orders with a single curve, gathered once so that a pass does no table walks.
   std::array<int, kHarmonicCount + 1> orders{};
   std::array<int, kHarmonicCount + 1> colours{};
@@ -164,35 +186,38 @@ void PlotHarmonicCurves(HarmonicSet set, const OrderColours& curveColours, int s
   for (int n = 1; n <= kHarmonicCount; n += OrderStep(set)) {
     if (curveColours[n] == nullptr) continue;
     orders[curveCount] = n;
-    colours[curveCount] = *curveColours[n];
+    colours[curveCount] = p.colours[curveColours[n]];
     ++curveCount;
   }
   std::vector<SignalComponent> sum;
-  for (int n = 1; n <= kHarmonicCount; n += OrderStep(set)) sum.push_back({double(n), harmonicAmplitude[n], 0});
-  SetLowerPlotSignal(std::move(sum));
-  SampleSeries(set, [&](const SeriesSample& sample) {
+  for (int n = 1; n <= kHarmonicCount; n += OrderStep(set)) sum.push_back({double(n), p.harmonicAmplitude[n], 0});
+  d.SetLowerPlotSignal(std::move(sum));
+  SampleSeries(p, set, [&](const SeriesSample& sample) {
     for (int k = 0; k < curveCount; ++k) {
-      SetPixel(sample.x, 120.0f + sample.v[orders[k]], colours[k]);
+      d.SetPixel(sample.x, 120.0f + sample.v[orders[k]], colours[k]);
     }
-    SetPixel(sample.x, 340.0f + sample.sum, sumColour);
+    d.SetPixel(sample.x, 340.0f + sample.sum, sumColour);
   });
 }
 
-void PlotSeriesCurves(int item) {
+void PlotSeriesCurves(Program& p, int item) {
+  const ColourRoles& c = p.colours;
   const SeriesItem& data = ItemOrFirst(item);
-  DrawSelectionMarker();
-  PlotHarmonicCurves(data.set, data.curveColours, ink14);
+  DrawSelectionMarker(p);
+  PlotHarmonicCurves(p, data.set, data.curveColours, c.ink14);
 }
 
-void DrawSeriesCycle(int item) {
-  PollKeyTraps();
-  FillBox(447, 220, 635, 240, paper7);
-  PollKeyTraps();
-  DrawSeriesAxes();
-  PollKeyTraps();
-  PlotSeriesCurves(item);
-  PollKeyTraps();
-  DrawSpectrumBars(item);
+void DrawSeriesCycle(Program& p, int item) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  d.PollKeyTraps();
+  d.FillBox(447, 220, 635, 240, c.paper7);
+  d.PollKeyTraps();
+  DrawSeriesAxes(p);
+  d.PollKeyTraps();
+  PlotSeriesCurves(p, item);
+  d.PollKeyTraps();
+  DrawSpectrumBars(p, item);
 }
 
 }  // namespace fourierlab

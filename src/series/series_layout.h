@@ -6,34 +6,39 @@
 
 namespace fourierlab {
 
+struct Program;
+
 // The series items: 1 square, 2 flat sawtooth, 3 steep sawtooth, 4 triangle.
 
 // Title band, bottom band, outer box, dividers and the version tag.
-void DrawSeriesFrame();
-// The title of `item` in the title band.
-void DrawSeriesTitle(int item);
+void DrawSeriesFrame(Program& p);
+// A topic screen from nothing: the colours of the topic screens, a cleared canvas, the
+// frame and `title` in the title band from x = titleX.
+void OpenTopicScreen(Program& p, double titleX, const Text& title);
 // Both plots and the spectrum panel: DrawSeriesPlots(462), then DrawSpectrumPanel().
-void DrawSeriesAxes();
+void DrawSeriesAxes(Program& p);
 // Erases (20, 17)-(442, eraseBottomY) and draws both plot frames, grids and labels.
-void DrawSeriesPlots(int eraseBottomY = 462);
+void DrawSeriesPlots(Program& p, int eraseBottomY = 462);
 // The spectrum panel from spectrumLabelY, spectrumTop and spectrumBottom.
-void DrawSpectrumPanel();
+void DrawSpectrumPanel(Program& p);
+// The dotted lines every 10 rows inside the spectrum box, from spectrumTop to spectrumBottom.
+void DrawSpectrumGrid(Program& p);
 // The key help in the bottom band (Left/Right, Up/Down, RETURN).
-void DrawEditBar();
+void DrawEditBar(Program& p);
 
 // The bars of the item's harmonic set from harmonicAmplitude.
-void DrawSpectrumBars(int item);
+void DrawSpectrumBars(Program& p, int item);
 // Bars at x = 450 + 10·n from y = 120 - harmonicAmplitude[n] to 120 for the orders of
 // `set` that have a colour in `colours`.
-void DrawHarmonicBars(HarmonicSet set, const OrderColours& colours);
+void DrawHarmonicBars(Program& p, HarmonicSet set, const OrderColours& colours);
 // The up arrow at (10·selectedHarmonic + 447, 221) and selectedLabel + "H" under it.
-void DrawSelectionMarker();
+void DrawSelectionMarker(Program& p);
 // The selection marker and every sample point of the item.
-void PlotSeriesCurves(int item);
+void PlotSeriesCurves(Program& p, int item);
 // Every sample point: the single curves that have a colour in `curveColours`, then the
 // sum in `sumColour`, one SetPixel each, unclipped.
-void PlotHarmonicCurves(HarmonicSet set, const OrderColours& curveColours, int sumColour);
+void PlotHarmonicCurves(Program& p, HarmonicSet set, const OrderColours& curveColours, int sumColour);
 // One redraw cycle of `item`: marker strip erased, axes, curves, bars.
-void DrawSeriesCycle(int item);
+void DrawSeriesCycle(Program& p, int item);
 
 }  // namespace fourierlab

@@ -1,6 +1,6 @@
 #include "series/series_model.h"
 
-#include "app/colour_roles.h"
+#include "state/program.h"
 
 namespace fourierlab {
 
@@ -17,28 +17,30 @@ constexpr const char* kTriangleTitle =
 
 // Curve colours of the odd-order screens and of the sawtooths (orders without a colour
 // enter the sum only).
-constexpr OrderColours kSquareCurves = {nullptr, &ink4, nullptr, &ink1, nullptr, &ink2,
-                                        nullptr, &ink3, nullptr, &ink5, nullptr, &ink12,
-                                        nullptr, &ink9, nullptr, nullptr, nullptr, nullptr};
-constexpr OrderColours kSawtoothCurves = {nullptr, &ink4, &ink1, &ink2, &ink3, &ink5,
-                                          &ink6,   &ink8, &ink9, &ink12, nullptr, nullptr,
+constexpr OrderColours kSquareCurves = {nullptr, &ColourRoles::ink4, nullptr, &ColourRoles::ink1, nullptr, &ColourRoles::ink2,
+                                        nullptr, &ColourRoles::ink3, nullptr, &ColourRoles::ink5, nullptr, &ColourRoles::ink12,
+                                        nullptr, &ColourRoles::ink9, nullptr, nullptr, nullptr, nullptr};
+constexpr OrderColours kSawtoothCurves = {nullptr, &ColourRoles::ink4, &ColourRoles::ink1, &ColourRoles::ink2, &ColourRoles::ink3, &ColourRoles::ink5,
+                                          &ColourRoles::ink6,   &ColourRoles::ink8, &ColourRoles::ink9, &ColourRoles::ink12, nullptr, nullptr,
                                           nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-constexpr OrderColours kTriangleCurves = {nullptr, &ink4, nullptr, &ink1, nullptr, &ink2,
-                                          nullptr, &ink3, nullptr, &ink5, nullptr, &ink6,
-                                          nullptr, &ink12, nullptr, &ink9, nullptr, &ink8};
+constexpr OrderColours kTriangleCurves = {nullptr, &ColourRoles::ink4, nullptr, &ColourRoles::ink1, nullptr, &ColourRoles::ink2,
+                                          nullptr, &ColourRoles::ink3, nullptr, &ColourRoles::ink5, nullptr, &ColourRoles::ink6,
+                                          nullptr, &ColourRoles::ink12, nullptr, &ColourRoles::ink9, nullptr, &ColourRoles::ink8};
 
-constexpr OrderColours kSquareBars = {nullptr, &ink4, nullptr, &ink1, nullptr, &ink2,
-                                      nullptr, &ink3, nullptr, &ink5, nullptr, &ink12,
-                                      nullptr, &ink9, nullptr, &ink15, nullptr, &ink14};
-constexpr OrderColours kFlatSawtoothBars = {nullptr, &ink4,  &ink1,  &ink2,  &ink3,  &ink5,
-                                            &ink6,   &ink8,  &ink9,  &ink12, &ink14, &ink13,
-                                            &ink12,  &ink11, &ink10, &ink14, &ink9,  &ink12};
-constexpr OrderColours kSteepSawtoothBars = {nullptr, &ink4,  &ink1,  &ink2,  &ink3,  &ink5,
-                                             &ink6,   &ink8,  &ink9,  &ink12, &ink14, &ink13,
-                                             &ink12,  &ink11, &ink10, &ink14, &ink9,  &ink8};
-constexpr OrderColours kTriangleBars = {nullptr, &ink4, nullptr, &ink1, nullptr, &ink2,
-                                        nullptr, &ink3, nullptr, &ink5, nullptr, &ink6,
-                                        nullptr, &ink12, nullptr, &ink9, nullptr, &ink8};
+constexpr OrderColours kSquareBars = {nullptr, &ColourRoles::ink4, nullptr, &ColourRoles::ink1, nullptr, &ColourRoles::ink2,
+                                      nullptr, &ColourRoles::ink3, nullptr, &ColourRoles::ink5, nullptr, &ColourRoles::ink12,
+                                      nullptr, &ColourRoles::ink9, nullptr, &ColourRoles::ink15, nullptr, &ColourRoles::ink14};
+constexpr OrderColours kFlatSawtoothBars = {nullptr, &ColourRoles::ink4,  &ColourRoles::ink1,  &ColourRoles::ink2,  &ColourRoles::ink3,  &ColourRoles::ink5,
+                                            &ColourRoles::ink6,   &ColourRoles::ink8,  &ColourRoles::ink9,  &ColourRoles::ink12, &ColourRoles::ink14, &ColourRoles::ink13,
+                                            &ColourRoles::ink12,  &ColourRoles::ink11, &ColourRoles::ink10, &ColourRoles::ink14, &ColourRoles::ink9,  &ColourRoles::ink12};
+constexpr OrderColours kSteepSawtoothBars = {nullptr, &ColourRoles::ink4,  &ColourRoles::ink1,  &ColourRoles::ink2,  &ColourRoles::ink3,  &ColourRoles::ink5,
+                                             &ColourRoles::ink6,   &ColourRoles::ink8,  &ColourRoles::ink9,  &ColourRoles::ink12, &ColourRoles::ink14, &ColourRoles::ink13,
+                                             &ColourRoles::ink12,  &ColourRoles::ink11, &ColourRoles::ink10, &ColourRoles::ink14, &ColourRoles::ink9,  &ColourRoles::ink8};
+constexpr OrderColours kTriangleBars = {nullptr, &ColourRoles::ink4, nullptr, &ColourRoles::ink1, nullptr, &ColourRoles::ink2,
+                                        nullptr, &ColourRoles::ink3, nullptr, &ColourRoles::ink5, nullptr, &ColourRoles::ink6,
+                                        nullptr, &ColourRoles::ink12, nullptr, &ColourRoles::ink9, nullptr, &ColourRoles::ink8};
+
+void SetAmplitudesReciprocal(Program& p) { p.SetAmplitudesReciprocal(); }
 
 const SeriesItem kSeriesItems[] = {
     {HarmonicSet::OddOrders, 2, 100, SetAmplitudesReciprocal, false, false, 40, kSquareTitle,
@@ -60,26 +62,26 @@ const SeriesItem* FindSeriesItem(int item) {
   return &kSeriesItems[item - kFirstSeriesItem];
 }
 
-void SetAmplitudesAlternating() {
-  harmonicAmplitude[1] = baseAmplitude;
+void SetAmplitudesAlternating(Program& p) {
+  p.harmonicAmplitude[1] = p.baseAmplitude;
   for (int n = 2; n <= kHarmonicCount; ++n) {
-    const float value = baseAmplitude / static_cast<float>(n);
-    harmonicAmplitude[n] = n % 2 == 1 ? value : -value;
+    const float value = p.baseAmplitude / static_cast<float>(n);
+    p.harmonicAmplitude[n] = n % 2 == 1 ? value : -value;
   }
 }
 
-void SetAmplitudesInverseSquare() {
-  harmonicAmplitude[1] = baseAmplitude;
+void SetAmplitudesInverseSquare(Program& p) {
+  p.harmonicAmplitude[1] = p.baseAmplitude;
   float sign = -1;
   for (int n = 3; n <= kHarmonicCount; n += 2) {
-    harmonicAmplitude[n] = sign * (baseAmplitude / static_cast<float>(n * n));
+    p.harmonicAmplitude[n] = sign * (p.baseAmplitude / static_cast<float>(n * n));
     sign = -sign;
   }
 }
 
-void DerivePhases() {
+void DerivePhases(Program& p) {
   for (int n = 1; n <= kHarmonicCount; ++n) {
-    harmonicPhase[n] = harmonicAmplitude[n] < 0 ? 180.0f : 0.0f;
+    p.harmonicPhase[n] = p.harmonicAmplitude[n] < 0 ? 180.0f : 0.0f;
   }
 }
 

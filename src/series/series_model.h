@@ -7,8 +7,9 @@
 #include <array>
 #include <cmath>
 
-#include "app/program_state.h"
+#include "state/program.h"
 #include "display/display.h"
+#include "state/program.h"
 
 namespace fourierlab {
 
@@ -23,14 +24,14 @@ int OrderStep(HarmonicSet set);
 
 // Colour roles by order (index 1 to 17, index 0 unused); nullptr means "not drawn". The
 // entries point at the role variables, so a change of colour scheme shows at once.
-using OrderColours = std::array<const int*, kHarmonicCount + 1>;
+using OrderColours = std::array<ColourRole, kHarmonicCount + 1>;
 
 // Everything by which the four series screens differ.
 struct SeriesItem {
   HarmonicSet set;
   float selectionStep;
   float baseAmplitude;
-  void (*setAmplitudes)();  // the amplitude rule, run on entry
+  void (*setAmplitudes)(Program&);  // the amplitude rule, run on entry
   bool fineSteps;           // Up/Down use the fine steps (triangle)
   bool trapsF12;            // F12 runs the brand-line pause (steep sawtooth only)
   int titleX;
@@ -46,11 +47,11 @@ inline constexpr int kLastSeriesItem = 4;
 const SeriesItem* FindSeriesItem(int item);
 
 // harmonicAmplitude[1] = Uo; odd n: Uo / n, even n: -Uo / n (Uo = baseAmplitude).
-void SetAmplitudesAlternating();
+void SetAmplitudesAlternating(Program& p);
 // harmonicAmplitude[1] = Uo; odd n from 3: Uo / n² alternating from minus; even untouched.
-void SetAmplitudesInverseSquare();
+void SetAmplitudesInverseSquare(Program& p);
 // harmonicPhase[n] = 180 where harmonicAmplitude[n] < 0, else 0, for n = 1 to 17.
-void DerivePhases();
+void DerivePhases(Program& p);
 
 // Sampling of the time axis: t in degrees of the fundamental from 0 in single-precision
 // steps of 0.2 while t <= 630, which gives 3150 samples, the last at t = 629.82.
@@ -80,16 +81,16 @@ struct SeriesSample {
 // key-trap poll point before every sample, so a cursor key pressed during a pass changes
 // the rest of the pass. A template, so that the plotting is compiled into the loop.
 template <typename Plot>
-void SampleSeries(HarmonicSet set, Plot&& plot) {
+void SampleSeries(Program& p, HarmonicSet set, Plot&& plot) {
   const int orderStep = OrderStep(set);
   SeriesSample sample{};
   for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees) {
-    PollKeyTraps();
+    p.display.PollKeyTraps();
     sample.t = t;
     sample.x = SampleX(t);
     float sum = 0;
     for (int n = 1; n <= kHarmonicCount; n += orderStep) {
-      const float v = -harmonicAmplitude[n] * HarmonicSine(t, n);
+      const float v = -p.harmonicAmplitude[n] * HarmonicSine(t, n);
       sample.v[n] = v;
       sum += v;
     }
@@ -101,9 +102,9 @@ void SampleSeries(HarmonicSet set, Plot&& plot) {
 // The bare time sweep of SampleSeries for screens with their own curve rules: calls
 // `step(float t)` for each of the 3150 samples, with a poll point before each.
 template <typename Step>
-void SweepSampleTimes(Step&& step) {
+void SweepSampleTimes(Display& d, Step&& step) {
   for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees) {
-    PollKeyTraps();
+    d.PollKeyTraps();
     step(t);
   }
 }

@@ -1,5 +1,6 @@
-#include "app/colour_roles.h"
-#include "app/program_state.h"
+#include "screens/brand_line.h"
+#include "screens/topic_loop.h"
+#include "state/program.h"
 #include "app/topics.h"
 #include "display/display.h"
 #include "series/formula_panels.h"
@@ -11,50 +12,40 @@ namespace fourierlab {
 
 namespace {
 
-void BindCursorKeys(const SeriesItem& data) {
-  TrapKey(trap::Up, data.fineSteps ? RaiseAmplitudeFine : RaiseAmplitude);
-  TrapKey(trap::Left, SelectPreviousHarmonic);
-  TrapKey(trap::Right, SelectNextHarmonic);
-  TrapKey(trap::Down, data.fineSteps ? LowerAmplitudeFine : LowerAmplitude);
-  for (int key : {trap::Up, trap::Left, trap::Right, trap::Down}) EnableKeyTrap(key);
+void BindCursorKeys(Program& p, const SeriesItem& data) {
+  Display& d = p.display;
+  const bool fine = data.fineSteps;
+  d.TrapKey(trap::Up, [&p, fine] { fine ? RaiseAmplitudeFine(p) : RaiseAmplitude(p); });
+  d.TrapKey(trap::Left, [&p] { SelectPreviousHarmonic(p); });
+  d.TrapKey(trap::Right, [&p] { SelectNextHarmonic(p); });
+  d.TrapKey(trap::Down, [&p, fine] { fine ? LowerAmplitudeFine(p) : LowerAmplitude(p); });
+  for (int key : {trap::Up, trap::Left, trap::Right, trap::Down}) d.EnableKeyTrap(key);
   if (data.trapsF12) {
-    TrapKey(trap::F12, BrandLinePause);
-    EnableKeyTrap(trap::F12);
+    d.TrapKey(trap::F12, [&p] { BrandLinePause(p); });
+    d.EnableKeyTrap(trap::F12);
   } else {
     // F12 acts like any other key here and leaves the screen.
-    DisableKeyTrap(trap::F12);
+    d.DisableKeyTrap(trap::F12);
   }
 }
 
 }  // namespace
 
-void RunSeriesScreen(int item) {
+void RunSeriesScreen(Program& p, int item) {
+  Display& d = p.display;
   const SeriesItem* data = FindSeriesItem(item);
   if (!data) return;
 
-  BindCursorKeys(*data);
-  selectionStep = data->selectionStep;
-  baseAmplitude = data->baseAmplitude;
-  SetColours(ink8, paper7);
-  ClearScreen();
-  DrawSeriesFrame();
-  DrawSeriesTitle(item);
-  data->setAmplitudes();
-  DrawSeriesFormula(item);
-  DrawEditBar();
+  BindCursorKeys(p, *data);
+  p.selectionStep = data->selectionStep;
+  p.baseAmplitude = data->baseAmplitude;
+  OpenTopicScreen(p, data->titleX, data->title);
+  data->setAmplitudes(p);
+  DrawSeriesFormula(p, item);
+  DrawEditBar(p);
 
-  for (;;) {
-    DrawSeriesCycle(item);
-    WaitForKeyPress();
-    PollKeyTraps();
-    if (KeyWaiting()) {
-      // Keys typed ahead are dropped so that the menu does not act on them.
-      while (!ReadKey().empty()) {
-      }
-      return;
-    }
-    DrawLiveFormula(item);
-  }
+  RunTopicLoop(d, {.drawPass = [&] { DrawSeriesCycle(p, item); },
+                   .drawLivePanel = [&] { DrawLiveFormula(p, item); }});
 }
 
 }  // namespace fourierlab

@@ -1,7 +1,10 @@
 // Menu key 6: the product of two typed harmonics, which splits into a component of the
 // sum and one of the difference of their orders.
-#include "app/colour_roles.h"
-#include "app/program_state.h"
+#include <array>
+
+#include "screens/brand_line.h"
+#include "screens/topic_loop.h"
+#include "state/program.h"
 #include "app/topics.h"
 #include "display/font.h"
 #include "series/series_layout.h"
@@ -11,80 +14,66 @@
 namespace fourierlab {
 namespace {
 
-constexpr float kAmplitudeLimit = 100;
-
-// H1 and H2 change when their order is the selected one; equal orders change together.
-// Only the limit in the direction of the step applies.
-void ChangeFactorAmplitudes(float delta) {
-  constexpr double kRowY[] = {0, 266, 278};
-  for (int k = 1; k <= 2; ++k) {
-    SeriesTerm& term = Term(k);
-    if (term.order != selectedHarmonic) continue;
-    term.amplitude += delta;
-    if (delta > 0 && term.amplitude > kAmplitudeLimit) term.amplitude = kAmplitudeLimit;
-    if (delta < 0 && term.amplitude < -kAmplitudeLimit) term.amplitude = -kAmplitudeLimit;
-    const double y = kRowY[k];
-    FillBox(492, y, 512, y + 11, paper7);
-    DrawText(y, 492, ink8, kSmallFont, 1, FormatNumber("###", term.amplitude));
-  }
+// The amplitudes of H1 and H2 in the formula rows.
+void ChangeFactorAmplitudes(Program& p, float delta) {
+  StepSelectedAmplitudes(p, 2, delta, [&p](int k, const SeriesTerm& term) {
+    constexpr std::array<double, 3> kRowY = {0, 266, 278};
+    const double y = kRowY[static_cast<std::size_t>(k)];
+    p.display.FillBox(492, y, 512, y + 11, p.colours.paper7);
+    p.display.DrawText(492, y, p.colours.ink8, kSmallFont, 1, FormatNumber("###", term.amplitude));
+  });
 }
 
-void RunProductLoop() {
-  TrapKey(trap::Left, SelectPreviousTerm);
-  TrapKey(trap::Right, SelectNextTerm);
-  TrapKey(trap::Up, RaiseFactorAmplitude);
-  TrapKey(trap::Down, LowerFactorAmplitude);
-  TrapKey(trap::F12, BrandLinePause);
-  for (int key : {trap::Left, trap::Right, trap::Up, trap::Down, trap::F12}) EnableKeyTrap(key);
-  for (;;) {
-    DrawProductPass();
-    SetColours(ink15);
-    WaitForKeyPress();
-    PollKeyTraps();
-    if (KeyWaiting()) {
-      // Keys typed ahead (and the key that ended the F12 pause) must not reach the menu.
-      while (KeyWaiting()) ReadKey();
-      return;
-    }
-    UpdateProductAmplitude();
-  }
+void RunProductLoop(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  BindTermKeys(p, [&p] { RaiseFactorAmplitude(p); }, [&p] { LowerFactorAmplitude(p); });
+  d.TrapKey(trap::F12, [&p] { BrandLinePause(p); });
+  d.EnableKeyTrap(trap::F12);
+  // The key that ended an F12 pause is dropped with the keys typed ahead.
+  RunTopicLoop(d, {.drawPass =
+                       [&] {
+                         DrawProductPass(p);
+                         d.SetColours(c.ink15);
+                       },
+                   .drawLivePanel = [&] { UpdateProductAmplitude(p); }});
 }
 
 }  // namespace
 
-void DrawProductPass() {
-  PollKeyTraps();
-  FillBox(447, 220, 635, 240, paper7);
-  PollKeyTraps();
-  DrawProductAxes();
-  DrawTermMarker(5, 452, 445);
-  PollKeyTraps();
-  DrawProductCurves();
-  PollKeyTraps();
-  DrawProductBars();
-  DrawProductNotes();
+void DrawProductPass(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  d.PollKeyTraps();
+  d.FillBox(447, 220, 635, 240, c.paper7);
+  d.PollKeyTraps();
+  DrawProductAxes(p);
+  DrawTermMarker(p, 5, 452, 445);
+  d.PollKeyTraps();
+  DrawProductCurves(p);
+  d.PollKeyTraps();
+  DrawProductBars(p);
+  DrawProductNotes(p);
 }
 
-void RaiseFactorAmplitude() { ChangeFactorAmplitudes(1); }
+void RaiseFactorAmplitude(Program& p) { ChangeFactorAmplitudes(p, 1); }
 
-void LowerFactorAmplitude() { ChangeFactorAmplitudes(-1); }
+void LowerFactorAmplitude(Program& p) { ChangeFactorAmplitudes(p, -1); }
 
-void MultiplicationScreen() {
-  selectionIndex = 1;
-  termCount = 2;
-  SetColours(ink8, paper7);
-  ClearScreen();
-  DrawSeriesFrame();
-  DrawText(2, 110, ink1, kBoldFont, 1,
-           " >>>>>       Multiplikative Mischung von Sinuskurven        <<<<< ");
-  DrawProductAxes();
-  if (!RunProductDialogue()) return;
-  selectedHarmonic = Term(1).order;
-  selectedLabel = NumberToText(selectedHarmonic);
-  DrawProductFormula();
-  DrawEditBar();
-  SetColours(ink14);
-  RunProductLoop();
+void MultiplicationScreen(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  p.selectionIndex = 1;
+  p.termCount = 2;
+  OpenTopicScreen(p, 110, " >>>>>       Multiplikative Mischung von Sinuskurven        <<<<< ");
+  DrawProductAxes(p);
+  if (!RunProductDialogue(p)) return;
+  p.selectedHarmonic = p.Term(1).order;
+  p.selectedLabel = NumberToText(p.selectedHarmonic);
+  DrawProductFormula(p);
+  DrawEditBar(p);
+  d.SetColours(c.ink14);
+  RunProductLoop(p);
 }
 
 }  // namespace fourierlab

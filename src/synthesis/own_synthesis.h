@@ -4,24 +4,26 @@
 
 namespace fourierlab {
 
+struct Program;
+
 // The input dialogue: up to six terms, each drawn as soon as it is complete. Ends on an
 // order of 0 (or an empty line) or after the sixth term; lowers termCount when it ends
 // early after the first term.
-void RunSynthesisDialogue();
+void RunSynthesisDialogue(Program& p);
 
 // The bar of every term whose order is not 0, each in its own colour.
-void DrawTermBars();
+void DrawTermBars(Program& p);
 // Erases the lower window, draws its frame, grid and labels and the sum of all six terms.
-void RedrawSumWindow();
+void RedrawSumWindow(Program& p);
 // One pass of the interactive phase: lower ticks and labels, all six curves, the sum, and
 // the note beside the lower window.
-void DrawSynthesisPlot();
+void DrawSynthesisPlot(Program& p);
 
 // One full pass of the interactive phase: marker, axes, bars and DrawSynthesisPlot.
-void DrawSynthesisPass();
+void DrawSynthesisPass(Program& p);
 
 // Up and Down: every term whose order equals selectedHarmonic, by 1 within -100 to 100.
-void RaiseTermAmplitude();
-void LowerTermAmplitude();
+void RaiseTermAmplitude(Program& p);
+void LowerTermAmplitude(Program& p);
 
 }  // namespace fourierlab

@@ -1,7 +1,7 @@
 // Menu key 5: Fourier synthesis from up to six harmonics that the user types in, then
 // picked with Left and Right and changed with Up and Down.
-#include "app/colour_roles.h"
-#include "app/program_state.h"
+#include "screens/topic_loop.h"
+#include "state/program.h"
 #include "app/topics.h"
 #include "display/font.h"
 #include "series/series_layout.h"
@@ -11,76 +11,56 @@
 namespace fourierlab {
 namespace {
 
-constexpr float kAmplitudeLimit = 100;
-
-// Every term of the selected order changes, so two terms of the same order move together.
-// Only the limit in the direction of the step applies: a typed amplitude beyond the other
-// limit walks back step by step.
-void ChangeTermAmplitudes(float delta) {
-  for (int k = 1; k <= kTermCount; ++k) {
-    SeriesTerm& term = Term(k);
-    if (term.order != selectedHarmonic) continue;
-    term.amplitude += delta;
-    if (delta > 0 && term.amplitude > kAmplitudeLimit) term.amplitude = kAmplitudeLimit;
-    if (delta < 0 && term.amplitude < -kAmplitudeLimit) term.amplitude = -kAmplitudeLimit;
-    SetColours(ink15);
-    MoveCursor(18 + k, 59);
-    PrintFormatted("####", term.amplitude, false);
-  }
+// The amplitude column of the series rows on the text grid.
+void ChangeTermAmplitudes(Program& p, float delta) {
+  StepSelectedAmplitudes(p, kTermCount, delta, [&p](int k, const SeriesTerm& term) {
+    p.display.SetColours(p.colours.ink15);
+    p.display.MoveCursor(18 + k, 59);
+    p.display.PrintFormatted("####", term.amplitude, false);
+  });
 }
 
-void RunSynthesisLoop() {
-  TrapKey(trap::Left, SelectPreviousTerm);
-  TrapKey(trap::Right, SelectNextTerm);
-  TrapKey(trap::Up, RaiseTermAmplitude);
-  TrapKey(trap::Down, LowerTermAmplitude);
-  for (int key : {trap::Left, trap::Right, trap::Up, trap::Down}) EnableKeyTrap(key);
-  for (;;) {
-    DrawSynthesisPass();
-    SetColours(ink15);
-    WaitForKeyPress();
-    PollKeyTraps();
-    if (KeyWaiting()) {
-      // Keys typed ahead must not reach the menu.
-      while (KeyWaiting()) ReadKey();
-      return;
-    }
-  }
+void RunSynthesisLoop(Program& p) {
+  BindTermKeys(p, [&p] { RaiseTermAmplitude(p); }, [&p] { LowerTermAmplitude(p); });
+  RunTopicLoop(p.display, {.drawPass = [&p] {
+    DrawSynthesisPass(p);
+    p.display.SetColours(p.colours.ink15);
+  }});
 }
 
 }  // namespace
 
-void DrawSynthesisPass() {
-  PollKeyTraps();
-  FillBox(447, 220, 635, 240, paper7);
-  DrawTermMarker(10, 447, 440);
-  PollKeyTraps();
-  DrawSeriesAxes();
-  PollKeyTraps();
-  DrawTermBars();
-  PollKeyTraps();
-  DrawSynthesisPlot();
+void DrawSynthesisPass(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  d.PollKeyTraps();
+  d.FillBox(447, 220, 635, 240, c.paper7);
+  DrawTermMarker(p, 10, 447, 440);
+  d.PollKeyTraps();
+  DrawSeriesAxes(p);
+  d.PollKeyTraps();
+  DrawTermBars(p);
+  d.PollKeyTraps();
+  DrawSynthesisPlot(p);
 }
 
-void RaiseTermAmplitude() { ChangeTermAmplitudes(1); }
+void RaiseTermAmplitude(Program& p) { ChangeTermAmplitudes(p, 1); }
 
-void LowerTermAmplitude() { ChangeTermAmplitudes(-1); }
+void LowerTermAmplitude(Program& p) { ChangeTermAmplitudes(p, -1); }
 
-void OwnSynthesisScreen() {
-  selectionIndex = 1;
-  termCount = kTermCount;
-  SetColours(ink8, paper7);
-  ClearScreen();
-  DrawSeriesFrame();
-  DrawText(2, 90, ink1, kBoldFont, 1,
-           " >>>>>       Fourier-Synthese nach individuellen Vorgaben       <<<<< ");
-  DrawSeriesAxes();
-  RunSynthesisDialogue();
-  selectedHarmonic = Term(1).order;
-  selectedLabel = NumberToText(selectedHarmonic);
-  DrawEditBar();
-  SetColours(ink14);
-  RunSynthesisLoop();
+void OwnSynthesisScreen(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  p.selectionIndex = 1;
+  p.termCount = kTermCount;
+  OpenTopicScreen(p, 90, " >>>>>       Fourier-Synthese nach individuellen Vorgaben       <<<<< ");
+  DrawSeriesAxes(p);
+  RunSynthesisDialogue(p);
+  p.selectedHarmonic = p.Term(1).order;
+  p.selectedLabel = NumberToText(p.selectedHarmonic);
+  DrawEditBar(p);
+  d.SetColours(c.ink14);
+  RunSynthesisLoop(p);
 }
 
 }  // namespace fourierlab

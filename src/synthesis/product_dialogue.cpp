@@ -2,7 +2,7 @@
 // H2, each read in one field under a prompt beside the lower window.
 #include <string>
 
-#include "app/colour_roles.h"
+#include "state/program.h"
 #include "display/font.h"
 #include "synthesis/multiplication.h"
 #include "synthesis/series_terms.h"
@@ -13,93 +13,104 @@ namespace {
 constexpr int kInputRow = 28;
 constexpr int kInputColumn = 66;
 
-void ShowPrompt(const std::string& line1, const char* line2, const char* line3, const char* line4) {
-  FillBox(454, 380, 638, 462, paper7);
-  DrawText(380, 455, ink14, kBoldFont, 1, line1);
-  DrawText(392, 455, ink14, kBoldFont, 1, line2);
-  DrawText(404, 455, ink14, kBoldFont, 1, line3);
-  DrawText(416, 455, ink14, kBoldFont, 1, line4);
-  DrawBox(510, 430, 560, 449, ink15);
+void ShowPrompt(Program& p, const std::string& line1, const char* line2, const char* line3, const char* line4) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  d.FillBox(454, 380, 638, 462, c.paper7);
+  d.DrawText(455, 380, c.ink14, kBoldFont, 1, line1);
+  d.DrawText(455, 392, c.ink14, kBoldFont, 1, line2);
+  d.DrawText(455, 404, c.ink14, kBoldFont, 1, line3);
+  d.DrawText(455, 416, c.ink14, kBoldFont, 1, line4);
+  d.DrawBox(510, 430, 560, 449, c.ink15);
 }
 
-void ShowOrderPrompt() {
-  ShowPrompt("Welche Harmonische ?", "1 bis max. 18 eingeben", "oder auch 2.5 möglich.",
+void ShowOrderPrompt(Program& p) {
+  ShowPrompt(p, "Welche Harmonische ?", "1 bis max. 18 eingeben", "oder auch 2.5 möglich.",
              "=> 0 oder <┘ = Ende");
 }
 
-void ShowPhasePrompt() {
-  orderText = FormatNumber("##.", currentOrder);
-  ShowPrompt("Phasenlage der " + orderText + "Harmon.", "0° bis +-180° möglich,",
+void ShowPhasePrompt(Program& p) {
+  p.orderText = FormatNumber("##.", p.currentOrder);
+  ShowPrompt(p, "Phasenlage der " + p.orderText + "Harmon.", "0° bis +-180° möglich,",
              "z.B. 45 ; 90 -60 ; 180 o.a.", "=>      RETURN <┘ = 0°");
 }
 
-void ShowAmplitudePrompt() {
-  ShowPrompt("Amplitude der" + orderText + "Harmon.?", "Werte von 0 bis 50 ",
+void ShowAmplitudePrompt(Program& p) {
+  ShowPrompt(p, "Amplitude der" + p.orderText + "Harmon.?", "Werte von 0 bis 50 ",
              "eingeben.             ", "=> 0 oder <┘ = 0 V.");
 }
 
-float ReadInput() {
-  SetColours(ink15);
-  MoveCursor(kInputRow, kInputColumn);
-  const float value = InputNumber("?");
+float ReadInput(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  d.SetColours(c.ink15);
+  d.MoveCursor(kInputRow, kInputColumn);
+  const float value = d.InputNumber("?");
   // F1 or F2 pressed while the line was typed show their page now.
-  PollKeyTraps();
+  d.PollKeyTraps();
   return value;
 }
 
-void DrawFormulaValue(double y, double x, const char* pattern, float value) {
-  DrawText(y, x, ink8, kSmallFont, 1, FormatNumber(pattern, value));
+void DrawFormulaValue(Program& p, double y, double x, const char* pattern, float value) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  d.DrawText(x, y, c.ink8, kSmallFont, 1, FormatNumber(pattern, value));
 }
 
 // Reads factor k (1 or 2) into its formula row at `rowY`; false when its order is 0.
-bool ReadFactor(int k, double rowY, const int* colourRole) {
-  SeriesTerm& term = Term(k);
-  ShowOrderPrompt();
-  term.order = ReadInput();
-  currentOrder = term.order;
-  DrawFormulaValue(rowY, 544, "##.#", term.order);
+bool ReadFactor(Program& p, int k, double rowY, ColourRole colourRole) {
+  Display& d = p.display;
+  SeriesTerm& term = p.Term(k);
+  ShowOrderPrompt(p);
+  term.order = ReadInput(p);
+  p.currentOrder = term.order;
+  DrawFormulaValue(p, rowY, 544, "##.#", term.order);
   if (term.order == 0) return false;
 
-  ShowPhasePrompt();
-  term.phaseDegrees = ReadInput();
+  ShowPhasePrompt(p);
+  term.phaseDegrees = ReadInput(p);
   term.phaseShift = PhaseShiftOf(term.phaseDegrees, term.order);
-  DrawFormulaValue(rowY, 586, "###", term.phaseDegrees);
+  DrawFormulaValue(p, rowY, 586, "###", term.phaseDegrees);
 
-  ShowAmplitudePrompt();
-  term.amplitude = ReadInput();
-  DrawFormulaValue(rowY, 492, "###", term.amplitude);
+  ShowAmplitudePrompt(p);
+  term.amplitude = ReadInput(p);
+  DrawFormulaValue(p, rowY, 492, "###", term.amplitude);
 
   // This screen draws H1 and H2 in colours of its own.
-  currentHarmonic = term;
-  currentHarmonic.colourRole = colourRole;
-  PlotHarmonicCurve(CurveShape::Cosine);
-  SetColours(*colourRole);
-  DrawTermBar(term, kProductBars, *colourRole);
+  p.currentHarmonic = term;
+  p.currentHarmonic.colourRole = colourRole;
+  PlotHarmonicCurve(p, CurveShape::Cosine);
+  d.SetColours(p.colours[colourRole]);
+  DrawTermBar(p, term, kProductBars, p.colours[colourRole]);
   return true;
 }
 
-void ShowFunctionRows() {
-  FillBox(1, 464, 550, 478, paper7);
-  DrawText(466, 5, special4, kBoldFont, 1, "Geben Sie nun Ihre Werte ein !");
-  DrawText(240, 455, ink8, kBoldFont, 1, "Mathemathische Funktion:");
-  DrawText(254, 455, ink8, kSmallFont, 1, "u(t) =A1cos(H1wt)∙A2cos(H2wt)=");
-  DrawText(266, 456, ink8, kSmallFont, 1, "     =     ∙cos     wt+    °");
-  DrawText(278, 456, ink8, kSmallFont, 1, "     ∙     ∙cos     wt+    °");
+void ShowFunctionRows(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  d.FillBox(1, 464, 550, 478, c.paper7);
+  d.DrawText(5, 466, c.special4, kBoldFont, 1, "Geben Sie nun Ihre Werte ein !");
+  d.DrawText(455, 240, c.ink8, kBoldFont, 1, "Mathemathische Funktion:");
+  d.DrawText(455, 254, c.ink8, kSmallFont, 1, "u(t) =A1cos(H1wt)∙A2cos(H2wt)=");
+  d.DrawText(456, 266, c.ink8, kSmallFont, 1, "     =     ∙cos     wt+    °");
+  d.DrawText(456, 278, c.ink8, kSmallFont, 1, "     ∙     ∙cos     wt+    °");
 }
 
 }  // namespace
 
-bool RunProductDialogue() {
+bool RunProductDialogue(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
   // Each round reads both factors; an order of 0 for H2 starts the next round. The values
   // of a failed round stay under the new ones in the formula rows.
   for (;;) {
-    ShowFunctionRows();
-    ClearTerms(kInputRow);
-    if (!ReadFactor(1, 266, &ink2)) return false;
-    if (ReadFactor(2, 278, &ink5)) break;
+    ShowFunctionRows(p);
+    ClearTerms(p, kInputRow);
+    if (!ReadFactor(p, 1, 266, &ColourRoles::ink2)) return false;
+    if (ReadFactor(p, 2, 278, &ColourRoles::ink5)) break;
   }
-  FillBox(454, 380, 638, 462, paper7);
-  SetColours(ink15);
+  d.FillBox(454, 380, 638, 462, c.paper7);
+  d.SetColours(c.ink15);
   return true;
 }
 

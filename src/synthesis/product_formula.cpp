@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/colour_roles.h"
+#include "state/program.h"
 #include "display/font.h"
 #include "synthesis/multiplication.h"
 #include "synthesis/series_terms.h"
@@ -18,51 +18,51 @@ constexpr const char* kDifferenceRowLead = "     + ";
 
 // Where the rows put productText: after the lead, at one pixel of spacing per glyph.
 double ProductTextX() {
-  const Font* font = FontByNumber(kSmallFont);
-  double x = kFormulaX;
-  const Text lead(kSumRowLead);
-  for (char c : lead.codes()) x += font->glyphs[static_cast<unsigned char>(c)].width + 1;
-  return x;
+  return kFormulaX + TextAdvance(*FontByNumber(kSmallFont), Text(kSumRowLead).codes(), 1);
 }
 
-void ComputeProductAmplitude() {
-  productAmplitude =
-      0.5 * static_cast<double>(Term(1).amplitude) * static_cast<double>(Term(2).amplitude);
-  productText = FormatNumber("####", productAmplitude);
+void ComputeProductAmplitude(Program& p) {
+  p.productAmplitude =
+      0.5 * static_cast<double>(p.Term(1).amplitude) * static_cast<double>(p.Term(2).amplitude);
+  p.productText = FormatNumber("####", p.productAmplitude);
 }
 
 }  // namespace
 
-void DrawProductFormula() {
-  const float h1 = Term(1).order;
-  const float h2 = Term(2).order;
-  DrawText(290, kFormulaX, ink8, kSmallFont, 1, "     = 0,5∙A1∙A2∙cos(H1+H2)∙wt");
+void DrawProductFormula(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  const float h1 = p.Term(1).order;
+  const float h2 = p.Term(2).order;
+  d.DrawText(kFormulaX, 290, c.ink8, kSmallFont, 1, "     = 0,5∙A1∙A2∙cos(H1+H2)∙wt");
   // Equal orders have no difference component to name.
   if (h1 < h2) {
-    DrawText(302, kFormulaX, ink8, kSmallFont, 1, "      +0,5∙A1∙A2∙cos(H2-H1)∙wt");
+    d.DrawText(kFormulaX, 302, c.ink8, kSmallFont, 1, "      +0,5∙A1∙A2∙cos(H2-H1)∙wt");
   } else if (h2 < h1) {
-    DrawText(302, kFormulaX, ink8, kSmallFont, 1, "      +0,5∙A1∙A2∙cos(H1-H2)∙wt");
+    d.DrawText(kFormulaX, 302, c.ink8, kSmallFont, 1, "      +0,5∙A1∙A2∙cos(H1-H2)∙wt");
   }
-  ComputeProductAmplitude();
-  sumOrder = static_cast<double>(h1) + static_cast<double>(h2);
-  differenceOrder = std::fabs(static_cast<double>(h1) - static_cast<double>(h2));
-  sumText = FormatNumber("##", sumOrder);
-  differenceText = FormatNumber("##", differenceOrder);
-  DrawText(314, kFormulaX, ink4, kSmallFont, 1,
-           kSumRowLead + productText + "∙cos(" + sumText + "∙wt)");
-  DrawText(326, kFormulaX, ink1, kSmallFont, 1,
-           kDifferenceRowLead + productText + "∙cos(" + differenceText + "∙wt)");
+  ComputeProductAmplitude(p);
+  p.sumOrder = static_cast<double>(h1) + static_cast<double>(h2);
+  p.differenceOrder = std::fabs(static_cast<double>(h1) - static_cast<double>(h2));
+  p.sumText = FormatNumber("##", p.sumOrder);
+  p.differenceText = FormatNumber("##", p.differenceOrder);
+  d.DrawText(kFormulaX, 314, c.ink4, kSmallFont, 1,
+           kSumRowLead + p.productText + "∙cos(" + p.sumText + "∙wt)");
+  d.DrawText(kFormulaX, 326, c.ink1, kSmallFont, 1,
+           kDifferenceRowLead + p.productText + "∙cos(" + p.differenceText + "∙wt)");
 }
 
-void UpdateProductAmplitude() {
-  ComputeProductAmplitude();
+void UpdateProductAmplitude(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  ComputeProductAmplitude(p);
   // The new amplitude stands exactly where the rows drew the first one, so the rest of
   // each row still reads on from it.
   const double x = ProductTextX();
-  FillBox(487, 314, 518, 325, paper7);
-  DrawText(314, x, ink4, kSmallFont, 1, productText);
-  FillBox(487, 326, 518, 337, paper7);
-  DrawText(326, x, ink1, kSmallFont, 1, productText);
+  d.FillBox(487, 314, 518, 325, c.paper7);
+  d.DrawText(x, 314, c.ink4, kSmallFont, 1, p.productText);
+  d.FillBox(487, 326, 518, 337, c.paper7);
+  d.DrawText(x, 326, c.ink1, kSmallFont, 1, p.productText);
 }
 
 }  // namespace fourierlab

@@ -5,21 +5,21 @@
 #include <cmath>
 #include <limits>
 
-#include "app/program_state.h"
+#include "state/program.h"
 
 namespace fourierlab {
 
-void ClearTerms(int startRow) {
+void ClearTerms(Program& p, int startRow) {
   for (int k = 1; k <= kTermCount; ++k) {
-    SeriesTerm& term = Term(k);
+    SeriesTerm& term = p.Term(k);
     term.order = 0;
     term.phaseDegrees = 0;
     term.phaseShift = 0;
     term.amplitude = 0;
   }
-  orderRow = startRow;
-  phaseRow = startRow;
-  amplitudeRow = startRow;
+  p.orderRow = startRow;
+  p.phaseRow = startRow;
+  p.amplitudeRow = startRow;
 }
 
 float PhaseShiftOf(float phaseDegrees, float order) {
@@ -36,10 +36,10 @@ float TermValue(CurveShape shape, const SeriesTerm& term, float t) {
   return term.amplitude * (shape == CurveShape::Sine ? std::sin(angle) : std::cos(angle));
 }
 
-std::vector<SignalComponent> TermComponents(CurveShape shape, int lastTerm) {
+std::vector<SignalComponent> TermComponents(Program& p, CurveShape shape, int lastTerm) {
   std::vector<SignalComponent> components;
   for (int k = 1; k <= std::min(lastTerm, kTermCount); ++k) {
-    const SeriesTerm& term = Term(k);
+    const SeriesTerm& term = p.Term(k);
     if (term.order == 0) continue;
     // The shift along the time axis is order · phaseShift degrees of the term's own sine.
     const double phase = static_cast<double>(term.order) * term.phaseShift + (shape == CurveShape::Cosine ? 90 : 0);
@@ -48,20 +48,22 @@ std::vector<SignalComponent> TermComponents(CurveShape shape, int lastTerm) {
   return components;
 }
 
-void PlotHarmonicCurve(CurveShape shape) {
-  const SeriesTerm harmonic = currentHarmonic;
-  const int colour = harmonic.Colour();
-  SweepTimes(kSynthesisStepDegrees, [&](float t) {
-    SetPixel(SampleX(t), 120.0f - TermValue(shape, harmonic, t), colour);
+void PlotHarmonicCurve(Program& p, CurveShape shape) {
+  Display& d = p.display;
+  const SeriesTerm harmonic = p.currentHarmonic;
+  const int colour = harmonic.Colour(p.colours);
+  SweepTimes(p.display, kSynthesisStepDegrees, [&](float t) {
+    d.SetPixel(SampleX(t), 120.0f - TermValue(shape, harmonic, t), colour);
   });
 }
 
-void DrawTermBar(const SeriesTerm& term, BarGeometry geometry, int colour) {
+void DrawTermBar(Program& p, const SeriesTerm& term, BarGeometry geometry, int colour) {
+  Display& d = p.display;
   const double x = geometry.barBase + geometry.barScale * static_cast<double>(term.order);
   const bool upward = term.phaseShift >= 0 && term.phaseShift < 180;
   const double amplitude = term.amplitude;
   const double freeEnd = upward ? 120 - amplitude : 120 + amplitude;
-  DrawLine(x, freeEnd, x, 120, colour);
+  d.DrawLine(x, freeEnd, x, 120, colour);
 }
 
 }  // namespace fourierlab

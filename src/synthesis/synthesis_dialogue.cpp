@@ -2,7 +2,7 @@
 // typed into the series beside the plot while the prompt below it says what to type.
 #include <string>
 
-#include "app/colour_roles.h"
+#include "state/program.h"
 #include "display/font.h"
 #include "synthesis/own_synthesis.h"
 #include "synthesis/series_terms.h"
@@ -16,98 +16,112 @@ constexpr int kPhaseColumn = 75;
 constexpr int kAmplitudeColumn = 59;
 
 // The four prompt rows 25 to 28; each prompt overwrites the one before it in place.
-void ShowPrompt(const char* row26, const char* row27, const char* row28) {
-  PrintAt(26, kPromptColumn, row26, true);
-  PrintAt(27, kPromptColumn, row27, true);
-  PrintAt(28, kPromptColumn, row28, false);
-  SetColours(ink15);
+void ShowPrompt(Program& p, const char* row26, const char* row27, const char* row28) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  d.PrintAt(26, kPromptColumn, row26, true);
+  d.PrintAt(27, kPromptColumn, row27, true);
+  d.PrintAt(28, kPromptColumn, row28, false);
+  d.SetColours(c.ink15);
 }
 
-void ShowOrderPrompt() {
-  SetColours(ink14);
-  PrintAt(25, kPromptColumn, "Welche Harmonische ? ", true);
-  ShowPrompt("z.B. 1 oder 2 oder 3 ", "oder auch 2.5  o.a.  ", "─-> 0 oder <─┘ = Ende");
+void ShowOrderPrompt(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  d.SetColours(c.ink14);
+  d.PrintAt(25, kPromptColumn, "Welche Harmonische ? ", true);
+  ShowPrompt(p, "z.B. 1 oder 2 oder 3 ", "oder auch 2.5  o.a.  ", "─-> 0 oder <─┘ = Ende");
 }
 
-void ShowPhasePrompt() {
-  SetColours(ink14);
-  PrintAt(25, kPromptColumn, "Phasenlage der", false);
-  PrintNumber(currentOrder);
-  PrintText(".", true);
-  ShowPrompt("Harmonischen z.B. 0  ", "od.+90 od.-45 od.180 ", "o.a.       <─┘ = 0°  ");
+void ShowPhasePrompt(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  d.SetColours(c.ink14);
+  d.PrintAt(25, kPromptColumn, "Phasenlage der", false);
+  d.PrintNumber(p.currentOrder);
+  d.PrintText(".", true);
+  ShowPrompt(p, "Harmonischen z.B. 0  ", "od.+90 od.-45 od.180 ", "o.a.       <─┘ = 0°  ");
 }
 
-void ShowAmplitudePrompt() {
-  SetColours(ink14);
-  PrintAt(25, kPromptColumn, "Amplitude der", false);
-  PrintNumber(currentOrder);
-  PrintText(". ", true);
-  ShowPrompt("Harmonischen von   ", "0 bis 100 eingeben ", "oder <─┘  -> U =  0 ");
+void ShowAmplitudePrompt(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  d.SetColours(c.ink14);
+  d.PrintAt(25, kPromptColumn, "Amplitude der", false);
+  d.PrintNumber(p.currentOrder);
+  d.PrintText(". ", true);
+  ShowPrompt(p, "Harmonischen von   ", "0 bis 100 eingeben ", "oder <─┘  -> U =  0 ");
 }
 
 // Reads a number at (row, column) and shows it there in `pattern`.
-float ReadField(int row, int column, const char* pattern) {
-  MoveCursor(row, column);
-  const float value = InputNumber("?");
+float ReadField(Program& p, int row, int column, const char* pattern) {
+  Display& d = p.display;
+  d.MoveCursor(row, column);
+  const float value = d.InputNumber("?");
   // F1 or F2 pressed while the line was typed show their page now.
-  PollKeyTraps();
-  MoveCursor(row, column);
-  PrintFormatted(pattern, value, false);
+  d.PollKeyTraps();
+  d.MoveCursor(row, column);
+  d.PrintFormatted(pattern, value, false);
   return value;
 }
 
-void ShowSeriesRows() {
-  SetColours(ink8);
-  PrintAt(17, 58, " Fourier-Reihe dazu:", true);
-  PrintAt(18, 58, "u(t)=", true);
-  PrintAt(19, 58, "=    * sin    wt+    °", true);
-  for (int row = 20; row <= 24; ++row) PrintAt(row, 58, "+    * sin    wt+    °", true);
-  SetColours(ink15);
+void ShowSeriesRows(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  d.SetColours(c.ink8);
+  d.PrintAt(17, 58, " Fourier-Reihe dazu:", true);
+  d.PrintAt(18, 58, "u(t)=", true);
+  d.PrintAt(19, 58, "=    * sin    wt+    °", true);
+  for (int row = 20; row <= 24; ++row) d.PrintAt(row, 58, "+    * sin    wt+    °", true);
+  d.SetColours(c.ink15);
 }
 
 // Reads term k; false when its order is 0, which ends the dialogue.
-bool ReadTerm(int k) {
-  SeriesTerm& term = Term(k);
-  ShowOrderPrompt();
-  ++orderRow;
-  term.order = ReadField(orderRow, kOrderColumn, "##.#");
-  currentOrder = term.order;
+bool ReadTerm(Program& p, int k) {
+  Display& d = p.display;
+  SeriesTerm& term = p.Term(k);
+  ShowOrderPrompt(p);
+  ++p.orderRow;
+  term.order = ReadField(p, p.orderRow, kOrderColumn, "##.#");
+  p.currentOrder = term.order;
   if (term.order == 0) return false;
 
-  ShowPhasePrompt();
-  ++phaseRow;
-  term.phaseDegrees = ReadField(phaseRow, kPhaseColumn, " ###");
+  ShowPhasePrompt(p);
+  ++p.phaseRow;
+  term.phaseDegrees = ReadField(p, p.phaseRow, kPhaseColumn, " ###");
   term.phaseShift = PhaseShiftOf(term.phaseDegrees, term.order);
 
-  ShowAmplitudePrompt();
-  ++amplitudeRow;
-  term.amplitude = ReadField(amplitudeRow, kAmplitudeColumn, " ###");
+  ShowAmplitudePrompt(p);
+  ++p.amplitudeRow;
+  term.amplitude = ReadField(p, p.amplitudeRow, kAmplitudeColumn, " ###");
 
-  currentHarmonic = term;
-  PlotHarmonicCurve(CurveShape::Sine);
-  SetColours(term.Colour());
-  DrawTermBar(term, kSynthesisBars, term.Colour());
-  if (k >= 2) RedrawSumWindow();
+  p.currentHarmonic = term;
+  PlotHarmonicCurve(p, CurveShape::Sine);
+  d.SetColours(term.Colour(p.colours));
+  DrawTermBar(p, term, kSynthesisBars, term.Colour(p.colours));
+  if (k >= 2) RedrawSumWindow(p);
   return true;
 }
 
 }  // namespace
 
-void RunSynthesisDialogue() {
-  FillBox(1, 464, 550, 478, paper7);
-  DrawText(466, 5, special4, kBoldFont, 1, "Geben Sie nun Ihre Werte ein !");
-  ShowSeriesRows();
-  ClearTerms(18);
+void RunSynthesisDialogue(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  d.FillBox(1, 464, 550, 478, c.paper7);
+  d.DrawText(5, 466, c.special4, kBoldFont, 1, "Geben Sie nun Ihre Werte ein !");
+  ShowSeriesRows(p);
+  ClearTerms(p, 18);
   for (int k = 1; k <= kTermCount; ++k) {
-    if (!ReadTerm(k)) {
+    if (!ReadTerm(p, k)) {
       // An empty first term leaves all six selectable, all of order 0.
-      if (k >= 2) termCount = k - 1;
+      if (k >= 2) p.termCount = k - 1;
       break;
     }
   }
   const std::string blanks(21, ' ');
-  for (int row = 25; row <= 28; ++row) PrintAt(row, kPromptColumn, blanks, false);
-  SetColours(ink14);
+  for (int row = 25; row <= 28; ++row) d.PrintAt(row, kPromptColumn, blanks, false);
+  d.SetColours(c.ink14);
 }
 
 }  // namespace fourierlab

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/colour_roles.h"
+#include "state/program.h"
 #include "display/font.h"
 #include "synthesis/own_synthesis.h"
 #include "synthesis/series_terms.h"
@@ -11,78 +11,85 @@
 namespace fourierlab {
 namespace {
 
-constexpr std::uint16_t kDotted = 0xAAAA;
 
-void DrawLowerTicks() {
-  for (int x = 20; x <= 440; x += 20) DrawLine(x, 338, x, 342, ink8);
+void DrawLowerTicks(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  for (int x = 20; x <= 440; x += 20) d.DrawLine(x, 338, x, 342, c.ink8);
 }
 
 // The value labels of the lower window in ink1; the time label in `timeLabelColour`.
-void DrawLowerLabels(int timeLabelColour) {
-  DrawText(238, 2, ink1, kSmallFont, 1, "100");
-  DrawText(247, 8, ink1, kBoldFont, 1, Text::Code(kArrowUp));
-  DrawText(257, 5, ink1, kSmallFont, 1, "80");
-  DrawText(267, 9, ink1, kSmallFont, 1, "U");
-  DrawText(277, 5, ink1, kSmallFont, 1, "60");
-  DrawText(297, 5, ink1, kSmallFont, 1, "40");
-  DrawText(317, 5, ink1, kSmallFont, 1, "20");
-  DrawText(337, 10, ink1, kSmallFont, 1, "0");
-  DrawText(340, 420, timeLabelColour, kBoldFont, 1,
+void DrawLowerLabels(Program& p, int timeLabelColour) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  d.DrawText(2, 238, c.ink1, kSmallFont, 1, "100");
+  d.DrawText(8, 247, c.ink1, kBoldFont, 1, Text::Code(kArrowUp));
+  d.DrawText(5, 257, c.ink1, kSmallFont, 1, "80");
+  d.DrawText(9, 267, c.ink1, kSmallFont, 1, "U");
+  d.DrawText(5, 277, c.ink1, kSmallFont, 1, "60");
+  d.DrawText(5, 297, c.ink1, kSmallFont, 1, "40");
+  d.DrawText(5, 317, c.ink1, kSmallFont, 1, "20");
+  d.DrawText(10, 337, c.ink1, kSmallFont, 1, "0");
+  d.DrawText(420, 340, timeLabelColour, kBoldFont, 1,
            Text::Codes(std::string(1, kSmallArrowRight) + " t"));
 }
 
-float SumOfTerms(float t) {
+float SumOfTerms(Program& p, float t) {
   float sum = 0;
-  for (int k = 1; k <= kTermCount; ++k) sum += TermValue(CurveShape::Sine, Term(k), t);
+  for (int k = 1; k <= kTermCount; ++k) sum += TermValue(CurveShape::Sine, p.Term(k), t);
   return sum;
 }
 
 }  // namespace
 
-void DrawTermBars() {
+void DrawTermBars(Program& p) {
   for (int k = 1; k <= kTermCount; ++k) {
-    const SeriesTerm& term = Term(k);
-    if (term.order != 0) DrawTermBar(term, kSynthesisBars, term.Colour());
+    const SeriesTerm& term = p.Term(k);
+    if (term.order != 0) DrawTermBar(p, term, kSynthesisBars, term.Colour(p.colours));
   }
 }
 
-void RedrawSumWindow() {
-  FillBox(1, 225, 445, 450, paper7);
-  DrawBox(20, 230, 440, 450, ink8);
-  DrawLine(20, 340, 440, 340, ink8);
-  for (int y = 240; y <= 440; y += 10) DrawLine(21, y, 439, y, ink8, kDotted);
-  for (int x = 40; x <= 420; x += 20) DrawLine(x, 231, x, 449, ink8, kDotted);
-  DrawLowerTicks();
-  DrawLowerLabels(ink1);
-  const int sumColour = ink14;
-  SetLowerPlotSignal(TermComponents(CurveShape::Sine, kTermCount));
-  SweepTimes(kSynthesisStepDegrees,
-             [&](float t) { SetPixel(SampleX(t), 340.0f - SumOfTerms(t), sumColour); });
+void RedrawSumWindow(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  d.FillBox(1, 225, 445, 450, c.paper7);
+  d.DrawBox(20, 230, 440, 450, c.ink8);
+  d.DrawLine(20, 340, 440, 340, c.ink8);
+  for (int y = 240; y <= 440; y += 10) d.DrawLine(21, y, 439, y, c.ink8, kDotted);
+  for (int x = 40; x <= 420; x += 20) d.DrawLine(x, 231, x, 449, c.ink8, kDotted);
+  DrawLowerTicks(p);
+  DrawLowerLabels(p, c.ink1);
+  const int sumColour = c.ink14;
+  d.SetLowerPlotSignal(TermComponents(p, CurveShape::Sine, kTermCount));
+  SweepTimes(p.display, kSynthesisStepDegrees,
+             [&](float t) { d.SetPixel(SampleX(t), 340.0f - SumOfTerms(p, t), sumColour); });
 }
 
-void DrawSynthesisPlot() {
-  DrawLowerTicks();
-  DrawLowerLabels(ink8);
-  const int sumColour = ink14;
-  SetLowerPlotSignal(TermComponents(CurveShape::Sine, kTermCount));
-  SweepTimes(kSynthesisStepDegrees, [&](float t) {
+void DrawSynthesisPlot(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  DrawLowerTicks(p);
+  DrawLowerLabels(p, c.ink8);
+  const int sumColour = c.ink14;
+  d.SetLowerPlotSignal(TermComponents(p, CurveShape::Sine, kTermCount));
+  SweepTimes(p.display, kSynthesisStepDegrees, [&](float t) {
     const float x = SampleX(t);
     // Later terms cover earlier ones where their curves meet.
     float sum = 0;
     for (int k = 1; k <= kTermCount; ++k) {
-      const SeriesTerm& term = Term(k);
+      const SeriesTerm& term = p.Term(k);
       const float value = TermValue(CurveShape::Sine, term, t);
-      SetPixel(x, 120.0f - value, term.Colour());
+      d.SetPixel(x, 120.0f - value, term.Colour(p.colours));
       sum += value;
     }
-    SetPixel(x, 340.0f - sum, sumColour);
+    d.SetPixel(x, 340.0f - sum, sumColour);
   });
-  SetColours(ink14);
-  PrintAt(25, 59, " <─────            ", true);
-  PrintAt(26, 59, " Summenkurve der   ", true);
-  PrintAt(27, 59, " oben dargestellten", true);
-  PrintAt(28, 59, " Harmonischen      ", false);
-  SetColours(ink15);
+  d.SetColours(c.ink14);
+  d.PrintAt(25, 59, " <─────            ", true);
+  d.PrintAt(26, 59, " Summenkurve der   ", true);
+  d.PrintAt(27, 59, " oben dargestellten", true);
+  d.PrintAt(28, 59, " Harmonischen      ", false);
+  d.SetColours(c.ink15);
 }
 
 }  // namespace fourierlab

@@ -2,7 +2,7 @@
 // that shows the pick.
 #include <cmath>
 
-#include "app/program_state.h"
+#include "state/program.h"
 #include "display/font.h"
 #include "synthesis/series_terms.h"
 
@@ -10,29 +10,42 @@ namespace fourierlab {
 namespace {
 
 // The marker shows the term the index stands at now; the index then moves.
-void TakeSelectionAndMove(int delta) {
-  selectedHarmonic = Term(selectionIndex).order;
-  selectedLabel = NumberToText(selectedHarmonic);
-  FillBox(455, 202, 630, 220, paper7);
-  selectionIndex += delta;
-  if (selectionIndex > termCount) selectionIndex = termCount;
-  if (selectionIndex < 1) selectionIndex = 1;
+void TakeSelectionAndMove(Program& p, int delta) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  p.selectedHarmonic = p.Term(p.selectionIndex).order;
+  p.selectedLabel = NumberToText(p.selectedHarmonic);
+  d.FillBox(455, 202, 630, 220, c.paper7);
+  p.selectionIndex += delta;
+  if (p.selectionIndex > p.termCount) p.selectionIndex = p.termCount;
+  if (p.selectionIndex < 1) p.selectionIndex = 1;
 }
 
 }  // namespace
 
-void SelectNextTerm() { TakeSelectionAndMove(1); }
+void SelectNextTerm(Program& p) { TakeSelectionAndMove(p, 1); }
 
-void SelectPreviousTerm() { TakeSelectionAndMove(-1); }
+void SelectPreviousTerm(Program& p) { TakeSelectionAndMove(p, -1); }
 
-void DrawTermMarker(double scale, double arrowBase, double labelBase) {
+void DrawTermMarker(Program& p, double scale, double arrowBase, double labelBase) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
   // In double, so that no order makes the position overflow; DrawText leaves out texts
   // that start far off the canvas.
-  const double harmonic = selectedHarmonic;
-  DrawText(221, std::nearbyint(scale * harmonic + arrowBase), ink14, kBoldFont, 1,
+  const double harmonic = p.selectedHarmonic;
+  d.DrawText(std::nearbyint(scale * harmonic + arrowBase), 221, c.ink14, kBoldFont, 1,
            Text::Code(kArrowUp));
-  DrawText(231, std::nearbyint(scale * harmonic + labelBase), ink14, kSmallFont, 1,
-           selectedLabel + "H");
+  d.DrawText(std::nearbyint(scale * harmonic + labelBase), 231, c.ink14, kSmallFont, 1,
+           p.selectedLabel + "H");
+}
+
+void BindTermKeys(Program& p, std::function<void()> raise, std::function<void()> lower) {
+  Display& d = p.display;
+  d.TrapKey(trap::Left, [&p] { SelectPreviousTerm(p); });
+  d.TrapKey(trap::Right, [&p] { SelectNextTerm(p); });
+  d.TrapKey(trap::Up, std::move(raise));
+  d.TrapKey(trap::Down, std::move(lower));
+  for (int key : {trap::Left, trap::Right, trap::Up, trap::Down}) d.EnableKeyTrap(key);
 }
 
 }  // namespace fourierlab

@@ -4,7 +4,8 @@
 #include <unistd.h>
 
 #include "app/topics.h"
-#include "display/display_state.h"
+#include "display/display.h"
+#include "state/program.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/picture_files.h"
 
@@ -56,9 +57,9 @@ int RunHeadless(const CommandLine& line) {
     }
   });
   Display display(platform);
-  display.Install();
   try {
-    RunProgram();
+    Program program(display);
+    RunProgram(program);
   } catch (const ScriptFinished&) {
   } catch (const ProgramEnded&) {
   }

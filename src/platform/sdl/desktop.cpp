@@ -3,7 +3,8 @@
 #include <iostream>
 
 #include "app/topics.h"
-#include "display/display_state.h"
+#include "display/display.h"
+#include "state/program.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace fourierlab {
@@ -22,9 +23,9 @@ int RunDesktop(const DesktopOptions& options) {
   }
   {
     Display display(*platform);
-    display.Install();
     try {
-      RunProgram();
+      Program program(display);
+      RunProgram(program);
     } catch (const ProgramEnded&) {
     }
   }

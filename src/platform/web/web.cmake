@@ -17,7 +17,7 @@ add_custom_command(
 fourierlab_font_tables(${FONTC_HOST})
 
 file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/src/display/*.cpp ${CMAKE_SOURCE_DIR}/src/app/*.cpp
+  ${CMAKE_SOURCE_DIR}/src/display/*.cpp ${CMAKE_SOURCE_DIR}/src/state/*.cpp ${CMAKE_SOURCE_DIR}/src/screens/*.cpp ${CMAKE_SOURCE_DIR}/src/app/*.cpp
   ${CMAKE_SOURCE_DIR}/src/series/*.cpp ${CMAKE_SOURCE_DIR}/src/synthesis/*.cpp
   ${CMAKE_SOURCE_DIR}/src/basics/*.cpp ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp
   ${CMAKE_SOURCE_DIR}/src/platform/canvas.cpp ${CMAKE_SOURCE_DIR}/src/platform/cp437.cpp)

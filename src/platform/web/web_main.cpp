@@ -2,7 +2,8 @@
 #include <memory>
 
 #include "app/topics.h"
-#include "display/display_state.h"
+#include "display/display.h"
+#include "state/program.h"
 #include "platform/web/web_platform.h"
 
 int main() {
@@ -10,9 +11,9 @@ int main() {
   // Both hold a whole picture; the browser's stack is too small for them.
   const auto platform = std::make_unique<WebPlatform>();
   const auto display = std::make_unique<Display>(*platform);
-  display->Install();
   try {
-    RunProgram();
+    Program program(*display);
+    RunProgram(program);
   } catch (const ProgramEnded&) {
   }
   // The exit has let its tones sound; a page cannot close itself, so it says the program

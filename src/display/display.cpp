@@ -1,4 +1,3 @@
-#include "display/display_state.h"
 
 #include <cmath>
 #include <limits>
@@ -6,12 +5,6 @@
 #include "display/display.h"
 
 namespace fourierlab {
-
-namespace detail {
-Display* gDisplay = nullptr;
-int gPollCountdown = 1;
-bool gTrapsPending = false;
-}  // namespace detail
 
 namespace {
 
@@ -57,19 +50,6 @@ int TrapNumberOfScanCode(int scanCode) {
 
 Display::Display(Platform& platform) : platform_(platform) {}
 
-Display::~Display() {
-  if (detail::gDisplay == this) detail::gDisplay = previous_;
-}
-
-void Display::Install() {
-  if (detail::gDisplay != this) previous_ = detail::gDisplay;
-  detail::gDisplay = this;
-  detail::gPollCountdown = 1;
-  UpdatePendingFlag();
-}
-
-Display& CurrentDisplay() { return *detail::gDisplay; }
-
 Display::TrappableKey* Display::Trappable(int keyNumber) {
   const int index = TrapIndex(keyNumber);
   return index < 0 ? nullptr : &traps_[static_cast<std::size_t>(index)];
@@ -79,7 +59,7 @@ void Display::UpdatePendingFlag() {
   bool any = false;
   for (const TrappableKey& key : traps_)
     any = any || (key.pending && key.state == TrapState::Armed && key.handler);
-  if (detail::gDisplay == this) detail::gTrapsPending = any;
+  trapsPending_ = any;
 }
 
 void Display::OnInput(const InputEvent& event) {
@@ -90,15 +70,15 @@ void Display::OnInput(const InputEvent& event) {
       Listen();  // a key of the window: the program never sees it
       return;
     case InputEvent::Kind::Modifier:
-      ++pressCount;
+      ++pressCount_;
       return;
     case InputEvent::Kind::Character:
-      ++pressCount;
+      ++pressCount_;
       if (keyBuffer.size() < kKeyBufferLimit)
         keyBuffer.push_back(std::string(1, static_cast<char>(event.code & 0xFF)));
       return;
     case InputEvent::Kind::Extended: {
-      ++pressCount;
+      ++pressCount_;
       if (TrappableKey* key = Trappable(TrapNumberOfScanCode(event.code));
           key && key->state != TrapState::Disarmed) {
         key->pending = true;
@@ -124,7 +104,7 @@ void Display::RunPendingHandlers() {
       const std::function<void()> handler = key.handler;
       handler();
       if (key.state == TrapState::Suspended) key.state = TrapState::Armed;
-      ++handlerRuns;
+      ++handlerRuns_;
       ran = true;
     }
   }
@@ -146,13 +126,10 @@ void Display::Sleep(double deadlineSeconds) {
   platform_.WaitForInput(*this, deadlineSeconds);
 }
 
-namespace detail {
-void PollSlow() {
-  gPollCountdown = kPollsPerPump;
-  if (!gDisplay) return;
-  gDisplay->Pump();
-  gDisplay->RunPendingHandlers();
+void Display::PollSlow() {
+  pollCountdown_ = kPollsPerPump;
+  Pump();
+  RunPendingHandlers();
 }
-}  // namespace detail
 
 }  // namespace fourierlab

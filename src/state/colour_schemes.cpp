@@ -1,6 +1,6 @@
 #include <array>
 
-#include "app/colour_roles.h"
+#include "state/colour_roles.h"
 
 namespace fourierlab {
 namespace {
@@ -64,22 +64,29 @@ const SchemeValues& ValuesOf(ColourScheme scheme) {
 
 }  // namespace
 
-void ApplyColourScheme(ColourScheme scheme) {
+ColourRoles RolesOf(ColourScheme scheme) {
   const SchemeValues& values = ValuesOf(scheme);
-  const std::array<int*, 16> inks = {&ink0, &ink1, &ink2,  &ink3,  &ink4,  &ink5,
-                                     &ink6, &ink7, &ink8,  &ink9,  &ink10, &ink11,
-                                     &ink12, &ink13, &ink14, &ink15};
-  const std::array<int*, 16> papers = {&paper0,  &paper1,  &paper2,  &paper3,
-                                       &paper4,  &paper5,  &paper6,  &paper7,
-                                       &paper8,  &paper9,  &paper10, &paper11,
-                                       &paper12, &paper13, &paper14, &paper15};
-  const std::array<int*, 11> specials = {&special1, &special2, &special3, &special4,
-                                         &special5, &special6, &special7, &special8,
-                                         &special9, &special10, &special11};
-  for (std::size_t i = 0; i < inks.size(); ++i) *inks[i] = values.ink[i];
-  for (std::size_t i = 0; i < papers.size(); ++i) *papers[i] = values.paper[i];
-  paper24 = values.paper24;
-  for (std::size_t i = 0; i < specials.size(); ++i) *specials[i] = values.special[i];
+  ColourRoles roles{};
+  const std::array<int ColourRoles::*, 16> inks = {
+      &ColourRoles::ink0,  &ColourRoles::ink1,  &ColourRoles::ink2,  &ColourRoles::ink3,
+      &ColourRoles::ink4,  &ColourRoles::ink5,  &ColourRoles::ink6,  &ColourRoles::ink7,
+      &ColourRoles::ink8,  &ColourRoles::ink9,  &ColourRoles::ink10, &ColourRoles::ink11,
+      &ColourRoles::ink12, &ColourRoles::ink13, &ColourRoles::ink14, &ColourRoles::ink15};
+  const std::array<int ColourRoles::*, 16> papers = {
+      &ColourRoles::paper0,  &ColourRoles::paper1,  &ColourRoles::paper2,  &ColourRoles::paper3,
+      &ColourRoles::paper4,  &ColourRoles::paper5,  &ColourRoles::paper6,  &ColourRoles::paper7,
+      &ColourRoles::paper8,  &ColourRoles::paper9,  &ColourRoles::paper10, &ColourRoles::paper11,
+      &ColourRoles::paper12, &ColourRoles::paper13, &ColourRoles::paper14, &ColourRoles::paper15};
+  const std::array<int ColourRoles::*, 11> specials = {
+      &ColourRoles::special1, &ColourRoles::special2,  &ColourRoles::special3,
+      &ColourRoles::special4, &ColourRoles::special5,  &ColourRoles::special6,
+      &ColourRoles::special7, &ColourRoles::special8,  &ColourRoles::special9,
+      &ColourRoles::special10, &ColourRoles::special11};
+  for (std::size_t i = 0; i < inks.size(); ++i) roles.*inks[i] = values.ink[i];
+  for (std::size_t i = 0; i < papers.size(); ++i) roles.*papers[i] = values.paper[i];
+  roles.paper24 = values.paper24;
+  for (std::size_t i = 0; i < specials.size(); ++i) roles.*specials[i] = values.special[i];
+  return roles;
 }
 
 }  // namespace fourierlab

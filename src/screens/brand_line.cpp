@@ -1,0 +1,36 @@
+#include "screens/brand_line.h"
+
+#include <array>
+
+#include "display/display.h"
+#include "display/font.h"
+#include "state/program.h"
+
+namespace fourierlab {
+
+void PlayConfirmTune(Program& p) {
+  Display& d = p.display;
+  constexpr std::array<std::size_t, 4> kNotes = {2, 6, 2, 4};  // 523, 784, 523, 659 Hz
+  for (std::size_t note : kNotes) d.PlayTone(noteFrequency[note], 5);
+}
+
+void DrawBrandLine(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  const std::string codes = Text("ein »velumi").codes() + kRegisteredMark +
+                            Text("« -Programm").codes();
+  d.DrawText(222, 466, c.ink15, kBoldFont, 1, Text::Codes(codes));
+}
+
+void BrandLinePause(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  // The topic's key help at the left of the bottom band gives way to the brand line.
+  d.FillBox(1, 464, 553, 478, c.paper7);
+  DrawBrandLine(p);
+  PlayConfirmTune(p);
+  // The key that ends the pause stays in the buffer for the interrupted screen.
+  d.WaitUntilKeyWaiting();
+}
+
+}  // namespace fourierlab

@@ -1,0 +1,25 @@
+#pragma once
+// The loop every interactive topic screen runs: a full pass, a wait for a key, and then
+// either the way back to the menu, when an untrapped key waits in the buffer, or the
+// screen's live panel and the next pass, when a trapped key's handler has run.
+
+#include <functional>
+
+namespace fourierlab {
+
+class Display;
+
+struct TopicLoop {
+  // Plots, curves and bars; its poll points run the handlers of keys pressed meanwhile.
+  std::function<void()> drawPass = {};
+  // Drawn after a handled key, before the next pass; none when empty.
+  std::function<void()> drawLivePanel = {};
+  // The key that ends the screen stays in the buffer for the caller (the decomposition
+  // choice reads it); otherwise every typed-ahead key is dropped, so the menu starts clean.
+  bool leaveKeyInBuffer = false;
+};
+
+// Returns when an untrapped key has ended the screen.
+void RunTopicLoop(Display& display, const TopicLoop& loop);
+
+}  // namespace fourierlab

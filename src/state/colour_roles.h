@@ -1,0 +1,36 @@
+#pragma once
+// Colour roles: every drawing names a role, never a colour number; the active colour
+// scheme fills all roles at once. As drawing colours they are taken AND 15, `paper7` is
+// also the background value (taken AND 63).
+
+namespace fourierlab {
+
+struct ColourRoles {
+  int ink0, ink1, ink2, ink3, ink4, ink5, ink6, ink7, ink8, ink9, ink10, ink11, ink12, ink13,
+      ink14, ink15;
+  int paper0, paper1, paper2, paper3, paper4, paper5, paper6, paper7, paper8, paper9, paper10,
+      paper11, paper12, paper13, paper14, paper15, paper24;
+  int special1, special2, special3, special4, special5, special6, special7, special8,
+      special9, special10, special11;
+
+  // A role named in a table (`&ColourRoles::ink4`), so that the table follows a change of
+  // scheme.
+  using Role = int ColourRoles::*;
+  int operator[](Role role) const { return this->*role; }
+};
+
+using ColourRole = ColourRoles::Role;
+
+// The five schemes, by the key that selects each on the colour selection screen.
+enum class ColourScheme {
+  FullColour,        // RETURN
+  WhiteColoured,     // c: white background, coloured drawing (the default)
+  BlackColoured,     // f: black background, coloured drawing
+  WhiteMonochrome,   // s: white background, everything dark grey
+  BlackMonochrome,   // w: black background, everything white
+};
+
+// The value of every role in `scheme`.
+ColourRoles RolesOf(ColourScheme scheme);
+
+}  // namespace fourierlab

@@ -1,0 +1,21 @@
+#pragma once
+// One harmonic of the synthesis screens, as the user typed it.
+
+#include "state/colour_roles.h"
+
+namespace fourierlab {
+
+struct SeriesTerm {
+  float order = 0;         // as typed: fractional and negative orders too; 0 marks an empty term
+  float phaseDegrees = 0;  // as typed; shown once in the series row
+  float phaseShift = 0;    // phaseDegrees / order: the shift along the time axis in degrees
+                           // of the fundamental; curves, bars and sums use it
+  float amplitude = 0;     // peak value in plot pixels
+  ColourRole colourRole = nullptr;  // the term's colour on the own synthesis screen
+
+  int Colour(const ColourRoles& roles) const { return colourRole ? roles[colourRole] : 0; }
+};
+
+inline constexpr int kTermCount = 6;
+
+}  // namespace fourierlab
