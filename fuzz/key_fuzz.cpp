@@ -42,7 +42,7 @@
 #include "display/display_state.h"
 #include "key_script_generator.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/headless/key_script.h"
+#include "frontends/headless/key_script.h"
 
 namespace fourierlab::fuzz {
 namespace {

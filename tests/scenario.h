@@ -10,7 +10,7 @@
 #include "display/display.h"
 #include "display/display_state.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/headless/key_script.h"
+#include "frontends/headless/key_script.h"
 
 namespace fourierlab::testing {
 
