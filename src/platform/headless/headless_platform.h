@@ -29,6 +29,7 @@ class HeadlessPlatform : public Platform {
   // Replays `keys` on the virtual clock; a shot calls the shot handler. Once the timeline
   // has finished, the next wait throws ScriptFinished.
   explicit HeadlessPlatform(KeyTimeline keys);
+  // The same for the steps of a script, their presses `keyGapSeconds` apart.
   HeadlessPlatform(const std::vector<ScriptStep>& steps, double keyGapSeconds)
       : HeadlessPlatform(KeyTimeline(steps, keyGapSeconds)) {}
 
