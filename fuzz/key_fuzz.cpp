@@ -37,12 +37,12 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include "app/topics.h"
+#include "app/program.h"
 #include "checked_platform.h"
 #include "display/display.h"
 #include "key_script_generator.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/headless/key_script.h"
+#include "frontends/headless/key_script.h"
 #include "state/program.h"
 
 namespace fourierlab::fuzz {

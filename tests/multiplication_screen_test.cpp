@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/topics.h"
 #include "synthesis/multiplication.h"
 #include "synthesis/series_terms.h"
 #include "state/program.h"

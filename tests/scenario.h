@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/topics.h"
+#include "app/program.h"
 #include "display/display.h"
 #include "state/program.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/headless/key_script.h"
+#include "frontends/headless/key_script.h"
 
 namespace fourierlab::testing {
 

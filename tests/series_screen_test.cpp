@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/screens.h"
-#include "app/topics.h"
+#include "series/series_screen.h"
 #include "display/display.h"
 #include "scenario.h"
 #include "series/series_model.h"

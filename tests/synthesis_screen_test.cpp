@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/topics.h"
+#include "synthesis/own_synthesis.h"
 #include "display/display.h"
 #include "state/program.h"
 #include "synthesis/series_terms.h"

@@ -3,7 +3,6 @@
 #include "screens/brand_line.h"
 #include "screens/topic_loop.h"
 #include "state/program.h"
-#include "app/topics.h"
 #include "display/display.h"
 #include "display/font.h"
 #include "series/series_editing.h"

@@ -1,7 +1,7 @@
 #include "screens/brand_line.h"
 #include "screens/topic_loop.h"
 #include "state/program.h"
-#include "app/topics.h"
+#include "series/series_screen.h"
 #include "display/display.h"
 #include "series/formula_panels.h"
 #include "series/series_editing.h"

@@ -2,7 +2,6 @@
 // picked with Left and Right and changed with Up and Down.
 #include "screens/topic_loop.h"
 #include "state/program.h"
-#include "app/topics.h"
 #include "display/font.h"
 #include "series/series_layout.h"
 #include "synthesis/own_synthesis.h"
