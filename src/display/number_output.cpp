@@ -9,8 +9,6 @@
 namespace fourierlab {
 
 namespace {
-// The longest line a user can type.
-constexpr std::size_t kInputLimit = 255;
 // The last grid row that typed characters may fill.
 constexpr int kLastInputRow = 29;
 // The last column of the grid.
@@ -64,7 +62,7 @@ float Display::InputNumber(const Text& prompt) {
       while (!line.empty()) eraseLast();
       continue;
     }
-    if (static_cast<unsigned char>(c) < 32 || line.size() >= kInputLimit) continue;
+    if (static_cast<unsigned char>(c) < 32) continue;
     // The echo stops at the end of its row, whose last cell stays for the cursor, so a
     // long line never wraps over the row below; and it never reaches the last row of the
     // grid, where the line end of RETURN would scroll the whole screen up.
