@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         PositionCase{"multiplication, H1 0.1 and H2 1.0: sum bar",
                      "6 " + Typed({"0.1", "-10", "50", "1", "-10", "50"}), PositionCase::Bar,
                      &ColourRoles::ink4, 460, ""}),
-    [](const ::testing::TestParamInfo<PositionCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<PositionCase>& caseInfo) { return "Case" + std::to_string(caseInfo.index); });
 
 TEST(FractionalOrderTest, DifferenceBarOfOrdersPointOneAndOne) {
   HeadlessDisplay headless;
@@ -221,11 +221,13 @@ TEST_P(PageOverScreenTest, PutsBackWhatItCovered) {
     const bool hintArea = x >= 1 && x <= 200 && y >= 464 && y <= 478;
     return lowerArea || hintArea;
   };
-  for (int y = 0; y < kCanvasHeight; ++y)
-    for (int x = 0; x < kCanvasWidth; ++x)
-      if (compared(x, y))
-        ASSERT_EQ(after.canvas.At(x, y), before.canvas.At(x, y))
-            << screen.name << ", " << page << ": pixel (" << x << ", " << y << ")";
+  for (int y = 0; y < kCanvasHeight; ++y) {
+    for (int x = 0; x < kCanvasWidth; ++x) {
+      if (!compared(x, y)) continue;
+      ASSERT_EQ(after.canvas.At(x, y), before.canvas.At(x, y))
+          << screen.name << ", " << page << ": pixel (" << x << ", " << y << ")";
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -243,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                           PageCase{"series, full colour", "f Return 1 Up Down"},
                           PageCase{"own synthesis, full colour", "f Return " + kOwnSynthesis}),
         ::testing::Values("F1", "F2")),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& caseInfo) { return "Case" + std::to_string(caseInfo.index); });
 
 // --- The line input's cursor --------------------------------------------------------------
 
@@ -307,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "5 " + Typed({"2", "0", "30", ""})},
         TypedFieldCase{"multiplication: order longer than the row",
                        "6 " + Typed({"2." + kLongTail, "0", "50", "3", "0", "50"}), kMultiplication}),
-    [](const ::testing::TestParamInfo<TypedFieldCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<TypedFieldCase>& caseInfo) { return "Case" + std::to_string(caseInfo.index); });
 
 // --- The decimal comma -------------------------------------------------------------------
 
