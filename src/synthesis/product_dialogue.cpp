@@ -90,7 +90,7 @@ void ShowFunctionRows(Program& p) {
   const ColourRoles& c = p.colours;
   d.FillBox(1, 464, 550, 478, c.paper7);
   d.DrawText(5, 466, c.special4, kBoldFont, 1, "Geben Sie nun Ihre Werte ein !");
-  d.DrawText(455, 240, c.ink8, kBoldFont, 1, "Mathemathische Funktion:");
+  d.DrawText(455, 240, c.ink8, kBoldFont, 1, "Mathematische Funktion:");
   d.DrawText(455, 254, c.ink8, kSmallFont, 1, "u(t) =A1cos(H1wt)∙A2cos(H2wt)=");
   d.DrawText(456, 266, c.ink8, kSmallFont, 1, "     =     ∙cos     wt+    °");
   d.DrawText(456, 278, c.ink8, kSmallFont, 1, "     ∙     ∙cos     wt+    °");
