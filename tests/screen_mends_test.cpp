@@ -33,6 +33,10 @@ struct Region {
   int x1, y1, x2, y2;
 };
 
+struct Point {
+  int x, y;
+};
+
 // The mask of `region` after `draw` has drawn on an empty canvas in `colour`.
 template <class Draw>
 std::vector<bool> ExpectedMask(Region region, int colour, Draw draw) {
@@ -331,6 +335,51 @@ TEST(DecimalCommaTest, TypedOnBothSynthesisScreens) {
     EXPECT_EQ(RunScenario(withComma).canvas.pixels(), RunScenario(withPoint).canvas.pixels()) << withComma;
   }
 }
+
+// --- Texts ----------------------------------------------------------------------------------
+
+// A text as DrawText draws it, and nothing else in its colour, in a region of the screen.
+struct TextCase {
+  const char* name;
+  std::string keys;
+  Region region;
+  ColourRole role;
+  int fontNumber;
+  int spacing;
+  std::vector<std::pair<Point, const char*>> lines;
+};
+
+void PrintTo(const TextCase& test, std::ostream* out) { *out << test.name; }
+
+class ScreenTextTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(ScreenTextTest, ReadsAsWritten) {
+  const TextCase& test = GetParam();
+  const ScenarioResult run = RunScenario(test.keys);
+  const int colour = run.colours[test.role];
+  const Region& r = test.region;
+  EXPECT_EQ(ColourMask(run.canvas, r.x1, r.y1, r.x2, r.y2, colour), ExpectedMask(r, colour, [&](Display& d) {
+              for (const auto& [at, text] : test.lines) d.DrawText(at.x, at.y, colour, test.fontNumber, test.spacing, text);
+            }))
+      << test.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenTextTest,
+    ::testing::Values(
+        TextCase{"multiplication: the formula's heading", "6", {453, 238, 637, 252}, &ColourRoles::ink8, kBoldFont, 1,
+                 {{{455, 240}, "Mathematische Funktion:"}}},
+        // The keys of the window that make and print screen copies, beside step 2.
+        TextCase{"printing notes: the keys",
+                 "F2",
+                 {338, 393, 432, 422},
+                 &ColourRoles::ink1,
+                 kSmallFont,
+                 0,
+                 {{{338, 393}, "=>  ALT + G"}, {{338, 403}, "=>  ALT + RETURN"}, {{338, 413}, "=>  ALT + H"}}},
+        TextCase{"colour selection: the white coloured scheme", "f", {30, 375, 460, 388}, &ColourRoles::ink15, kBoldFont,
+                 1, {{{30, 375}, "* Hintergrund weiß,    sonst farbig für Farbdruck "}}}),
+    [](const ::testing::TestParamInfo<TextCase>& caseInfo) { return "Case" + std::to_string(caseInfo.index); });
 
 }  // namespace
 }  // namespace fourierlab::testing

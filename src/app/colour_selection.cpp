@@ -19,7 +19,7 @@ struct SelectionLine {
 // The five schemes with their keys at x 470; the texts keep their trailing blanks.
 constexpr auto kSelectionLines = std::to_array<SelectionLine>({
     {360, 30, "* Farbdarstellung in vollen Farben                        "},
-    {375, 30, "* Hintergrund weiß,    sonst farbig für Windows-Farbdruck "},
+    {375, 30, "* Hintergrund weiß,    sonst farbig für Farbdruck "},
     {390, 30, "* Hintergrund schwarz, sonst farbig "},
     {405, 30, "* Hintergrund weiß, Schrift und Darstellungen schwarz - einfarbig"},
     {420, 30, "* Hintergrund schwarz, Schrift und Darstellungen weiß - einfarbig"},

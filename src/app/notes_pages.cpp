@@ -31,27 +31,27 @@ const auto kProgramNotes = std::to_array<NotesLine>({
     {452, 5, &ColourRoles::ink14, "Hinweis: Die Software wird so überlassen, wie sie ist, und ohne Gewähr."},
 });
 
-// How to print screen copies, in SmallFont: the batch file's lines at x 338 and what
-// each does at x 433 stand beside step 2.
+// How to make and print screen copies, in SmallFont: the keys at x 338 and what each does
+// at x 433 stand beside step 2.
 const auto kPrintingNotes = std::to_array<NotesLine>({
-    {343, 5, &ColourRoles::ink15, "Die Auflösung der Programme ist VGA (640*480Pixel).  Ausdrucken einer Bildschirmseite: Bis Windows 98 mit der 'Druck'-Taste"},
-    {353, 5, &ColourRoles::ink15, "das Bild in den Zwischenspeicher ablegen. Bei Windows 2000 zuerst 'ALT+RETURN', dann 'ALT+Druck', um die Bildschirmseite"},
-    {363, 5, &ColourRoles::ink15, "in den Zwischenspeicher zu laden.   Dann mit Grafikprogramm über über Bearbeiten -> Einfügen aufrufen und bearbeiten."},
-    {373, 5, &ColourRoles::ink15, "Bei Windows XP ist der Bildschirmausdruck über das Programm pcxgrab.exe möglich, dazu:"},
-    {383, 5, &ColourRoles::ink15, "1.  pcxgrab.exe aus dem Internet downloaden."},
-    {393, 5, &ColourRoles::ink15, "2. Kleine Batch-Datei (3 Zeilen) mit Text-Editor (z.B. NOTEPAD.exe)"},
-    {403, 5, &ColourRoles::ink15, "   erstellen, z.B. hier wellenD.bat benennen und speichern, dann"},
-    {413, 5, &ColourRoles::ink15, "   mit wellenD.bat das Programm starten, dann"},
-    {393, 338, &ColourRoles::ink1, "=>  pcxgrab/I"},
-    {403, 338, &ColourRoles::ink1, "=>  wellenD.exe"},
-    {413, 338, &ColourRoles::ink1, "=>  pcxgrab/R"},
-    {393, 433, &ColourRoles::ink14, "<=  pcxgrab.exe wird gestartet "},
-    {403, 433, &ColourRoles::ink14, "<=  velumi-Programm wird gestartet"},
-    {413, 433, &ColourRoles::ink14, "<=  Ende: pcxgrab.exe wird geschlossen."},
+    {343, 5, &ColourRoles::ink15, "Die Auflösung des Programms ist VGA (640*480Pixel).  Ausdrucken einer Bildschirmseite: Für den Druck zuerst ein weißes"},
+    {353, 5, &ColourRoles::ink15, "Farbschema wählen: im Menü Taste 'f', dann 'c' (farbig) oder 's' (schwarzweiß). Die Seiten werden als Bilder gespeichert,"},
+    {363, 5, &ColourRoles::ink15, "die jedes Grafikprogramm öffnet.   Dann mit dem Grafikprogramm bearbeiten, in Arbeitsblätter einfügen und drucken."},
+    {373, 5, &ColourRoles::ink15, "Im Programmfenster und im Browser geht das über Tasten, dazu:"},
+    {383, 5, &ColourRoles::ink15, "1.  die gewünschte Bildschirmseite aufrufen."},
+    {393, 5, &ColourRoles::ink15, "2. Bei gedrückter ALT-Taste im Programmfenster"},
+    {403, 5, &ColourRoles::ink15, "   die Seite speichern, das Fenster umschalten"},
+    {413, 5, &ColourRoles::ink15, "   oder die Summenkurve der Seite anhören:"},
+    {393, 338, &ColourRoles::ink1, "=>  ALT + G"},
+    {403, 338, &ColourRoles::ink1, "=>  ALT + RETURN"},
+    {413, 338, &ColourRoles::ink1, "=>  ALT + H"},
+    {393, 433, &ColourRoles::ink14, "<=  Bildschirmseite wird gespeichert"},
+    {403, 433, &ColourRoles::ink14, "<=  Vollbild ein oder aus"},
+    {413, 433, &ColourRoles::ink14, "<=  die Summenkurve erklingt"},
     {423, 5, &ColourRoles::ink15, "3. die gewünschten Seiten jeweils mit 'ALT' + 'G' abspeichern. Eine kleine Tonfolge bestätigt den Vorgang."},
-    {433, 5, &ColourRoles::ink15, "   Die gespeicherten Bildschirmseiten erscheinen mit GRAB_01.PCX - GRAB_02.PCX usw. im gleichen Verzeichnis."},
-    {443, 5, &ColourRoles::ink15, "4. PCX-files mit Grafikprogramm bearbeiten, in *.gif umwandeln o.a."},
-    {453, 5, &ColourRoles::ink14, "Achtung: pcxgrab.exe + *.bat-Datei + velumi-Progr. müssen im gleichen Verzeichnis stehen."},
+    {433, 5, &ColourRoles::ink15, "   Die gespeicherten Bildschirmseiten erscheinen mit GRAB_01.png - GRAB_02.png usw. im aktuellen Verzeichnis."},
+    {443, 5, &ColourRoles::ink15, "4. Vorhandene Bilder werden nie überschrieben.  Im Browser lädt 'ALT' + 'G' das Bild herunter."},
+    {453, 5, &ColourRoles::ink14, "Arbeitsblätter: fourierlab --headless speichert Bilder nach einer Tastenfolge, siehe die Datei README."},
 });
 
 template <std::size_t N>
