@@ -381,5 +381,52 @@ INSTANTIATE_TEST_SUITE_P(
                  1, {{{30, 375}, "* Hintergrund weiß,    sonst farbig für Farbdruck "}}}),
     [](const ::testing::TestParamInfo<TextCase>& caseInfo) { return "Case" + std::to_string(caseInfo.index); });
 
+// --- The zero of the bold and small fonts ----------------------------------------------
+
+// The counters of a glyph: regions of unset pixels, joined through their edges, that do not
+// reach the glyph's border. A zero has one, an eight two.
+int Counters(const Glyph& glyph) {
+  const int width = glyph.width, height = glyph.height;
+  std::vector<int> region(static_cast<std::size_t>(width * height), -1);
+  const auto at = [&](int x, int y) -> int& { return region[static_cast<std::size_t>(y * width + x)]; };
+  int counters = 0;
+  for (int startY = 0; startY < height; ++startY) {
+    for (int startX = 0; startX < width; ++startX) {
+      if (glyph.PixelSet(startX, startY) || at(startX, startY) >= 0) continue;
+      bool open = false;
+      std::vector<std::pair<int, int>> stack{{startX, startY}};
+      at(startX, startY) = 1;
+      while (!stack.empty()) {
+        const auto [x, y] = stack.back();
+        stack.pop_back();
+        if (x == 0 || y == 0 || x == width - 1 || y == height - 1) open = true;
+        for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+          if (glyph.PixelSet(nx, ny) || at(nx, ny) >= 0) continue;
+          at(nx, ny) = 1;
+          stack.emplace_back(nx, ny);
+        }
+      }
+      if (!open) ++counters;
+    }
+  }
+  return counters;
+}
+
+TEST(ZeroGlyphTest, HasOneCounterLikeNoEight) {
+  struct Case {
+    const char* name;
+    const Font& font;
+    int zeroWidth;
+  };
+  for (const Case& test : {Case{"BoldFont", kBoldFontTable, 7}, Case{"SmallFont", kSmallFontTable, 6}}) {
+    const Glyph& zero = test.font.glyphs['0'];
+    EXPECT_EQ(zero.width, test.zeroWidth) << test.name << ": the zero keeps its width";
+    EXPECT_EQ(Counters(zero), 1) << test.name << ": the zero";
+    EXPECT_EQ(Counters(test.font.glyphs['8']), 2) << test.name << ": the eight";
+  }
+}
+
 }  // namespace
 }  // namespace fourierlab::testing
