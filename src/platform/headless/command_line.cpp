@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace fourierlab {
 namespace {
@@ -12,6 +13,12 @@ constexpr int kMaxScale = 16;
 bool ParseDouble(const std::string& text, double& value) {
   const auto [rest, status] = std::from_chars(text.data(), text.data() + text.size(), value);
   return status == std::errc() && rest == text.data() + text.size() && std::isfinite(value);
+}
+
+std::string FormatSeconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", seconds);
+  return text;
 }
 
 }  // namespace
@@ -112,6 +119,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
     auto steps = ParseKeyScript(line.keys, &scriptError);
     if (!steps) return fail(scriptError);
     line.steps = std::move(*steps);
+    if (const double seconds = ScriptSeconds(line.steps, line.keyGapSeconds); seconds > kMaxScriptSeconds) {
+      char hours[32];
+      std::snprintf(hours, sizeof hours, "%.1f", seconds / 3600);
+      return fail(std::string("key script: runs ") + hours + " hours with --key-gap " + FormatSeconds(line.keyGapSeconds) +
+                  " (waits and key gaps), more than the 48 hours a run may last");
+    }
   }
   return line;
 }

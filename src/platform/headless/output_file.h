@@ -56,8 +56,10 @@ class OutputFile {
   // Overwrites bytes at `offset` from the start of what this file wrote.
   void WriteAt(long long offset, const void* data, std::size_t size);
   bool Failed() const { return !reason_.empty(); }
+  // The system's text for the first failure.
+  const std::string& Reason() const { return reason_; }
 
-  // Finishes the file and puts it in place of the target. False with a message naming
+  // Finishes the file and puts it in place of the target (not for OpenTemporary). False with a message naming
   // the target and the reason in *error.
   bool Commit(std::string* error);
 
