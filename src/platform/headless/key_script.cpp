@@ -83,7 +83,10 @@ bool ValidUtf8(std::string_view text) {
 std::string Quoted(std::string_view token) {
   const bool utf8 = ValidUtf8(token);
   std::string shown;
-  for (char c : token.substr(0, 60)) {
+  std::size_t used = 0;
+  auto continuation = [&] { return utf8 && (static_cast<unsigned char>(token[used]) & 0xC0) == 0x80; };
+  for (; used < token.size() && (shown.size() < 60 || continuation()); ++used) {
+    const char c = token[used];
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 32 || byte == 127 || (byte >= 128 && !utf8)) {
       const char* digits = "0123456789abcdef";
@@ -92,7 +95,7 @@ std::string Quoted(std::string_view token) {
       shown += c;
     }
   }
-  if (token.size() > 60) shown += "...";
+  if (used < token.size()) shown += "...";
   return "'" + shown + "'";
 }
 
