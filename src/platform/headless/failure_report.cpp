@@ -11,7 +11,7 @@ namespace fourierlab {
 namespace {
 
 [[noreturn]] void EndOnUncaughtFailure() {
-  // Only async-signal-safe calls: the program may be in any state here.
+  // Plain writes to the descriptor: the program may be in any state here.
   const char* text = std::current_exception() ? FailureText() : "ended by an internal error";
   const char prefix[] = "fourierlab: ";
   (void)!::write(STDERR_FILENO, prefix, sizeof prefix - 1);
