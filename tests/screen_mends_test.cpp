@@ -1,6 +1,7 @@
 // Positions, leftovers and texts of the screens that are easy to get one pixel or one
 // character wrong: fractional orders on the synthesis screens, the information pages over
-// every screen, the input cursor and the typed fields.
+// every screen, the input cursor, the typed fields and their decimal comma, and the zero
+// of the bold and small fonts.
 
 #include <gtest/gtest.h>
 
@@ -185,7 +186,8 @@ class PageOverScreenTest : public ::testing::TestWithParam<std::tuple<PageCase, 
 // While a page is open, everything outside its area and the hint stands as the screen drew
 // it, the line y 463 included; the hint stands on the band's own background.
 TEST_P(PageOverScreenTest, DrawsOnlyInsideItsArea) {
-  const auto& [screen, page] = GetParam();
+  const PageCase& screen = std::get<0>(GetParam());
+  const char* page = std::get<1>(GetParam());
   const ScenarioResult before = RunScenario(screen.keys);
   const ScenarioResult open = RunScenario(screen.keys + " " + page);
   const int bandBackground = before.canvas.At(1, 464);
@@ -215,7 +217,8 @@ TEST_P(PageOverScreenTest, DrawsOnlyInsideItsArea) {
 // before the page. (Screens that redraw after a key may change their other parts; the
 // blinking prompts are left out, their phase depends on the time the keys came.)
 TEST_P(PageOverScreenTest, PutsBackWhatItCovered) {
-  const auto& [screen, page] = GetParam();
+  const PageCase& screen = std::get<0>(GetParam());
+  const char* page = std::get<1>(GetParam());
   const ScenarioResult before = RunScenario(screen.keys);
   const ScenarioResult after = RunScenario(screen.keys + " " + page + " x");
   const auto compared = [&](int x, int y) {
