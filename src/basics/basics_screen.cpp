@@ -48,8 +48,7 @@ void RunBasicsScreen(Program& p) {
   d.SetColours(c.ink8, c.paper7);
   d.ClearScreen();
   DrawSeriesFrame(p);
-  d.DrawText(40, 2, c.ink1, kBoldFont, 1,
-           " >>>>>      - Grundlagen - Harmonische - Oberwellen - Summenkurven -      <<<<< ");
+  d.DrawText(40, 2, c.ink1, kBoldFont, 1, p.texts.basicsTitle);
   DrawBasicsTextBlock(p);
   LoadBasicsAmplitudes(p);
   DrawEditBar(p);

@@ -21,7 +21,7 @@ void RunDecompositionScreen(Program& p, DecompositionWaveform waveform) {
   d.SetColours(c.ink8, c.paper7);
   d.ClearScreen();
   DrawSeriesFrame(p);
-  d.DrawText(30, 2, c.ink1, kBoldFont, 1, data.title);
+  d.DrawText(30, 2, c.ink1, kBoldFont, 1, p.texts.decompositionTitles[static_cast<std::size_t>(data.titleIndex)]);
   DrawDecompositionNotes(p);
   // The whole fundamental starts in the upper sum: lowerSumFundamental = 0.
   p.SetAmplitudesReciprocal();

@@ -68,8 +68,7 @@ void MultiplicationScreen(Program& p) {
   d.SetColours(c.ink8, c.paper7);
   d.ClearScreen();
   DrawSeriesFrame(p);
-  d.DrawText(110, 2, c.ink1, kBoldFont, 1,
-           " >>>>>       Multiplikative Mischung von Sinuskurven        <<<<< ");
+  d.DrawText(110, 2, c.ink1, kBoldFont, 1, p.texts.multiplicationTitle);
   DrawProductAxes(p);
   if (!RunProductDialogue(p)) return;
   p.selectedHarmonic = p.Term(1).order;

@@ -56,8 +56,7 @@ void OwnSynthesisScreen(Program& p) {
   d.SetColours(c.ink8, c.paper7);
   d.ClearScreen();
   DrawSeriesFrame(p);
-  d.DrawText(90, 2, c.ink1, kBoldFont, 1,
-           " >>>>>       Fourier-Synthese nach individuellen Vorgaben       <<<<< ");
+  d.DrawText(90, 2, c.ink1, kBoldFont, 1, p.texts.synthesisTitle);
   DrawSeriesAxes(p);
   RunSynthesisDialogue(p);
   p.selectedHarmonic = p.Term(1).order;

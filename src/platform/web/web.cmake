@@ -15,6 +15,15 @@ add_custom_command(
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/fontc.cpp
   COMMENT "Building the font compiler for this machine")
 fourierlab_font_tables(${FONTC_HOST})
+set(TEXTC_HOST ${CMAKE_BINARY_DIR}/host/textc)
+add_custom_command(
+  OUTPUT ${TEXTC_HOST}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/host
+  COMMAND ${FOURIERLAB_HOST_CXX} -std=c++20 -O2 -I${CMAKE_SOURCE_DIR}/src -o ${TEXTC_HOST}
+          ${CMAKE_SOURCE_DIR}/tools/textc.cpp ${CMAKE_SOURCE_DIR}/src/platform/cp437.cpp
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/textc.cpp ${CMAKE_SOURCE_DIR}/src/platform/cp437.cpp
+  COMMENT "Building the text compiler for this machine")
+fourierlab_text_catalogues(${TEXTC_HOST})
 
 file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/display/*.cpp ${CMAKE_SOURCE_DIR}/src/state/*.cpp ${CMAKE_SOURCE_DIR}/src/screens/*.cpp ${CMAKE_SOURCE_DIR}/src/app/*.cpp
@@ -23,9 +32,9 @@ file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/platform/canvas.cpp ${CMAKE_SOURCE_DIR}/src/platform/cp437.cpp)
 
 set(WEB_SHELL ${CMAKE_SOURCE_DIR}/src/platform/web/shell.html)
-add_executable(fourierlab ${WEB_SOURCES} ${FONT_TABLES})
+add_executable(fourierlab ${WEB_SOURCES} ${FONT_TABLES} ${TEXT_CATALOGUES})
 set_target_properties(fourierlab PROPERTIES SUFFIX ".html" LINK_DEPENDS ${WEB_SHELL})
-target_include_directories(fourierlab PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_include_directories(fourierlab PRIVATE ${CMAKE_SOURCE_DIR}/src ${TEXT_CATALOGUE_INCLUDE})
 target_compile_definitions(fourierlab PRIVATE FOURIERLAB_VERSION="${PROJECT_VERSION}")
 target_compile_options(fourierlab PRIVATE ${FOURIERLAB_WARNINGS} -O2 -fexceptions)
 # ASYNCIFY lets the program's waits hand control back to the browser. Its save area
