@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
   options.steps = line->steps;
   options.keyGapSeconds = line->keyGapSeconds;
   options.latencyTracePath = line->latencyTracePath;
+  options.language = line->language.value_or(LanguageOfLocale());
   return RunDesktopModule(options);
 #else
   std::cerr << "fourierlab: this build has no desktop window; use --headless (see --help)\n";

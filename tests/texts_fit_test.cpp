@@ -46,9 +46,9 @@ struct Place {
   int germanRight = 0;
 };
 
-// The text grid's last column, the pixel inside the right frame line, and the pixel left
-// of the divider between the plots and the panel (x 446).
-constexpr int kLastColumn = 79;
+// The text grid's last column (columns count from 1), the pixel inside the right frame
+// line, and the pixel left of the divider between the plots and the panel (x 446).
+constexpr int kLastColumn = 80;
 constexpr int kInsideFrame = 638;
 constexpr int kLeftOfDivider = 445;
 
@@ -182,8 +182,8 @@ std::string_view Part(const Catalogue& texts, std::string_view name, std::size_t
 }
 
 // The codes the screen draws for the text at this place. Orders are shown at their
-// widest: "##." on the multiplication screen, a typed order like 12.5 on the own
-// synthesis.
+// widest: "##." on the multiplication screen, a typed order like 12.5 (printed with a
+// blank on either side) on the own synthesis.
 std::string DrawnCodes(const Catalogue& texts, const Place& place, std::string_view text) {
   const auto codes = [](std::string_view utf8) { return Text(utf8).codes(); };
   switch (place.compose) {
@@ -192,7 +192,7 @@ std::string DrawnCodes(const Catalogue& texts, const Place& place, std::string_v
     case Compose::BrandLine:
       return codes(texts.brandBefore) + kRegisteredMark + codes(texts.brandAfter);
     case Compose::OrderBetween:
-      return codes(Part(texts, place.name, 0)) + (place.font == kGrid ? " 12.5" : "17.") +
+      return codes(Part(texts, place.name, 0)) + (place.font == kGrid ? " 12.5 " : "17.") +
              codes(Part(texts, place.name, 1));
     case Compose::LastOvertoneLabel:
       return "15." + codes(text);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/headless/key_script.h"
+#include "state/language.h"
 
 namespace fourierlab {
 
@@ -16,6 +17,7 @@ struct DesktopOptions {
   std::vector<ScriptStep> steps{}; // keys pressed in real time, for demonstrations
   double keyGapSeconds = 1;        // time between two scripted presses
   std::string latencyTracePath{};  // where to log the time from each key to its picture
+  Language language = Language::German;  // the language of the screens
 };
 
 // Opens the window and runs the program in it; returns the process exit code.
