@@ -8,47 +8,42 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/colour_roles.h"
-#include "app/program_state.h"
 #include "display/display.h"
-#include "display/display_state.h"
 #include "platform/headless/headless_platform.h"
 #include "series/formula_panels.h"
 #include "series/series_editing.h"
 #include "series/series_layout.h"
 #include "series/series_model.h"
+#include "state/program.h"
 
 namespace fourierlab {
 namespace {
 
-// A display over the headless platform with the state a screen entry leaves.
+// A display over the headless platform and a fresh program with the state a screen entry
+// leaves.
 class SeriesBench {
  public:
-  explicit SeriesBench(int item) : platform_({}, 1.0), display_(platform_) {
-    display_.Install();
-    ApplyColourScheme(ColourScheme::WhiteColoured);
+  explicit SeriesBench(int item) : platform_({}, 1.0), display_(platform_), program_(display_) {
     const SeriesItem& data = *FindSeriesItem(item);
-    spectrumLabelY = 122;
-    spectrumTop = 20;
-    spectrumBottom = 220;
-    selectedHarmonic = 1;
-    selectedLabel = " 1";
-    selectionStep = data.selectionStep;
-    baseAmplitude = data.baseAmplitude;
-    data.setAmplitudes();
+    program_.selectionStep = data.selectionStep;
+    program_.baseAmplitude = data.baseAmplitude;
+    data.setAmplitudes(program_);
   }
+  Program& program() { return program_; }
   const Canvas& canvas() const { return display_.canvas(); }
 
  private:
   HeadlessPlatform platform_;
   Display display_;
+  Program program_;
 };
 
 void SeriesCycle(benchmark::State& state) {
   const int item = static_cast<int>(state.range(0));
   SeriesBench bench(item);
+  Program& p = bench.program();
   for (auto _ : state) {
-    DrawSeriesCycle(item);
+    DrawSeriesCycle(p, item);
     benchmark::DoNotOptimize(bench.canvas().pixels().data());
   }
 }
@@ -57,12 +52,13 @@ BENCHMARK(SeriesCycle)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 // Up on order 2 of the flat sawtooth: the handler, the live panel and the next cycle.
 void SeriesUpKey(benchmark::State& state) {
   SeriesBench bench(2);
-  SelectNextHarmonic();
+  Program& p = bench.program();
+  SelectNextHarmonic(p);
   for (auto _ : state) {
-    harmonicAmplitude[2] = -40;
-    RaiseAmplitude();
-    DrawLiveFormula(2);
-    DrawSeriesCycle(2);
+    p.harmonicAmplitude[2] = -40;
+    RaiseAmplitude(p);
+    DrawLiveFormula(p, 2);
+    DrawSeriesCycle(p, 2);
     benchmark::DoNotOptimize(bench.canvas().pixels().data());
   }
 }
@@ -73,6 +69,7 @@ BENCHMARK(SeriesUpKey)->Unit(benchmark::kMicrosecond);
 void SeriesSineFloor(benchmark::State& state) {
   const int item = static_cast<int>(state.range(0));
   SeriesBench bench(item);
+  Program& p = bench.program();
   const SeriesItem& data = *FindSeriesItem(item);
   const int orderStep = OrderStep(data.set);
   std::array<bool, kHarmonicCount + 1> drawn{};
@@ -90,7 +87,7 @@ void SeriesSineFloor(benchmark::State& state) {
       const float x = t / 1.5f + 20.0f;
       float sum = 0;
       for (int n = 1; n <= kHarmonicCount; n += orderStep) {
-        const float v = -harmonicAmplitude[n] *
+        const float v = -p.harmonicAmplitude[n] *
                         std::sin(kRadiansPerDegree * t * static_cast<float>(n));
         if (drawn[n]) put(x, 120.0f + v, n);
         sum += v;

@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 
 add_executable(make_icon tools/make_icon.cpp)
 target_compile_options(make_icon PRIVATE ${FOURIERLAB_WARNINGS})
-target_link_libraries(make_icon PRIVATE fourierlab_core)
+target_link_libraries(make_icon PRIVATE fourierlab_headless fourierlab_core PNG::PNG)
 
 set(FOURIERLAB_ICON_SIZES 48 64 128 256)
 set(FOURIERLAB_ICONS)

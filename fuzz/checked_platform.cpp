@@ -3,9 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "display/display_state.h"
+#include "display/display.h"
 #include "display/keys.h"
 #include "program_invariants.h"
+#include "state/program.h"
 
 namespace fourierlab::fuzz {
 namespace {
@@ -19,6 +20,11 @@ std::string Seconds(double seconds) {
 }
 
 }  // namespace
+
+void CheckedPlatform::Watch(Program& program) {
+  program_ = &program;
+  display_ = &program.display;
+}
 
 void CheckedPlatform::OnInput(const InputEvent& event) {
   const std::size_t before = display_ ? display_->keyBuffer.size() : 0;
@@ -100,7 +106,7 @@ void CheckedPlatform::Check(double deadlineSeconds) {
            " of them after a RETURN");
     }
   }
-  if (const std::string broken = BrokenInvariant(*display_); !broken.empty()) Fail(broken);
+  if (const std::string broken = BrokenInvariant(*program_); !broken.empty()) Fail(broken);
 }
 
 }  // namespace fourierlab::fuzz

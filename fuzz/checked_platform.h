@@ -16,6 +16,7 @@
 
 namespace fourierlab {
 class Display;
+struct Program;
 }
 
 namespace fourierlab::fuzz {
@@ -31,8 +32,8 @@ class CheckedPlatform : public Platform, private InputSink {
 
   explicit CheckedPlatform(HeadlessPlatform& inner) : inner_(inner) {}
 
-  // The display the program draws on; checked at every wait.
-  void Watch(Display& display) { display_ = &display; }
+  // The program over this platform and the display it draws on; checked at every wait.
+  void Watch(Program& program);
   // Called with a sentence when a check fails; it must not return.
   void OnFailure(std::function<void(const std::string&)> onFailure) { onFailure_ = std::move(onFailure); }
   // Called after every delivered press with the number of presses so far, and at every
@@ -57,6 +58,7 @@ class CheckedPlatform : public Platform, private InputSink {
   [[noreturn]] void Fail(const std::string& why);
 
   HeadlessPlatform& inner_;
+  Program* program_ = nullptr;
   Display* display_ = nullptr;
   InputSink* sink_ = nullptr;
   std::function<void(const std::string&)> onFailure_;

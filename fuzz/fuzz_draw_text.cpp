@@ -9,7 +9,6 @@
 #include <string>
 
 #include "display/display.h"
-#include "display/display_state.h"
 #include "fuzz_check.h"
 #include "platform/headless/headless_platform.h"
 
@@ -63,7 +62,6 @@ constexpr int kFontNumbers[] = {31, 32, 35, 0, 33, -31, 287};
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   HeadlessPlatform platform({}, 1);
   Display display(platform);
-  display.Install();
   Reader reader(data, size);
   for (int operation = 0; operation < 64 && !reader.empty(); ++operation) {
     if (reader.Byte() & 1) {
@@ -72,12 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const int colour = reader.Int();
       const int font = kFontNumbers[reader.Byte() % std::size(kFontNumbers)];
       const int spacing = reader.Byte() & 1 ? reader.Int() : reader.Byte() % 4;
-      DrawText(y, x, colour, font, spacing, Text::Codes(reader.Text()));
+      display.DrawText(x, y, colour, font, spacing, Text::Codes(reader.Text()));
     } else {
-      MoveCursor(reader.Int(), reader.Int());
-      SetColours(reader.Int());
+      display.MoveCursor(reader.Int(), reader.Int());
+      display.SetColours(reader.Int());
       const std::string text = reader.Text();
-      PrintText(reader.Byte() & 1 ? Text::Codes(text) : Text(text), reader.Byte() & 1);
+      display.PrintText(reader.Byte() & 1 ? Text::Codes(text) : Text(text), reader.Byte() & 1);
     }
     Require(display.cursorRow >= 1 && display.cursorRow <= 30 && display.cursorColumn >= 1 &&
                 display.cursorColumn <= 80,

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "display/display.h"
-#include "display/display_state.h"
 #include "display/keys.h"
 #include "display/number_format.h"
 #include "fuzz_check.h"
@@ -53,12 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // none is lost.
   HeadlessPlatform platform(steps, 0.01);
   Display display(platform);
-  display.Install();
-  MoveCursor(row, column);
+  display.MoveCursor(row, column);
   float value = 0;
   bool returned = false;
   try {
-    value = InputNumber("?");
+    value = display.InputNumber("?");
     returned = true;
   } catch (const ScriptFinished&) {
   }

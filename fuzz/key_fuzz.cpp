@@ -37,12 +37,13 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include "app/topics.h"
+#include "app/program.h"
 #include "checked_platform.h"
-#include "display/display_state.h"
+#include "display/display.h"
 #include "key_script_generator.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/headless/key_script.h"
+#include "frontends/headless/key_script.h"
+#include "state/program.h"
 
 namespace fourierlab::fuzz {
 namespace {
@@ -131,8 +132,8 @@ struct Outcome {
   HeadlessPlatform headless(steps, keyGapSeconds);
   CheckedPlatform checked(headless);
   Display display(checked);
-  display.Install();
-  checked.Watch(display);
+  Program program(display);
+  checked.Watch(program);
   checked.OnFailure([&](const std::string& why) {
     std::snprintf(shared->failure, sizeof shared->failure, "%s", why.c_str());
     shared->virtualSeconds = headless.NowSeconds();
@@ -152,7 +153,7 @@ struct Outcome {
     lastWait = now;
   });
   try {
-    RunProgram();
+    RunProgram(program);
   } catch (const ScriptFinished&) {
   } catch (const ProgramEnded&) {
   }

@@ -3,16 +3,15 @@
 #include <cmath>
 #include <sstream>
 
-#include "app/program_state.h"
 #include "basics/decomposition_waveforms.h"
-#include "display/display_state.h"
+#include "display/display.h"
 #include "synthesis/multiplication.h"
+#include "state/program.h"
 #include "synthesis/series_terms.h"
 
 namespace fourierlab::fuzz {
 namespace {
 
-constexpr float kAmplitudeLimit = 100;
 constexpr std::size_t kKeyBufferLimit = 64;
 constexpr std::size_t kToneQueueLength = 32;
 
@@ -52,45 +51,46 @@ std::string Indexed(const char* name, std::size_t index, const char* field = nul
 
 }  // namespace
 
-std::string BrokenInvariant(Display& display) {
+std::string BrokenInvariant(const Program& p) {
+  const Display& display = p.display;
   Checker check;
   for (std::size_t n = 1; n <= kHarmonicCount; ++n) {
-    check.Within(Indexed("harmonicAmplitude", n).c_str(), harmonicAmplitude[n], -kAmplitudeLimit, kAmplitudeLimit);
-    check.Finite(Indexed("harmonicPhase", n).c_str(), harmonicPhase[n]);
+    check.Within(Indexed("harmonicAmplitude", n).c_str(), p.harmonicAmplitude[n], -kAmplitudeLimit, kAmplitudeLimit);
+    check.Finite(Indexed("harmonicPhase", n).c_str(), p.harmonicPhase[n]);
   }
-  check.Within("baseAmplitude", baseAmplitude, 0.0f, kAmplitudeLimit);
-  check.Within("lowerSumFundamental", lowerSumFundamental, 0.0f, kAmplitudeLimit);
+  check.Within("baseAmplitude", p.baseAmplitude, 0.0f, kAmplitudeLimit);
+  check.Within("lowerSumFundamental", p.lowerSumFundamental, 0.0f, kAmplitudeLimit);
   // On a decomposition screen the fundamental is split between the two sums.
-  if (decompositionChoice.size() == 1 && WaveformOfKey(decompositionChoice[0])) {
-    check.Within("harmonicAmplitude[1] on a decomposition screen", harmonicAmplitude[1], 0.0f, baseAmplitude);
-    check.Within("lowerSumFundamental on a decomposition screen", lowerSumFundamental, 0.0f, baseAmplitude);
+  if (p.decompositionChoice.size() == 1 && WaveformOfKey(p.decompositionChoice[0])) {
+    check.Within("harmonicAmplitude[1] on a decomposition screen", p.harmonicAmplitude[1], 0.0f, p.baseAmplitude);
+    check.Within("lowerSumFundamental on a decomposition screen", p.lowerSumFundamental, 0.0f, p.baseAmplitude);
     check.Within("harmonicAmplitude[1] + lowerSumFundamental - baseAmplitude",
-                 harmonicAmplitude[1] + lowerSumFundamental - baseAmplitude, 0.0f, 0.0f);
+                 p.harmonicAmplitude[1] + p.lowerSumFundamental - p.baseAmplitude, 0.0f, 0.0f);
   }
-  check.Finite("selectedHarmonic", selectedHarmonic);
-  check.Finite("selectionStep", selectionStep);
-  check.Finite("spectrumLabelY", spectrumLabelY);
-  check.Finite("spectrumTop", spectrumTop);
-  check.Finite("spectrumBottom", spectrumBottom);
+  check.Finite("selectedHarmonic", p.selectedHarmonic);
+  check.Finite("selectionStep", p.selectionStep);
+  check.Finite("spectrumLabelY", p.spectrumLabelY);
+  check.Finite("spectrumTop", p.spectrumTop);
+  check.Finite("spectrumBottom", p.spectrumBottom);
 
   for (std::size_t k = 1; k <= kTermCount; ++k) {
-    const SeriesTerm& term = seriesTerms[k];
+    const SeriesTerm& term = p.seriesTerms[k];
     check.Finite(Indexed("seriesTerms", k, "order").c_str(), term.order);
     check.Finite(Indexed("seriesTerms", k, "phaseDegrees").c_str(), term.phaseDegrees);
     check.Finite(Indexed("seriesTerms", k, "phaseShift").c_str(), term.phaseShift);
     check.Finite(Indexed("seriesTerms", k, "amplitude").c_str(), term.amplitude);
   }
-  check.Within("termCount", termCount, 1, kTermCount);
-  check.Within("selectionIndex", selectionIndex, 1, kTermCount);
-  check.Finite("currentOrder", currentOrder);
-  check.Finite("productAmplitude", productAmplitude);
-  check.Finite("sumOrder", sumOrder);
-  check.Finite("differenceOrder", differenceOrder);
+  check.Within("termCount", p.termCount, 1, kTermCount);
+  check.Within("selectionIndex", p.selectionIndex, 1, kTermCount);
+  check.Finite("currentOrder", p.currentOrder);
+  check.Finite("productAmplitude", p.productAmplitude);
+  check.Finite("sumOrder", p.sumOrder);
+  check.Finite("differenceOrder", p.differenceOrder);
 
   check.Within("text cursor row", display.cursorRow, 1, 30);
   check.Within("text cursor column", display.cursorColumn, 1, 80);
   check.Within("keys in the keyboard buffer", display.keyBuffer.size(), std::size_t{0}, kKeyBufferLimit);
-  check.Within("tones in the queue", display.toneEnds.size(), std::size_t{0}, kToneQueueLength);
+  check.Within("tones in the queue", display.queuedTones(), std::size_t{0}, kToneQueueLength);
   return check.failure();
 }
 

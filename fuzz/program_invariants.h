@@ -5,12 +5,12 @@
 #include <string>
 
 namespace fourierlab {
-class Display;
+struct Program;
 }
 
 namespace fourierlab::fuzz {
 
 // The first broken rule as a sentence, or "" when all hold.
-std::string BrokenInvariant(Display& display);
+std::string BrokenInvariant(const Program& p);
 
 }  // namespace fourierlab::fuzz

@@ -1,7 +1,6 @@
 // The colour selection over the lower part of the menu.
 #include <gtest/gtest.h>
 
-#include "app/colour_roles.h"
 #include "app_screens.h"
 
 namespace fourierlab {
@@ -20,24 +19,24 @@ using testing::TextBox;
 const std::string kInverted(1, static_cast<char>(168));
 
 TEST(ColourSelection, ListsTheSchemesOverTheMenu) {
-  const ScenarioResult run =
-      RunWithShotHook("shot:m.png f wait:1", 1, [](int) { testing::MarkScreen(); });
+  const ScenarioResult run = RunWithShotHook(
+      "shot:m.png f wait:1", 1, [](int, Program& p) { testing::MarkScreen(p.display); });
   const Canvas& canvas = run.canvas;
   EXPECT_TRUE(HasMark(canvas)) << "the upper part of the menu stays";
   EXPECT_TRUE(CellShows(canvas, 10, 70, 'f', 6)) << "the menu's echo of the key";
   // Each line of the list and each key holds ink; the rest of the area is background.
   const std::vector<Box> lines = {
-      TextBox(360, 30, kBoldFont, 1, "* Farbdarstellung in vollen Farben"),
-      TextBox(375, 30, kBoldFont, 1, "* Hintergrund weiß,    sonst farbig für Windows-Farbdruck"),
-      TextBox(390, 30, kBoldFont, 1, "* Hintergrund schwarz, sonst farbig"),
-      TextBox(405, 30, kBoldFont, 1, "* Hintergrund weiß, Schrift und Darstellungen schwarz - einfarbig"),
-      TextBox(420, 30, kBoldFont, 1, "* Hintergrund schwarz, Schrift und Darstellungen weiß - einfarbig"),
-      TextBox(360, 470, kBoldFont, 1, "=  RETURN ="),
+      TextBox(30, 360, kBoldFont, 1, "* Farbdarstellung in vollen Farben"),
+      TextBox(30, 375, kBoldFont, 1, "* Hintergrund weiß,    sonst farbig für Windows-Farbdruck"),
+      TextBox(30, 390, kBoldFont, 1, "* Hintergrund schwarz, sonst farbig"),
+      TextBox(30, 405, kBoldFont, 1, "* Hintergrund weiß, Schrift und Darstellungen schwarz - einfarbig"),
+      TextBox(30, 420, kBoldFont, 1, "* Hintergrund schwarz, Schrift und Darstellungen weiß - einfarbig"),
+      TextBox(470, 360, kBoldFont, 1, "=  RETURN ="),
       {558, 359, 575, 371},  // the RETURN key's symbol
-      TextBox(375, 470, kBoldFont, 1, "=  c"),
-      TextBox(390, 470, kBoldFont, 1, "=  f"),
-      TextBox(405, 470, kBoldFont, 1, "=  s"),
-      TextBox(420, 470, kBoldFont, 1, "=  w")};
+      TextBox(470, 375, kBoldFont, 1, "=  c"),
+      TextBox(470, 390, kBoldFont, 1, "=  f"),
+      TextBox(470, 405, kBoldFont, 1, "=  s"),
+      TextBox(470, 420, kBoldFont, 1, "=  w")};
   for (const Box& box : lines) EXPECT_GT(CountColour(canvas, box, 8), 0) << box.left << "," << box.top;
   for (int y = 344; y <= 462; ++y)
     for (int x = 1; x <= 638; ++x) {
@@ -70,7 +69,6 @@ TEST(ColourSelection, PageOverTheSelectionLeavesTheChoiceWorking) {
   EXPECT_EQ(run.canvas.background(), 0);
   EXPECT_EQ(run.canvas.At(5, 8), 0) << "black band of scheme w";
   EXPECT_EQ(run.canvas.At(0, 240), 15);
-  ApplyColourScheme(ColourScheme::WhiteColoured);
 }
 
 }  // namespace

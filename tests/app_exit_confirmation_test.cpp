@@ -21,13 +21,13 @@ using testing::RunWithShotHook;
 using testing::ScenarioResult;
 using testing::SignRuns;
 
-struct ToneSpec {
+struct ExpectedTone {
   int frequencyHz;
   int ticks;
 };
 
-const std::vector<ToneSpec> kPromptTones = {{698, 3}, {440, 3}, {1046, 5}};
-const std::vector<ToneSpec> kClosingTones = {{1046, 3}, {440, 3}, {698, 5}};
+const std::vector<ExpectedTone> kPromptTones = {{698, 3}, {440, 3}, {1046, 5}};
+const std::vector<ExpectedTone> kClosingTones = {{1046, 3}, {440, 3}, {698, 5}};
 
 struct Answer {
   const char* key;
@@ -41,10 +41,10 @@ TEST_P(ExitAnswer, EndsOrReturnsWithItsTones) {
   const Answer answer = GetParam();
   const ScenarioResult run = RunWithShotHook(
       std::string("shot:m.png Return ") + answer.key + " wait:2", 1,
-      [](int) { testing::MarkScreen(); });
+      [](int, Program& p) { testing::MarkScreen(p.display); });
   EXPECT_EQ(run.ended, answer.ends);
 
-  std::vector<ToneSpec> expected = kPromptTones;
+  std::vector<ExpectedTone> expected = kPromptTones;
   if (answer.closingTones) expected.insert(expected.end(), kClosingTones.begin(), kClosingTones.end());
   ASSERT_EQ(run.tones.size(), expected.size());
   double start = run.tones[0].startSeconds;
@@ -133,9 +133,10 @@ Sound SoundOfTheRunner(const std::string& keys) {
 
 TEST(ExitSound, RunnerWritesTheClosingTonesOnlyForYes) {
   // Each sequence lasts 11 ticks; a square wave changes sign twice per cycle.
-  const auto cyclesOf = [](const std::vector<ToneSpec>& tones) {
+  const auto cyclesOf = [](const std::vector<ExpectedTone>& tones) {
     double cycles = 0;
-    for (const ToneSpec& tone : tones) cycles += tone.frequencyHz * tone.ticks / kTicksPerSecond;
+    for (const ExpectedTone& tone : tones)
+      cycles += tone.frequencyHz * tone.ticks / kTicksPerSecond;
     return cycles;
   };
   const double prompt = cyclesOf(kPromptTones);

@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "app/program_state.h"
 #include "app_screens.h"
 
 namespace fourierlab {
@@ -52,7 +51,7 @@ const std::vector<PlacedText> kMenuList = {
 std::vector<Box> BoldBoxes(const std::vector<PlacedText>& texts) {
   std::vector<Box> boxes;
   for (const PlacedText& text : texts)
-    boxes.push_back(TextBox(text.y, text.x, kBoldFont, 1, text.text));
+    boxes.push_back(TextBox(text.x, text.y, kBoldFont, 1, text.text));
   return boxes;
 }
 
@@ -65,11 +64,11 @@ bool InsideAny(const std::vector<Box>& boxes, int x, int y) {
 std::vector<Box> BandTextBoxes() {
   const std::string brand =
       Text("ein »velumi").codes() + kRegisteredMark + Text("« -Programm").codes();
-  return {TextBox(2, 70, kBoldFont, 1,
+  return {TextBox(70, 2, kBoldFont, 1,
                   " >>>>>                           Fourier - Synthese                         "
                   "    <<<<< "),
-          TextBox(466, 222, kBoldFont, 1, Text::Codes(brand)),
-          TextBox(466, 555, kBoldFont, 1, versionTag)};
+          TextBox(222, 466, kBoldFont, 1, Text::Codes(brand)),
+          TextBox(555, 466, kBoldFont, 1, versionTag)};
 }
 
 // What the menu looks like in each scheme, reached through the colour selection.
@@ -198,18 +197,19 @@ class MenuDispatch : public ::testing::TestWithParam<DispatchCase> {};
 TEST_P(MenuDispatch, SendsTheKeyWhereItBelongs) {
   const DispatchCase param = GetParam();
   // The shot marks the screen and the selection state; a fresh menu clears both.
-  const ScenarioResult run = RunWithShotHook(
-      std::string("shot:m.png ") + param.key + " wait:2", 1, [](int) {
-        testing::MarkScreen();
-        PrintAt(10, 71, "#", false);
-        selectedHarmonic = 9;
-        selectedLabel = " 9";
-        selectionStep = 2;
-        spectrumTop = 5;
-        decompositionChoice = "b";
-        harmonicPhase[3] = 45;
-        baseAmplitude = 50;
+  const testing::ShotHookRun run = RunWithShotHook(
+      std::string("shot:m.png ") + param.key + " wait:2", 1, [](int, Program& p) {
+        testing::MarkScreen(p.display);
+        p.display.PrintAt(10, 71, "#", false);
+        p.selectedHarmonic = 9;
+        p.selectedLabel = " 9";
+        p.selectionStep = 2;
+        p.spectrumTop = 5;
+        p.decompositionChoice = "b";
+        p.harmonicPhase[3] = 45;
+        p.baseAmplitude = 50;
       });
+  const Program& p = run.program();
   ASSERT_FALSE(run.ended);
   const Canvas& canvas = run.canvas;
   const bool lowerAreaEmpty = CountColour(canvas, {1, 342, 638, 462}, 0) == 638 * 121;
@@ -220,7 +220,7 @@ TEST_P(MenuDispatch, SendsTheKeyWhereItBelongs) {
       EXPECT_TRUE(CellBlank(canvas, 10, 69));
       EXPECT_TRUE(CellBlank(canvas, 10, 71)) << "the blanks erase the echoed key";
       EXPECT_NE(PromptSign(canvas), Sign::Other);
-      EXPECT_EQ(selectedHarmonic, 9);
+      EXPECT_EQ(p.selectedHarmonic, 9);
       break;
     case Outcome::Leaves:
       EXPECT_FALSE(HasMark(canvas));
@@ -233,14 +233,14 @@ TEST_P(MenuDispatch, SendsTheKeyWhereItBelongs) {
       EXPECT_FALSE(HasMark(canvas));
       EXPECT_TRUE(lowerAreaEmpty);
       EXPECT_TRUE(CellBlank(canvas, 10, 71));
-      EXPECT_EQ(selectedHarmonic, 1);
-      EXPECT_EQ(selectedLabel, " 1");
-      EXPECT_EQ(selectionStep, 0);
-      EXPECT_EQ(spectrumTop, 20);
-      EXPECT_EQ(decompositionChoice, "");
-      EXPECT_EQ(harmonicPhase[3], 0);
-      EXPECT_EQ(baseAmplitude, 50) << "the menu leaves Uo alone";
-      EXPECT_EQ(harmonicAmplitude[2], 25);
+      EXPECT_EQ(p.selectedHarmonic, 1);
+      EXPECT_EQ(p.selectedLabel, " 1");
+      EXPECT_EQ(p.selectionStep, 0);
+      EXPECT_EQ(p.spectrumTop, 20);
+      EXPECT_EQ(p.decompositionChoice, "");
+      EXPECT_EQ(p.harmonicPhase[3], 0);
+      EXPECT_EQ(p.baseAmplitude, 50) << "the menu leaves Uo alone";
+      EXPECT_EQ(p.harmonicAmplitude[2], 25);
       break;
     case Outcome::ColourChoice:
       EXPECT_TRUE(HasMark(canvas)) << "drawn over the menu";
@@ -284,12 +284,12 @@ TEST(MenuKeys, EveryEntryArmsThePagesAndDisarmsTheTopicKeys) {
   // presses reach the keyboard buffer instead of the topic's handlers.
   int topicHandlerRuns = 0;
   bool checked = false;
-  RunWithShotHook("shot:a.png 8 Up F12 shot:b.png", 1, [&](int shot) {
-    Display& display = CurrentDisplay();
+  RunWithShotHook("shot:a.png 8 Up F12 shot:b.png", 1, [&](int shot, Program& p) {
+    Display& display = p.display;
     if (shot == 0) {
       for (int key : {trap::Up, trap::Left, trap::Right, trap::Down, trap::F12}) {
-        TrapKey(key, [&] { ++topicHandlerRuns; });
-        EnableKeyTrap(key);
+        display.TrapKey(key, [&] { ++topicHandlerRuns; });
+        display.EnableKeyTrap(key);
       }
       return;
     }
@@ -307,8 +307,8 @@ TEST(MenuKeys, EveryEntryArmsThePagesAndDisarmsTheTopicKeys) {
 
 TEST(MenuDispatch, IgnoredKeysLeaveTheNextKeyToTheMenu) {
   // A cursor key and an upper-case F are ignored; the "8" after them still redraws.
-  const ScenarioResult run =
-      RunWithShotHook("Up F shot:m.png 8 wait:1", 1, [](int) { testing::MarkScreen(); });
+  const ScenarioResult run = RunWithShotHook(
+      "Up F shot:m.png 8 wait:1", 1, [](int, Program& p) { testing::MarkScreen(p.display); });
   EXPECT_FALSE(HasMark(run.canvas));
   ASSERT_EQ(run.shots.size(), 1u);
   EXPECT_TRUE(CellBlank(run.shots[0], 10, 71));

@@ -24,7 +24,7 @@ bool LowerAreaErased(const Canvas& canvas) {
 }
 
 bool HintShown(const Canvas& canvas) {
-  return CountColour(canvas, TextBox(466, 5, kBoldFont, 0, "-> Weiter mit beliebiger Taste !"),
+  return CountColour(canvas, TextBox(5, 466, kBoldFont, 0, "-> Weiter mit beliebiger Taste !"),
                      6) > 0;
 }
 
@@ -53,8 +53,8 @@ class ProgramNotesOverTheMenu : public ::testing::TestWithParam<ClosingKey> {};
 TEST_P(ProgramNotesOverTheMenu, ClosesOnAnyKeyThatTheMenuNeverSees) {
   const ScenarioResult run = RunWithShotHook(
       std::string("shot:m.png F1 shot:a.png ") + GetParam().key + " shot:b.png", 1,
-      [](int shot) {
-        if (shot == 0) testing::MarkScreen();
+      [](int shot, Program& p) {
+        if (shot == 0) testing::MarkScreen(p.display);
       });
   ASSERT_EQ(run.shots.size(), 3u);
   ExpectProgramNotes(run.shots[1]);

@@ -4,6 +4,7 @@
 // text boxes and grid cells.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "display/font.h"
@@ -11,17 +12,27 @@
 
 namespace fourierlab::testing {
 
+// A run of RunWithShotHook: the result, and the display and program that ran, so a test
+// can look at the state the program was left in.
+struct ShotHookRun : ScenarioResult {
+  std::unique_ptr<HeadlessDisplay> headless;
+  Program& program() const { return headless->program(); }
+};
+
 // Runs the program like RunScenario; after each shot `atShot` is called with the shot's
-// index while the program is still waiting, so it can mark the screen or the state.
-inline ScenarioResult RunWithShotHook(const std::string& keys, double keyGapSeconds,
-                                      const std::function<void(int)>& atShot) {
-  HeadlessDisplay headless(keys, keyGapSeconds);
-  ScenarioResult result;
+// index and the running program while the program is still waiting, so it can mark the
+// screen or the state.
+inline ShotHookRun RunWithShotHook(const std::string& keys, double keyGapSeconds,
+                                   const std::function<void(int, Program&)>& atShot) {
+  ShotHookRun result;
+  result.headless = std::make_unique<HeadlessDisplay>(keys, keyGapSeconds);
+  HeadlessDisplay& headless = *result.headless;
   headless.platform().SetShotHandler([&](const std::string&, const Canvas& canvas) {
     result.shots.push_back(canvas);
-    if (atShot) atShot(static_cast<int>(result.shots.size()) - 1);
+    if (atShot) atShot(static_cast<int>(result.shots.size()) - 1, headless.program());
   });
-  result.ended = headless.RunUntilDone([] { RunProgram(); });
+  result.ended = headless.RunUntilDone([&] { RunProgram(headless.program()); });
+  headless.platform().SetShotHandler(nullptr);
   result.canvas = headless.canvas();
   result.tones = headless.platform().tones();
   result.endSeconds = headless.platform().NowSeconds();
@@ -34,7 +45,7 @@ inline ScenarioResult RunWithShotHook(const std::string& keys, double keyGapSeco
 inline constexpr int kMarkX = 620;
 inline constexpr int kMarkY = 250;
 inline constexpr int kMarkColour = 5;
-inline void MarkScreen() { CurrentDisplay().canvas().Put(kMarkX, kMarkY, kMarkColour); }
+inline void MarkScreen(Display& display) { display.canvas().Put(kMarkX, kMarkY, kMarkColour); }
 inline bool HasMark(const Canvas& canvas) { return canvas.At(kMarkX, kMarkY) == kMarkColour; }
 
 struct Box {
@@ -43,7 +54,7 @@ struct Box {
 };
 
 // The pixels a DrawText call may touch: the advance of its glyphs by the font's height.
-inline Box TextBox(int y, int x, int fontNumber, int spacing, const Text& text) {
+inline Box TextBox(int x, int y, int fontNumber, int spacing, const Text& text) {
   const Font& font = *FontByNumber(fontNumber);
   int width = 0;
   for (char c : text.codes())

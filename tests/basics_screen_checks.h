@@ -5,13 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/colour_roles.h"
 #include "app/screens.h"
 #include "display/font.h"
 #include "scenario.h"
+#include "state/colour_roles.h"
+#include "state/program.h"
 
 namespace fourierlab::testing {
 
@@ -19,19 +21,28 @@ struct ScreenRun {
   std::vector<Canvas> shots;  // the pictures of the shot: tokens, in order
   Canvas canvas;              // the picture when the script had run out
   int missingGlyphs = 0;
+  // The display and program that ran the script.
+  std::unique_ptr<HeadlessDisplay> headless;
+  const Program& program() const { return headless->program(); }
+  // The colour roles the screens drew with.
+  const ColourRoles& colours() const { return headless->program().colours; }
 };
 
 // Starts at the main menu and presses `keys`. The model stays as the script left it.
 inline ScreenRun RunFromMenu(const std::string& keys, double keyGapSeconds = 1) {
-  HeadlessDisplay headless(keys, keyGapSeconds);
   ScreenRun run;
+  run.headless = std::make_unique<HeadlessDisplay>(keys, keyGapSeconds);
+  HeadlessDisplay& headless = *run.headless;
+  std::vector<Canvas>& shots = run.shots;
   headless.platform().SetShotHandler(
-      [&](const std::string&, const Canvas& canvas) { run.shots.push_back(canvas); });
-  ApplyColourScheme(ColourScheme::FullColour);
-  OpenCanvas();
-  headless.RunUntilDone([] {
-    for (;;) ShowMainMenu();
+      [&shots](const std::string&, const Canvas& canvas) { shots.push_back(canvas); });
+  Program& p = headless.program();
+  p.ApplyColourScheme(ColourScheme::FullColour);
+  headless.display().ClearScreen();
+  headless.RunUntilDone([&p] {
+    for (;;) ShowMainMenu(p);
   });
+  headless.platform().SetShotHandler({});
   run.canvas = headless.canvas();
   run.missingGlyphs = headless.display().missingGlyphs();
   return run;
@@ -44,7 +55,7 @@ struct TextPixels {
   int inColour = 0;
 };
 
-inline TextPixels MatchText(const Canvas& canvas, int y, int x, int colour, int fontNumber,
+inline TextPixels MatchText(const Canvas& canvas, int x, int y, int colour, int fontNumber,
                             const Text& text) {
   TextPixels result;
   const Font* font = FontByNumber(fontNumber);
@@ -67,18 +78,18 @@ inline TextPixels MatchText(const Canvas& canvas, int y, int x, int colour, int 
 }
 
 // Every pixel of the text's glyphs has the colour.
-inline ::testing::AssertionResult TextShown(const Canvas& canvas, int y, int x, int colour,
+inline ::testing::AssertionResult TextShown(const Canvas& canvas, int x, int y, int colour,
                                             int fontNumber, const Text& text) {
-  const TextPixels pixels = MatchText(canvas, y, x, colour, fontNumber, text);
+  const TextPixels pixels = MatchText(canvas, x, y, colour, fontNumber, text);
   if (pixels.inColour == pixels.glyphPixels) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << pixels.inColour << " of " << pixels.glyphPixels
                                        << " glyph pixels in colour " << (colour & 15);
 }
 
 // Not one pixel of the text's glyphs has the colour.
-inline ::testing::AssertionResult TextGone(const Canvas& canvas, int y, int x, int colour,
+inline ::testing::AssertionResult TextGone(const Canvas& canvas, int x, int y, int colour,
                                            int fontNumber, const Text& text) {
-  const TextPixels pixels = MatchText(canvas, y, x, colour, fontNumber, text);
+  const TextPixels pixels = MatchText(canvas, x, y, colour, fontNumber, text);
   if (pixels.inColour == 0) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << pixels.inColour << " of " << pixels.glyphPixels
                                        << " glyph pixels still in colour " << (colour & 15);

@@ -12,6 +12,7 @@ namespace {
 class Drawing : public ::testing::Test {
  protected:
   testing::HeadlessDisplay headless;
+  Display& d = headless.display();
   int Pixel(int x, int y) { return headless.Pixel(x, y); }
   int CountColour(int colour) {
     int n = 0;
@@ -21,20 +22,20 @@ class Drawing : public ::testing::Test {
 };
 
 TEST_F(Drawing, DottedLineSetsEverySecondPixelFromTheFirst) {
-  DrawLine(0, 0, 9, 0, 5, 0xAAAA);
+  d.DrawLine(0, 0, 9, 0, 5, 0xAAAA);
   for (int x = 0; x <= 10; ++x) EXPECT_EQ(Pixel(x, 0), x % 2 == 0 && x < 10 ? 5 : 0) << x;
 }
 
 TEST_F(Drawing, StylePatternWalksFromTheSmallerX) {
   // Drawn right to left, the pattern still starts at the left end point.
-  DrawLine(9, 3, 0, 3, 5, 0xAAAA);
+  d.DrawLine(9, 3, 0, 3, 5, 0xAAAA);
   EXPECT_EQ(Pixel(0, 3), 5);
   EXPECT_EQ(Pixel(1, 3), 0);
   EXPECT_EQ(Pixel(8, 3), 5);
 }
 
 TEST_F(Drawing, LineIncludesBothEndPointsAndRoundsHalfToEven) {
-  DrawLine(10.5, 20.5, 13.5, 20.5, 3);  // 10.5 -> 10, 20.5 -> 20, 13.5 -> 14
+  d.DrawLine(10.5, 20.5, 13.5, 20.5, 3);  // 10.5 -> 10, 20.5 -> 20, 13.5 -> 14
   for (int x = 10; x <= 14; ++x) EXPECT_EQ(Pixel(x, 20), 3) << x;
   EXPECT_EQ(Pixel(9, 20), 0);
   EXPECT_EQ(Pixel(15, 20), 0);
@@ -42,7 +43,7 @@ TEST_F(Drawing, LineIncludesBothEndPointsAndRoundsHalfToEven) {
 }
 
 TEST_F(Drawing, DiagonalLineHasOnePixelPerColumn) {
-  DrawLine(0, 0, 20, 10, 2);
+  d.DrawLine(0, 0, 20, 10, 2);
   for (int x = 0; x <= 20; ++x) {
     int inColumn = 0;
     for (int y = 0; y < 20; ++y) inColumn += Pixel(x, y) == 2;
@@ -53,23 +54,23 @@ TEST_F(Drawing, DiagonalLineHasOnePixelPerColumn) {
 }
 
 TEST_F(Drawing, ColoursAreMaskedToFourBits) {
-  FillBox(0, 0, 1, 1, 63);
-  FillBox(2, 0, 3, 1, 24);
-  SetPixel(5, 5, 16 + 4);
+  d.FillBox(0, 0, 1, 1, 63);
+  d.FillBox(2, 0, 3, 1, 24);
+  d.SetPixel(5, 5, 16 + 4);
   EXPECT_EQ(Pixel(0, 0), 15);
   EXPECT_EQ(Pixel(3, 1), 8);
   EXPECT_EQ(Pixel(5, 5), 4);
 }
 
 TEST_F(Drawing, FillBoxTakesCornersInEitherOrderInclusive) {
-  FillBox(30, 40, 20, 35, 6);
+  d.FillBox(30, 40, 20, 35, 6);
   EXPECT_EQ(CountColour(6), 11 * 6);
   EXPECT_EQ(Pixel(20, 35), 6);
   EXPECT_EQ(Pixel(30, 40), 6);
 }
 
 TEST_F(Drawing, DottedBoxRestartsThePatternOnEveryEdge) {
-  DrawBox(0, 0, 21, 11, 1, 0xAAAA);
+  d.DrawBox(0, 0, 21, 11, 1, 0xAAAA);
   struct Case {
     int x, y, colour;
   } cases[] = {{0, 0, 1},  {1, 0, 0},  {2, 0, 1}, {20, 0, 1}, {21, 0, 1}, {0, 1, 0},   {0, 2, 1},
@@ -78,9 +79,9 @@ TEST_F(Drawing, DottedBoxRestartsThePatternOnEveryEdge) {
 }
 
 TEST_F(Drawing, BackgroundValueRecoloursEarlierPixels) {
-  SetPixel(1, 1, 15);
-  SetPixel(2, 2, 4);
-  SetColours(15, 63 + 64);  // taken AND 63
+  d.SetPixel(1, 1, 15);
+  d.SetPixel(2, 2, 4);
+  d.SetColours(15, 63 + 64);  // taken AND 63
   const Canvas& canvas = headless.canvas();
   EXPECT_EQ(canvas.background(), 63);
   EXPECT_EQ(canvas.Displayed(canvas.At(0, 0)), (Rgb{255, 255, 255}));
@@ -111,44 +112,44 @@ TEST_F(Drawing, PointsOffTheCanvasAreDroppedSafely) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double offCanvas[] = {inf, -inf, nan, 1e300, -1e300, 3e9, -3e9, 640, 480.2, -0.6, 639.5 + 1e-3, 1e10};
   for (double a : offCanvas) {
-    SetPixel(a, 480, 9);
-    SetPixel(640, a, 9);
-    SetPixel(a, a, 9);
+    d.SetPixel(a, 480, 9);
+    d.SetPixel(640, a, 9);
+    d.SetPixel(a, a, 9);
   }
   EXPECT_EQ(CountColour(9), 0);
-  SetPixel(639.4, 479.4, 9);  // rounds onto the last pixel
-  SetPixel(-0.4, -0.4, 9);
+  d.SetPixel(639.4, 479.4, 9);  // rounds onto the last pixel
+  d.SetPixel(-0.4, -0.4, 9);
   EXPECT_EQ(Pixel(639, 479), 9);
   EXPECT_EQ(Pixel(0, 0), 9);
 }
 
 TEST_F(Drawing, BoxesWithNonFiniteCornersAreDroppedAndHugeOnesClipped) {
   const double inf = std::numeric_limits<double>::infinity();
-  FillBox(inf, 0, 10, 10, 9);
-  FillBox(0, std::nan(""), 10, 10, 9);
-  DrawBox(-inf, 0, 10, 10, 9);
+  d.FillBox(inf, 0, 10, 10, 9);
+  d.FillBox(0, std::nan(""), 10, 10, 9);
+  d.DrawBox(-inf, 0, 10, 10, 9);
   EXPECT_EQ(CountColour(9), 0);
-  FillBox(-1e300, -1e300, 1e300, 1e300, 9);
+  d.FillBox(-1e300, -1e300, 1e300, 1e300, 9);
   EXPECT_EQ(CountColour(9), 640 * 480);
-  ClearScreen();
-  FillBox(700, 500, 800, 900, 9);
+  d.ClearScreen();
+  d.FillBox(700, 500, 800, 900, 9);
   EXPECT_EQ(CountColour(9), 0);
 }
 
 TEST_F(Drawing, LinesTowardsHugeCoordinatesAreClippedQuickly) {
-  DrawLine(-1e12, 100, 1e12, 100, 7);
+  d.DrawLine(-1e12, 100, 1e12, 100, 7);
   // Far beyond any integer: the line is dropped or clipped, never stepped for ages.
-  DrawLine(0, 0, std::numeric_limits<double>::infinity(), 0, 7);
-  DrawLine(std::nan(""), 0, 10, 10, 7);
-  DrawLine(-5e6, 200, 5e6, 200, 7);
+  d.DrawLine(0, 0, std::numeric_limits<double>::infinity(), 0, 7);
+  d.DrawLine(std::nan(""), 0, 10, 10, 7);
+  d.DrawLine(-5e6, 200, 5e6, 200, 7);
   for (int x = 0; x < 640; ++x) EXPECT_EQ(Pixel(x, 200), 7) << x;
   EXPECT_EQ(Pixel(5, 5), 0);
 }
 
 TEST_F(Drawing, ClearScreenResetsPixelsAndCursor) {
-  FillBox(0, 0, 639, 479, 3);
-  MoveCursor(5, 5);
-  ClearScreen();
+  d.FillBox(0, 0, 639, 479, 3);
+  d.MoveCursor(5, 5);
+  d.ClearScreen();
   EXPECT_EQ(CountColour(0), 640 * 480);
   EXPECT_EQ(headless.display().cursorRow, 1);
   EXPECT_EQ(headless.display().cursorColumn, 1);

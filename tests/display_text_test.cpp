@@ -15,6 +15,7 @@ using testing::HeadlessDisplay;
 class TextGrid : public ::testing::Test {
  protected:
   HeadlessDisplay headless{""};
+  Display& d = headless.display();
   int Pixel(int x, int y) { return headless.Pixel(x, y); }
   // Colours present in the cell at (row, column).
   std::set<int> CellColours(int row, int column) {
@@ -26,8 +27,8 @@ class TextGrid : public ::testing::Test {
 };
 
 TEST_F(TextGrid, BlanksEraseTheirCellsToColourZero) {
-  FillBox(540, 140, 570, 162, 4);
-  PrintAt(10, 69, "   ", false);
+  d.FillBox(540, 140, 570, 162, 4);
+  d.PrintAt(10, 69, "   ", false);
   for (int y = 144; y <= 159; ++y)
     for (int x = 544; x <= 567; ++x) ASSERT_EQ(Pixel(x, y), 0) << x << "," << y;
   EXPECT_EQ(Pixel(543, 150), 4);
@@ -36,33 +37,33 @@ TEST_F(TextGrid, BlanksEraseTheirCellsToColourZero) {
 }
 
 TEST_F(TextGrid, CharactersAreOpaqueInTheCurrentInk) {
-  SetColours(14);
-  FillBox(0, 0, 7, 15, 4);
-  PrintAt(1, 1, "W", false);
+  d.SetColours(14);
+  d.FillBox(0, 0, 7, 15, 4);
+  d.PrintAt(1, 1, "W", false);
   EXPECT_EQ(CellColours(1, 1), (std::set<int>{0, 14}));
 }
 
 TEST_F(TextGrid, CursorWrapsAfterColumnEightyAndMovesOnLineEnd) {
-  PrintAt(3, 79, "ab", false);
+  d.PrintAt(3, 79, "ab", false);
   EXPECT_EQ(headless.display().cursorRow, 4);
   EXPECT_EQ(headless.display().cursorColumn, 1);
-  PrintAt(5, 10, "x", true);
+  d.PrintAt(5, 10, "x", true);
   EXPECT_EQ(headless.display().cursorRow, 6);
   EXPECT_EQ(headless.display().cursorColumn, 1);
 }
 
 TEST_F(TextGrid, LineEndOnTheLastRowScrollsUpOneRowOfCells) {
-  FillBox(0, 16, 7, 31, 5);  // cell row 2
-  SetColours(15);
-  PrintAt(30, 1, "", true);
+  d.FillBox(0, 16, 7, 31, 5);  // cell row 2
+  d.SetColours(15);
+  d.PrintAt(30, 1, "", true);
   EXPECT_EQ(Pixel(0, 0), 5);
   EXPECT_EQ(Pixel(0, 16), 0);
   EXPECT_EQ(headless.display().cursorRow, 30);
 }
 
 TEST_F(TextGrid, PrintNumberAddsOneBlank) {
-  PrintAt(2, 1, "", false);
-  PrintNumber(-2.5);
+  d.PrintAt(2, 1, "", false);
+  d.PrintNumber(-2.5);
   EXPECT_EQ(headless.display().cursorColumn, 6);
 }
 
@@ -75,8 +76,9 @@ class LineInput : public ::testing::TestWithParam<TypedCase> {};
 
 TEST_P(LineInput, ReadsTheTypedNumber) {
   HeadlessDisplay headless(GetParam().keys, 0.05);
+  Display& d = headless.display();
   float value = -12345;
-  headless.RunUntilDone([&] { value = InputNumber("?"); });
+  headless.RunUntilDone([&] { value = d.InputNumber("?"); });
   EXPECT_EQ(value, GetParam().value) << GetParam().keys;
 }
 
@@ -92,10 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LineInputScreen, EchoesInvertsTheCursorCellAndEndsTheLine) {
   HeadlessDisplay headless("text:7 wait:0.5", 0.1);
-  SetColours(12);
-  headless.RunUntilDone([] {
-    MoveCursor(4, 10);
-    InputNumber("?");
+  Display& d = headless.display();
+  d.SetColours(12);
+  headless.RunUntilDone([&] {
+    d.MoveCursor(4, 10);
+    d.InputNumber("?");
   });
   // "?" at column 10, "7" at 11, the waiting cursor cell at 12 shows inverted (15).
   auto cell = [&](int column) {
@@ -111,10 +114,11 @@ TEST(LineInputScreen, EchoesInvertsTheCursorCellAndEndsTheLine) {
 
 TEST(LineInputScreen, KeepsAtMost255Characters) {
   HeadlessDisplay headless("1*300 Return", 0.01);
+  Display& d = headless.display();
   float value = 0;
   headless.RunUntilDone([&] {
-    MoveCursor(1, 1);
-    value = InputNumber("");
+    d.MoveCursor(1, 1);
+    value = d.InputNumber("");
   });
   EXPECT_EQ(value, FLT_MAX) << "255 ones overflow and are held at the largest float";
   EXPECT_EQ(headless.display().cursorRow, 5) << "255 characters fill three rows and a bit, then the line end";
@@ -124,11 +128,12 @@ TEST(LineInputScreen, LongLinesNeverScrollTheScreen) {
   // Typed at row 28, column 66, a long line fills rows 28 and 29 and then stops taking
   // characters, so RETURN's line end does not scroll the screen.
   HeadlessDisplay headless("9*120 Return", 0.01);
-  FillBox(0, 0, 639, 15, 4);
+  Display& d = headless.display();
+  d.FillBox(0, 0, 639, 15, 4);
   float value = 0;
   headless.RunUntilDone([&] {
-    MoveCursor(28, 66);
-    value = InputNumber("");
+    d.MoveCursor(28, 66);
+    value = d.InputNumber("");
   });
   EXPECT_EQ(headless.Pixel(0, 0), 4) << "the top row stayed where it was";
   EXPECT_EQ(headless.display().cursorRow, 30);
@@ -137,13 +142,14 @@ TEST(LineInputScreen, LongLinesNeverScrollTheScreen) {
 
 TEST(LineInputScreen, TrappedKeysWaitUntilTheLineIsFinished) {
   HeadlessDisplay headless("text:4 Up text:2 Return", 0.1);
+  Display& d = headless.display();
   std::vector<float> seen;
   float value = 0;
-  TrapKey(trap::Up, [&] { seen.push_back(value); });
-  EnableKeyTrap(trap::Up);
+  d.TrapKey(trap::Up, [&] { seen.push_back(value); });
+  d.EnableKeyTrap(trap::Up);
   headless.RunUntilDone([&] {
-    value = InputNumber("?");
-    PollKeyTraps();
+    value = d.InputNumber("?");
+    d.PollKeyTraps();
   });
   EXPECT_EQ(value, 42.0f);
   EXPECT_EQ(seen, (std::vector<float>{42.0f}));
@@ -151,11 +157,12 @@ TEST(LineInputScreen, TrappedKeysWaitUntilTheLineIsFinished) {
 
 TEST(PixelText, AdvancesByGlyphWidthPlusSpacingAndIsTransparent) {
   HeadlessDisplay headless;
-  FillBox(0, 0, 100, 20, 3);
-  DrawText(2, 10, 12, kBoldFont, 1, "");
+  Display& d = headless.display();
+  d.FillBox(0, 0, 100, 20, 3);
+  d.DrawText(10, 2, 12, kBoldFont, 1, "");
   for (auto p : headless.canvas().pixels()) ASSERT_TRUE(p == 3 || p == 0);
   const Glyph& i = kBoldFontTable.glyphs['i'];
-  DrawText(2, 10, 12, kBoldFont, 1, "ii");
+  d.DrawText(10, 2, 12, kBoldFont, 1, "ii");
   // The second i starts at x = 10 + width + 1: its pixels match the first one's, shifted.
   for (int row = 0; row < i.height; ++row)
     for (int column = 0; column < i.width; ++column) {
@@ -167,11 +174,12 @@ TEST(PixelText, AdvancesByGlyphWidthPlusSpacingAndIsTransparent) {
 
 TEST(PixelText, GlyphsBeyondTheEdgesAreDropped) {
   HeadlessDisplay headless;
-  DrawText(475, 630, 12, kBoldFont, 1, "WWWW");
-  DrawText(-5, -5, 12, kLightFont, 0, "Wq");
-  DrawText(1e300, 0, 12, kSmallFont, 1, "x");
-  DrawText(0, std::nan(""), 12, kSmallFont, 1, "x");
-  DrawText(10, 10, 12, 99, 1, "unknown font draws nothing");
+  Display& d = headless.display();
+  d.DrawText(630, 475, 12, kBoldFont, 1, "WWWW");
+  d.DrawText(-5, -5, 12, kLightFont, 0, "Wq");
+  d.DrawText(0, 1e300, 12, kSmallFont, 1, "x");
+  d.DrawText(std::nan(""), 0, 12, kSmallFont, 1, "x");
+  d.DrawText(10, 10, 12, 99, 1, "unknown font draws nothing");
   EXPECT_EQ(headless.Pixel(20, 15), 0);
 }
 

@@ -63,7 +63,8 @@ TEST(Listen, LeavesOutWhatWouldAliasAndWhatIsNotACurve) {
 
 TEST(Listen, ProductSoundsAtTheSumAndDifferenceOfTheOrders) {
   testing::HeadlessDisplay headless;
-  SetLowerPlotProduct({{2, 50, 90}}, {{3, 40, 90}});
+  Display& d = headless.display();
+  d.SetLowerPlotProduct({{2, 50, 90}}, {{3, 40, 90}});
   const auto samples = SynthesizeCurve(headless.display().lowerPlotSignal, kRate);
   EXPECT_NEAR(At(samples, 220), At(samples, 1100), 0.01);
   EXPECT_GT(At(samples, 220), 0.2);
@@ -72,19 +73,21 @@ TEST(Listen, ProductSoundsAtTheSumAndDifferenceOfTheOrders) {
 
 TEST(Listen, AltHPlaysIntoTheSoundWithoutTheProgramSeeingIt) {
   testing::HeadlessDisplay headless("Alt+H x");
-  SetLowerPlotSignal({{1, 50, 0}});
-  WaitForKeyPress();
-  EXPECT_EQ(ReadKey(), "x") << "Alt+H is no key press of the program";
+  Display& d = headless.display();
+  d.SetLowerPlotSignal({{1, 50, 0}});
+  d.WaitForKeyPress();
+  EXPECT_EQ(d.ReadKey(), "x") << "Alt+H is no key press of the program";
   ASSERT_EQ(headless.platform().clips().size(), 1u);
   EXPECT_DOUBLE_EQ(headless.platform().clips()[0].startSeconds, 1.0);
 }
 
 TEST(Listen, PressedAgainItStartsAnewWithTheCurrentCurve) {
   testing::HeadlessDisplay headless("Alt+H Alt+H wait:3", 0.5);
-  SetLowerPlotSignal({{1, 50, 0}});
-  Delay(0.7);
-  SetLowerPlotSignal({{2, 50, 0}});
-  headless.RunUntilDone([] { Delay(10); });
+  Display& d = headless.display();
+  d.SetLowerPlotSignal({{1, 50, 0}});
+  d.Delay(0.7);
+  d.SetLowerPlotSignal({{2, 50, 0}});
+  headless.RunUntilDone([&] { d.Delay(10); });
   const auto& clips = headless.platform().clips();
   ASSERT_EQ(clips.size(), 2u);
   EXPECT_EQ(clips[0].samples.size(), kRate / 2u) << "the first is cut where the second starts";
@@ -93,8 +96,9 @@ TEST(Listen, PressedAgainItStartsAnewWithTheCurrentCurve) {
 
 TEST(Listen, OnTheMenuAltHDoesNothing) {
   testing::HeadlessDisplay headless("Alt+H");
-  SetLowerPlotSignal({});
-  headless.RunUntilDone([] { Delay(5); });
+  Display& d = headless.display();
+  d.SetLowerPlotSignal({});
+  headless.RunUntilDone([&] { d.Delay(5); });
   EXPECT_TRUE(headless.platform().clips().empty());
 }
 

@@ -5,11 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "app/colour_roles.h"
-#include "app/program_state.h"
-#include "app/topics.h"
 #include "synthesis/multiplication.h"
 #include "synthesis/series_terms.h"
+#include "state/program.h"
 #include "synthesis_test_support.h"
 
 namespace fourierlab {
@@ -25,9 +23,9 @@ constexpr int kFirst = 2, kSecond = 5, kProduct = 14, kDifferenceBar = 1, kSumBa
 
 class Multiplication : public ::testing::Test {
  protected:
-  void SetUp() override { testing::ResetSelectionAsTheMenuDoes(); }
-  testing::DistinctColours colours_;
-  static ScreenRun Run(const std::string& keys) { return ScreenRun(MultiplicationScreen, keys); }
+  static ScreenRun Run(const std::string& keys) {
+    return ScreenRun(MultiplicationScreen, keys, testing::UseDistinctColoursAfterTheMenu);
+  }
   // H1 and H2 with phase 0.
   static std::string Factors(const char* h1, const char* a1, const char* h2, const char* a2) {
     return Typed({h1, "0", a1, h2, "0", a2});
@@ -90,8 +88,8 @@ TEST_F(Multiplication, ProductCurveSwingsAHundredPixelsForTwoFifties) {
   // At t = 0 both cosines stand at 50: the factors at 70, the product at 340 - 2500 / 25.
   EXPECT_EQ(run.Pixel(20, 70), kSecond);
   EXPECT_EQ(run.Pixel(20, 240), kProduct);
-  EXPECT_EQ(productAmplitude, 1250.0);
-  EXPECT_EQ(productText, "1250");
+  EXPECT_EQ(run.program().productAmplitude, 1250.0);
+  EXPECT_EQ(run.program().productText, "1250");
 }
 
 TEST_F(Multiplication, CurvesAreSampledEveryTenthOfADegree) {
@@ -104,9 +102,9 @@ TEST_F(Multiplication, CurvesAreSampledEveryTenthOfADegree) {
 TEST_F(Multiplication, OrderZeroForH2StartsTheDialogueAgain) {
   ScreenRun run = Run(Typed({"2", "0", "50", "0", "3", "0", "20", "4", "0", "10"}));
   ASSERT_FALSE(run.returned());
-  EXPECT_EQ(Term(1).order, 3.0f);
-  EXPECT_EQ(Term(1).amplitude, 20.0f);
-  EXPECT_EQ(Term(2).order, 4.0f);
+  EXPECT_EQ(run.program().Term(1).order, 3.0f);
+  EXPECT_EQ(run.program().Term(1).amplitude, 20.0f);
+  EXPECT_EQ(run.program().Term(2).order, 4.0f);
   // The first attempt's values stay under the new ones.
   EXPECT_TRUE(TextDrawnAt(run.canvas(), kSmallFont, FormatNumber("##.#", 2), 544, 266, kFormula));
   EXPECT_TRUE(TextDrawnAt(run.canvas(), kSmallFont, FormatNumber("##.#", 3), 544, 266, kFormula));
@@ -136,13 +134,13 @@ TEST_F(Multiplication, UpAndDownChangeTheSelectedFactorWithinItsLimits) {
   for (const FactorCase& c : cases) {
     SCOPED_TRACE(std::string(c.a1) + c.keys);
     ScreenRun run = Run(Factors("2", c.a1, "3", "50") + c.keys);
-    EXPECT_EQ(Term(1).amplitude, c.expected);
-    EXPECT_EQ(Term(2).amplitude, 50.0f) << "H2 is not selected";
+    EXPECT_EQ(run.program().Term(1).amplitude, c.expected);
+    EXPECT_EQ(run.program().Term(2).amplitude, 50.0f) << "H2 is not selected";
     const std::string shown = FormatNumber("###", c.expected);
     EXPECT_TRUE(TextDrawnAt(run.canvas(), kSmallFont, shown, 492, 266, kFormula));
     // The product rows follow, the new amplitude where the rows drew the first one.
     const std::string product = FormatNumber("####", 0.5 * c.expected * 50);
-    EXPECT_EQ(productText, product);
+    EXPECT_EQ(run.program().productText, product);
     EXPECT_TRUE(TextDrawnAt(run.canvas(), kSmallFont, "     = " + product, 456, 314, kSumBar));
     EXPECT_TRUE(
         TextDrawnAt(run.canvas(), kSmallFont, "     + " + product, 456, 326, kDifferenceBar));
@@ -151,9 +149,9 @@ TEST_F(Multiplication, UpAndDownChangeTheSelectedFactorWithinItsLimits) {
 }
 
 TEST_F(Multiplication, EqualOrdersChangeTogether) {
-  Run(Factors("4", "10", "4", "20") + " Up Up");
-  EXPECT_EQ(Term(1).amplitude, 12.0f);
-  EXPECT_EQ(Term(2).amplitude, 22.0f);
+  ScreenRun run = Run(Factors("4", "10", "4", "20") + " Up Up");
+  EXPECT_EQ(run.program().Term(1).amplitude, 12.0f);
+  EXPECT_EQ(run.program().Term(2).amplitude, 22.0f);
 }
 
 TEST_F(Multiplication, SecondRightSelectsH2) {
@@ -165,7 +163,7 @@ TEST_F(Multiplication, SecondRightSelectsH2) {
                         Case{" Right Right Right Left", 3}, Case{" Right Right Left Left", 2}}) {
     SCOPED_TRACE(c.keys);
     ScreenRun run = Run(Factors("2", "30", "3", "30") + c.keys);
-    EXPECT_EQ(selectedHarmonic, c.selected);
+    EXPECT_EQ(run.program().selectedHarmonic, c.selected);
     const int arrowX = 5 * static_cast<int>(c.selected) + 452;
     EXPECT_TRUE(TextDrawnAt(run.canvas(), kBoldFont, Text::Code(kArrowUp), arrowX, 221, 14));
   }
@@ -174,7 +172,7 @@ TEST_F(Multiplication, SecondRightSelectsH2) {
 TEST_F(Multiplication, F12ShowsTheBrandLineAndTheNextKeyLeaves) {
   ScreenRun run = Run(Factors("2", "30", "3", "30") + " F12 x");
   EXPECT_TRUE(run.returned());
-  EXPECT_FALSE(KeyWaiting());
+  EXPECT_FALSE(run.headless().display().KeyWaiting());
   EXPECT_EQ(run.headless().platform().tones().size(), 4u);
 }
 
@@ -186,11 +184,11 @@ TEST_F(Multiplication, AnyTypedValueKeepsTheScreenWorkingAndEverythingFinite) {
     for (const std::string& keys :
          {Typed({v, v, v, v, v, v}), Typed({"2", "1e38", v, v, "-1e38", "-1e38"}),
           Typed({v, "7", "1e38", "-1e38", v, "1e38"})}) {
-      Run(keys + " Up Down Right Right Up Left Down F12 Up");
-      EXPECT_TRUE(testing::TermsFinite());
-      EXPECT_TRUE(std::isfinite(productAmplitude));
-      EXPECT_TRUE(std::isfinite(sumOrder));
-      EXPECT_TRUE(std::isfinite(differenceOrder));
+      ScreenRun run = Run(keys + " Up Down Right Right Up Left Down F12 Up");
+      EXPECT_TRUE(testing::TermsFinite(run.program()));
+      EXPECT_TRUE(std::isfinite(run.program().productAmplitude));
+      EXPECT_TRUE(std::isfinite(run.program().sumOrder));
+      EXPECT_TRUE(std::isfinite(run.program().differenceOrder));
     }
   }
 }
@@ -198,24 +196,25 @@ TEST_F(Multiplication, AnyTypedValueKeepsTheScreenWorkingAndEverythingFinite) {
 TEST_F(Multiplication, NumbersTooWideForTheirPatternShowTheOverflow) {
   ScreenRun run = Run(Typed({"1e30", "1e38", "-1e38", "123.5", "-5000", "1e39"}));
   ASSERT_FALSE(run.returned());
+  Program& p = run.program();
   struct Shown {
     const char* pattern;
     float value;
     int x, y;
   };
   const Shown fields[] = {
-      {"##.#", Term(1).order, 544, 266},       {"###", Term(1).phaseDegrees, 586, 266},
-      {"###", Term(1).amplitude, 492, 266},    {"##.#", Term(2).order, 544, 278},
-      {"###", Term(2).phaseDegrees, 586, 278}, {"###", Term(2).amplitude, 492, 278}};
+      {"##.#", p.Term(1).order, 544, 266},       {"###", p.Term(1).phaseDegrees, 586, 266},
+      {"###", p.Term(1).amplitude, 492, 266},    {"##.#", p.Term(2).order, 544, 278},
+      {"###", p.Term(2).phaseDegrees, 586, 278}, {"###", p.Term(2).amplitude, 492, 278}};
   for (const Shown& field : fields) {
     const std::string text = FormatNumber(field.pattern, field.value);
     SCOPED_TRACE(text);
     EXPECT_EQ(text.front(), '%');
     EXPECT_TRUE(TextDrawnAt(run.canvas(), kSmallFont, text, field.x, field.y, kFormula));
   }
-  EXPECT_EQ(productText.front(), '%');
-  EXPECT_EQ(sumText.front(), '%');
-  EXPECT_TRUE(testing::TermsFinite());
+  EXPECT_EQ(p.productText.front(), '%');
+  EXPECT_EQ(p.sumText.front(), '%');
+  EXPECT_TRUE(testing::TermsFinite(p));
 }
 
 TEST(MultiplicationScenario, MenuKeySixDrawsTheProductAndReturnsToTheMenu) {
@@ -223,8 +222,8 @@ TEST(MultiplicationScenario, MenuKeySixDrawsTheProductAndReturnsToTheMenu) {
       testing::RunScenario("6 " + Typed({"2", "0", "50", "3", "0", "50"}) + " shot:product.png x");
   ASSERT_EQ(result.shots.size(), 1u);
   const Canvas& shot = result.shots[0];
-  EXPECT_EQ(shot.At(20, 240), ink14 & 15);
-  EXPECT_EQ(shot.At(480, 71), ink4 & 15);
+  EXPECT_EQ(shot.At(20, 240), result.colours.ink14 & 15);
+  EXPECT_EQ(shot.At(480, 71), result.colours.ink4 & 15);
   EXPECT_EQ(result.missingGlyphs, 0);
 }
 

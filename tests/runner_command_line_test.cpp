@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/headless/command_line.h"
-#include "platform/headless/key_script.h"
+#include "frontends/headless/command_line.h"
+#include "frontends/headless/key_script.h"
 
 namespace fourierlab {
 namespace {
@@ -78,7 +78,8 @@ TEST(CommandLine, OptionsAreReadAndCheckedWithClearMessages) {
                                &error);
   ASSERT_TRUE(line) << error;
   EXPECT_TRUE(line->headless);
-  EXPECT_EQ(line->steps.size(), 2u);
+  ASSERT_EQ(line->timeline.entries().size(), 2u);
+  EXPECT_EQ(line->timeline.entries()[1].atSeconds, 0.5);
   EXPECT_EQ(line->outPath, "a.png");
   EXPECT_EQ(line->wavPath, "b.wav");
   EXPECT_EQ(line->keyGapSeconds, 0.25);
@@ -89,7 +90,9 @@ TEST(CommandLine, OptionsAreReadAndCheckedWithClearMessages) {
                           &error);
   ASSERT_TRUE(line) << error;
   EXPECT_FALSE(line->headless);
-  EXPECT_EQ(line->steps.size(), 2u);
+  // The key gap counts for the keys also when it comes after them.
+  ASSERT_EQ(line->timeline.entries().size(), 2u);
+  EXPECT_EQ(line->timeline.entries()[1].atSeconds, 1.0);
   EXPECT_EQ(line->keyGapSeconds, 0.5);
   EXPECT_TRUE(line->mute);
   EXPECT_EQ(line->grabDirectory, "copies");

@@ -6,24 +6,24 @@
 #include <string>
 #include <vector>
 
-#include "app/topics.h"
+#include "app/program.h"
 #include "display/display.h"
-#include "display/display_state.h"
+#include "state/program.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/headless/key_script.h"
+#include "frontends/headless/key_script.h"
 
 namespace fourierlab::testing {
 
-// A display installed over a headless platform with the given key script; for tests of
+// A display and a program over a headless platform with the given key script; for tests of
 // single operations or of one screen called directly.
 class HeadlessDisplay {
  public:
   explicit HeadlessDisplay(const std::string& keys = "", double keyGapSeconds = 1)
-      : platform_(Parse(keys), keyGapSeconds), display_(platform_) {
-    display_.Install();
-  }
+      : platform_(Parse(keys), keyGapSeconds), display_(platform_), program_(display_) {}
   HeadlessPlatform& platform() { return platform_; }
   Display& display() { return display_; }
+  // The program object over this display, as the front ends make it.
+  Program& program() { return program_; }
   Canvas& canvas() { return display_.canvas(); }
   int Pixel(int x, int y) const { return display_.canvas().At(x, y); }
 
@@ -51,6 +51,7 @@ class HeadlessDisplay {
  private:
   HeadlessPlatform platform_;
   Display display_;
+  Program program_;
 };
 
 // The whole program run from start with a key script, as the headless runner runs it.
@@ -62,6 +63,7 @@ struct ScenarioResult {
   double endSeconds = 0;      // virtual time at the end
   int missingGlyphs = 0;
   std::vector<Canvas> shots;  // the pictures of shot: tokens, in order
+  ColourRoles colours{};      // the program's colour roles at the end
 };
 
 inline ScenarioResult RunScenario(const std::string& keys, double keyGapSeconds = 1) {
@@ -69,12 +71,13 @@ inline ScenarioResult RunScenario(const std::string& keys, double keyGapSeconds 
   ScenarioResult result;
   headless.platform().SetShotHandler(
       [&](const std::string&, const Canvas& canvas) { result.shots.push_back(canvas); });
-  result.ended = headless.RunUntilDone([] { RunProgram(); });
+  result.ended = headless.RunUntilDone([&] { RunProgram(headless.program()); });
   result.canvas = headless.canvas();
   result.tones = headless.platform().tones();
   result.clips = headless.platform().clips();
   result.endSeconds = headless.platform().NowSeconds();
   result.missingGlyphs = headless.display().missingGlyphs();
+  result.colours = headless.program().colours;
   return result;
 }
 

@@ -21,19 +21,19 @@ namespace fourierlab {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Program;
+using testing::DesktopProcess;
 
 const std::vector<std::string> kNoScreen = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
 
 // Skips the test when this SDL cannot even open a window on its dummy driver.
 #define SKIP_WITHOUT_DUMMY_VIDEO()                                                         \
   do {                                                                                    \
-    Program probe({"--mute", "--keys", "Return Esc", "--key-gap", "0"}, kNoScreen);       \
+    DesktopProcess probe({"--mute", "--keys", "Return Esc", "--key-gap", "0"}, kNoScreen);       \
     if (probe.Wait(20) == 1) GTEST_SKIP() << "no dummy video driver: " << probe.Output(); \
   } while (false)
 
 TEST(Desktop, WithoutADisplayItSaysToUseHeadless) {
-  Program program({}, {"SDL_VIDEODRIVER=x11", "DISPLAY=:none", "WAYLAND_DISPLAY="});
+  DesktopProcess program({}, {"SDL_VIDEODRIVER=x11", "DISPLAY=:none", "WAYLAND_DISPLAY="});
   ASSERT_TRUE(program.started());
   EXPECT_EQ(program.Wait(20), 1);
   EXPECT_NE(program.Output().find("--headless"), std::string::npos) << program.Output();
@@ -43,7 +43,7 @@ TEST(Desktop, KeyScriptPlaysInRealTimeAndTheExitEndsTheProgram) {
   SKIP_WITHOUT_DUMMY_VIDEO();
   // RETURN, then "n" back to the menu, then RETURN and "j": the program ends by itself.
   const auto start = std::chrono::steady_clock::now();
-  Program program({"--keys", "Return n Return j", "--key-gap", "0.3"}, kNoScreen);
+  DesktopProcess program({"--keys", "Return n Return j", "--key-gap", "0.3"}, kNoScreen);
   ASSERT_EQ(program.Wait(30), 0) << program.Output();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   // Four presses 0.3 s apart and the closing tones: the script was not rushed.
@@ -68,10 +68,10 @@ TEST(Desktop, ShotOfTheKeyScriptShowsWhatTheHeadlessRunnerShows) {
   const std::string window = (folder / "window.png").string();
   const std::string headless = (folder / "headless.png").string();
   // The steep sawtooth, its picture, back to the menu, RETURN and ESC end the program.
-  Program program({"--mute", "--keys", "3 wait:1 shot:" + window + " Return Return Esc", "--key-gap", "0.3"},
+  DesktopProcess program({"--mute", "--keys", "3 wait:1 shot:" + window + " Return Return Esc", "--key-gap", "0.3"},
                   kNoScreen);
   EXPECT_EQ(program.Wait(30), 0) << program.Output();
-  Program runner({"--headless", "--keys", "3", "--out", headless}, {});
+  DesktopProcess runner({"--headless", "--keys", "3", "--out", headless}, {});
   EXPECT_EQ(runner.Wait(30), 0) << runner.Output();
   const auto shown = PngPixels(window);
   EXPECT_EQ(shown.size(), 640u * 480u * 3u);
@@ -81,7 +81,7 @@ TEST(Desktop, ShotOfTheKeyScriptShowsWhatTheHeadlessRunnerShows) {
 
 TEST(Desktop, ClosingEndsTheProgramAtOnce) {
   SKIP_WITHOUT_DUMMY_VIDEO();
-  Program program({}, kNoScreen);
+  DesktopProcess program({}, kNoScreen);
   std::this_thread::sleep_for(std::chrono::milliseconds(800));
   ASSERT_EQ(program.Wait(0), -1) << "the menu waits for keys: " << program.Output();
   // SDL turns an interrupt into the same quit request as the window's close button.
@@ -127,7 +127,7 @@ TEST(Desktop, TonesSoundAtTheirFrequenciesForTheirTicks) {
     // The steep sawtooth with F12 and its tune, back to the menu, the exit question with
     // its tones and "j" with the closing tones. The menu reads a key every 0.4 s; the
     // waits leave it that time.
-    Program program({"--keys", "3 wait:1 F12 wait:0.8 x wait:0.5 Return wait:1 j", "--key-gap", "0.3"},
+    DesktopProcess program({"--keys", "3 wait:1 F12 wait:0.8 x wait:0.5 Return wait:1 j", "--key-gap", "0.3"},
                     {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + recording.string()});
     ASSERT_EQ(program.Wait(40), 0) << program.Output();
   }

@@ -21,9 +21,9 @@ extern char** environ;
 namespace fourierlab::testing {
 
 // The real program started with extra environment variables.
-class Program {
+class DesktopProcess {
  public:
-  Program(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
+  DesktopProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
     std::vector<std::string> env(environment);
     for (char** e = environ; *e; ++e) {
       const std::string entry = *e;
@@ -55,7 +55,7 @@ class Program {
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
   }
-  ~Program() {
+  ~DesktopProcess() {
     if (pid_ > 0 && !exited_) {
       ::kill(pid_, SIGKILL);
       ::waitpid(pid_, nullptr, 0);

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/sdl/screen_grab.h"
+#include "frontends/desktop/screen_grab.h"
 
 namespace fourierlab {
 namespace {

@@ -21,7 +21,7 @@ namespace fourierlab {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Program;
+using testing::DesktopProcess;
 
 // What a shell command prints, without the final line break.
 std::string Capture(const std::string& command) {
@@ -144,7 +144,7 @@ class WindowTest : public ::testing::Test {
       environment.push_back("SDL_AUDIODRIVER=disk");
       environment.push_back("SDL_DISKAUDIOFILE=" + recording);
     }
-    program = std::make_unique<Program>(arguments, environment);
+    program = std::make_unique<DesktopProcess>(arguments, environment);
     window = X("xdotool search --sync --onlyvisible --name '^fourierlab$' | head -n 1");
     if (window.empty()) return false;
     X("xdotool windowfocus --sync " + window);
@@ -175,7 +175,7 @@ class WindowTest : public ::testing::Test {
 
   fs::path folder;
   std::string xvfbPid, display, window;
-  std::unique_ptr<Program> program;
+  std::unique_ptr<DesktopProcess> program;
 };
 
 TEST_F(WindowTest, WindowShowsTheHeadlessPictureOfTheSameKeys) {

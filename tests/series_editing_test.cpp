@@ -3,61 +3,62 @@
 
 #include <cmath>
 
-#include "app/program_state.h"
 #include "scenario.h"
 #include "series/series_editing.h"
 #include "series/series_model.h"
 #include "series_test_support.h"
+#include "state/program.h"
 
 namespace fourierlab {
 namespace {
 
 class SeriesEditing : public ::testing::Test {
  protected:
-  testing::DistinctColours colours;
   void SetUp() override {
-    testing::ResetSelectionAsTheMenuDoes();
+    testing::UseDistinctColours(p);
+    testing::ResetSelectionAsTheMenuDoes(p);
   }
   void Enter(int item) {
     const SeriesItem& data = *FindSeriesItem(item);
-    selectionStep = data.selectionStep;
-    baseAmplitude = data.baseAmplitude;
-    data.setAmplitudes();
+    p.selectionStep = data.selectionStep;
+    p.baseAmplitude = data.baseAmplitude;
+    data.setAmplitudes(p);
   }
-  static void Press(void (*handler)(), int times) {
-    for (int k = 0; k < times; ++k) handler();
+  void Press(void (*handler)(Program&), int times) {
+    for (int k = 0; k < times; ++k) handler(p);
   }
   testing::HeadlessDisplay headless;
+  Program& p = headless.program();
 };
 
 TEST_F(SeriesEditing, OddScreensStepOverEvenOrdersAndStopAtTheEnds) {
   Enter(1);
   for (float expected : {3.0f, 5.0f, 7.0f, 9.0f}) {
-    SelectNextHarmonic();
-    EXPECT_EQ(selectedHarmonic, expected);
+    SelectNextHarmonic(p);
+    EXPECT_EQ(p.selectedHarmonic, expected);
   }
   Press(SelectNextHarmonic, 5);
-  EXPECT_EQ(selectedHarmonic, 17.0f);
-  EXPECT_EQ(selectedLabel, " 17");
+  EXPECT_EQ(p.selectedHarmonic, 17.0f);
+  EXPECT_EQ(p.selectedLabel, " 17");
   Press(SelectPreviousHarmonic, 9);
-  EXPECT_EQ(selectedHarmonic, 1.0f);
-  SelectPreviousHarmonic();
-  EXPECT_EQ(selectedHarmonic, 1.0f);
-  EXPECT_EQ(selectedLabel, " 1");
+  EXPECT_EQ(p.selectedHarmonic, 1.0f);
+  SelectPreviousHarmonic(p);
+  EXPECT_EQ(p.selectedHarmonic, 1.0f);
+  EXPECT_EQ(p.selectedLabel, " 1");
 }
 
 TEST_F(SeriesEditing, SawtoothSelectionTakesEveryOrder) {
   Enter(2);
-  SelectNextHarmonic();
-  EXPECT_EQ(selectedHarmonic, 2.0f);
-  EXPECT_EQ(selectedLabel, " 2");
+  SelectNextHarmonic(p);
+  EXPECT_EQ(p.selectedHarmonic, 2.0f);
+  EXPECT_EQ(p.selectedLabel, " 2");
   Press(SelectNextHarmonic, 20);
-  EXPECT_EQ(selectedHarmonic, 17.0f);
+  EXPECT_EQ(p.selectedHarmonic, 17.0f);
 }
 
 TEST_F(SeriesEditing, SelectionBlanksTheLowerEdgeOfTheSpectrum) {
-  FillBox(440, 195, 639, 230, 9);
-  SelectNextHarmonic();
+  headless.display().FillBox(440, 195, 639, 230, 9);
+  SelectNextHarmonic(p);
   EXPECT_EQ(headless.Pixel(455, 202), 0);
   EXPECT_EQ(headless.Pixel(630, 220), 0);
   EXPECT_EQ(headless.Pixel(454, 210), 9);
@@ -78,13 +79,13 @@ TEST_F(SeriesEditing, StepsDependOnTheOrderAndTheScreen) {
                             {1, true, 1},     {2, true, 0.5f},  {3, true, 0.1f},
                             {9, true, 0.1f},  {10, true, 0.1f}, {17, true, 0.1f}};
   for (const StepCase& c : cases) {
-    harmonicAmplitude[c.order] = 10;
-    selectedHarmonic = static_cast<float>(c.order);
-    (c.fine ? RaiseAmplitudeFine : RaiseAmplitude)();
-    EXPECT_EQ(harmonicAmplitude[c.order], 10 + c.step) << c.order << (c.fine ? " fine" : "");
-    (c.fine ? LowerAmplitudeFine : LowerAmplitude)();
-    (c.fine ? LowerAmplitudeFine : LowerAmplitude)();
-    EXPECT_EQ(harmonicAmplitude[c.order], 10 + c.step - c.step - c.step) << c.order;
+    p.harmonicAmplitude[c.order] = 10;
+    p.selectedHarmonic = static_cast<float>(c.order);
+    (c.fine ? RaiseAmplitudeFine : RaiseAmplitude)(p);
+    EXPECT_EQ(p.harmonicAmplitude[c.order], 10 + c.step) << c.order << (c.fine ? " fine" : "");
+    (c.fine ? LowerAmplitudeFine : LowerAmplitude)(p);
+    (c.fine ? LowerAmplitudeFine : LowerAmplitude)(p);
+    EXPECT_EQ(p.harmonicAmplitude[c.order], 10 + c.step - c.step - c.step) << c.order;
   }
 }
 
@@ -93,7 +94,7 @@ struct LimitCase {
   int item;
   float base;
   int order;
-  void (*handler)();
+  void (*handler)(Program&);
   int presses;
   float start;
   float end;
@@ -112,45 +113,45 @@ TEST_F(SeriesEditing, AmplitudesAreHeldAtTheirLimits) {
       {"fine order 3 up to 100", 4, 100, 3, RaiseAmplitudeFine, 1200, 0, 100},
   };
   for (const LimitCase& c : cases) {
-    baseAmplitude = c.base;
-    selectedHarmonic = static_cast<float>(c.order);
-    harmonicAmplitude[c.order] = c.start;
+    p.baseAmplitude = c.base;
+    p.selectedHarmonic = static_cast<float>(c.order);
+    p.harmonicAmplitude[c.order] = c.start;
     Press(c.handler, c.presses);
-    EXPECT_EQ(harmonicAmplitude[c.order], c.end) << c.what;
+    EXPECT_EQ(p.harmonicAmplitude[c.order], c.end) << c.what;
   }
 }
 
 TEST_F(SeriesEditing, EightyHalfStepsBringTheFlatSawtoothsSecondOrderToZero) {
   Enter(2);
-  SelectNextHarmonic();
-  RaiseAmplitude();
-  EXPECT_EQ(harmonicAmplitude[2], -39.5f);
+  SelectNextHarmonic(p);
+  RaiseAmplitude(p);
+  EXPECT_EQ(p.harmonicAmplitude[2], -39.5f);
   Press(RaiseAmplitude, 79);
-  EXPECT_EQ(harmonicAmplitude[2], 0.0f);
+  EXPECT_EQ(p.harmonicAmplitude[2], 0.0f);
 }
 
 TEST_F(SeriesEditing, FineStepsDriftAsInSinglePrecision) {
   Enter(4);
-  SelectNextHarmonic();
-  float expected = harmonicAmplitude[3];
+  SelectNextHarmonic(p);
+  float expected = p.harmonicAmplitude[3];
   for (int k = 0; k < 50; ++k) {
-    RaiseAmplitudeFine();
+    RaiseAmplitudeFine(p);
     expected += 0.1f;
-    ASSERT_EQ(harmonicAmplitude[3], expected) << k;
+    ASSERT_EQ(p.harmonicAmplitude[3], expected) << k;
   }
 }
 
 TEST_F(SeriesEditing, ForeignSelectionsAreKeptInsideTheTable) {
   for (float odd : {0.0f, -3.0f, 40.0f, 2.4f, std::nanf("")}) {
-    selectedHarmonic = odd;
-    EXPECT_GE(SelectedOrder(), 1) << odd;
-    EXPECT_LE(SelectedOrder(), 17) << odd;
-    RaiseAmplitude();  // must not write outside the table
+    p.selectedHarmonic = odd;
+    EXPECT_GE(SelectedOrder(p), 1) << odd;
+    EXPECT_LE(SelectedOrder(p), 17) << odd;
+    RaiseAmplitude(p);  // must not write outside the table
   }
-  selectedHarmonic = 0.0f;
-  selectionStep = 0;
-  SelectNextHarmonic();
-  EXPECT_EQ(selectedHarmonic, 1.0f);
+  p.selectedHarmonic = 0.0f;
+  p.selectionStep = 0;
+  SelectNextHarmonic(p);
+  EXPECT_EQ(p.selectedHarmonic, 1.0f);
 }
 
 }  // namespace

@@ -4,35 +4,36 @@
 #include <string>
 #include <vector>
 
-#include "app/colour_roles.h"
-#include "app/program_state.h"
 #include "scenario.h"
 #include "series/formula_panels.h"
 #include "series/series_editing.h"
 #include "series/series_model.h"
 #include "series_test_support.h"
+#include "state/program.h"
 
 namespace fourierlab {
 namespace {
 
 class SeriesFormula : public ::testing::Test {
  protected:
-  testing::DistinctColours colours;
   void SetUp() override {
-    testing::ResetSelectionAsTheMenuDoes();
-    SetColours(ink8, paper7);
-    ClearScreen();
+    testing::UseDistinctColours(p);
+    testing::ResetSelectionAsTheMenuDoes(p);
+    d.SetColours(p.colours.ink8, p.colours.paper7);
+    d.ClearScreen();
   }
   void Enter(int item) {
     const SeriesItem& data = *FindSeriesItem(item);
-    selectionStep = data.selectionStep;
-    baseAmplitude = data.baseAmplitude;
-    data.setAmplitudes();
+    p.selectionStep = data.selectionStep;
+    p.baseAmplitude = data.baseAmplitude;
+    data.setAmplitudes(p);
   }
   std::string Grid(int row, int column, int length) {
     return testing::GridText(headless.canvas(), row, column, length);
   }
   testing::HeadlessDisplay headless;
+  Display& d = headless.display();
+  Program& p = headless.program();
 };
 
 struct GridCase {
@@ -56,7 +57,7 @@ TEST_F(SeriesFormula, StaticPanelsStandOnTheirRowsAndColumns) {
   };
   for (const GridCase& c : cases) {
     SetUp();
-    DrawSeriesFormula(c.item);
+    DrawSeriesFormula(p, c.item);
     const std::string expected = Cp437FromUtf8(c.text);
     EXPECT_EQ(testing::GridTextAs(headless.canvas(), c.row, c.column, expected), expected)
         << "item " << c.item << " row " << c.row;
@@ -66,17 +67,17 @@ TEST_F(SeriesFormula, StaticPanelsStandOnTheirRowsAndColumns) {
 
 TEST_F(SeriesFormula, AmplitudeTextsShowMagnitudesWithTheirPictures) {
   Enter(4);
-  harmonicAmplitude[2] = -33.3f;
-  FormatAmplitudes();
-  EXPECT_EQ(amplitudeText[1], "100.0");
-  EXPECT_EQ(amplitudeText[2], " 33.3");
-  EXPECT_EQ(amplitudeText[3], " 11.1");
-  amplitudeText[2] = "kept";
-  FormatAmplitudesFine();
-  EXPECT_EQ(amplitudeText[3], " 11.11");
-  EXPECT_EQ(amplitudeText[17], "  0.35");
-  EXPECT_EQ(amplitudeText[1], "100.00");
-  EXPECT_EQ(amplitudeText[2], "kept");  // even orders are left as they were
+  p.harmonicAmplitude[2] = -33.3f;
+  FormatAmplitudes(p);
+  EXPECT_EQ(p.amplitudeText[1], "100.0");
+  EXPECT_EQ(p.amplitudeText[2], " 33.3");
+  EXPECT_EQ(p.amplitudeText[3], " 11.1");
+  p.amplitudeText[2] = "kept";
+  FormatAmplitudesFine(p);
+  EXPECT_EQ(p.amplitudeText[3], " 11.11");
+  EXPECT_EQ(p.amplitudeText[17], "  0.35");
+  EXPECT_EQ(p.amplitudeText[1], "100.00");
+  EXPECT_EQ(p.amplitudeText[2], "kept");  // even orders are left as they were
 }
 
 // The live panel drawn by the screen against the same rows drawn here from the texts the
@@ -84,13 +85,13 @@ TEST_F(SeriesFormula, AmplitudeTextsShowMagnitudesWithTheirPictures) {
 class LivePanel : public SeriesFormula {
  protected:
   void ExpectPanel(int item, const std::vector<std::string>& rows) {
-    DrawLiveFormula(item);
+    DrawLiveFormula(p, item);
     const Canvas drawn = headless.canvas();
-    ClearScreen();
-    DrawText(243, 451, ink8, kLightFont, 1, "mathematische Funktion dazu:");
-    DrawText(257, 451, ink8, kSmallFont, 1, "u(t) =");
+    d.ClearScreen();
+    d.DrawText(451, 243, p.colours.ink8, kLightFont, 1, "mathematische Funktion dazu:");
+    d.DrawText(451, 257, p.colours.ink8, kSmallFont, 1, "u(t) =");
     for (std::size_t k = 0; k < rows.size(); ++k) {
-      DrawText(267 + 10 * static_cast<int>(k), 451, ink8, kSmallFont, 1, rows[k]);
+      d.DrawText(451, 267 + 10 * static_cast<int>(k), p.colours.ink8, kSmallFont, 1, rows[k]);
     }
     int differences = 0;
     for (int y = 230; y < 470; ++y) {
@@ -102,7 +103,7 @@ class LivePanel : public SeriesFormula {
 
 TEST_F(LivePanel, SquareWaveListsTheNineOddOrders) {
   Enter(1);
-  harmonicAmplitude[5] = -33.3f;
+  p.harmonicAmplitude[5] = -33.3f;
   ExpectPanel(1, {"  = 100.0 * sin(1wt +   0°) +", "  +  33.3 * sin(3wt +   0°) +",
                   "  +  33.3 * sin(5wt + 180°) +", "  +  14.3 * sin(7wt +   0°) +",
                   "  +  11.1 * sin(9wt +   0°) +", "  +   9.1 * sin(11wt +   0°) +",
@@ -112,8 +113,8 @@ TEST_F(LivePanel, SquareWaveListsTheNineOddOrders) {
 
 TEST_F(LivePanel, SawtoothListsAllOrdersRightAligned) {
   Enter(2);
-  SelectNextHarmonic();
-  RaiseAmplitude();
+  SelectNextHarmonic(p);
+  RaiseAmplitude(p);
   std::vector<std::string> rows;
   for (int n = 1; n <= 17; ++n) {
     const std::string amplitude = n == 2 ? " 39.5" : FormatNumber("###.#", 80.0 / n);
@@ -127,7 +128,7 @@ TEST_F(LivePanel, SawtoothListsAllOrdersRightAligned) {
 
 TEST_F(LivePanel, TriangleShowsTwoDecimalsAndZeroAmplitudes) {
   Enter(4);
-  harmonicAmplitude[9] = 0;
+  p.harmonicAmplitude[9] = 0;
   ExpectPanel(4, {"  = 100.00 * sin(1wt +   0°) +", "  +  11.11 * sin(3wt + 180°) +",
                   "  +   4.00 * sin(5wt +   0°) +", "  +   2.04 * sin(7wt + 180°) +",
                   "  +   0.00 * sin(9wt +   0°) +", "  +   0.83 * sin(11wt + 180°) +",
@@ -137,8 +138,8 @@ TEST_F(LivePanel, TriangleShowsTwoDecimalsAndZeroAmplitudes) {
 
 TEST_F(LivePanel, ErasesTheStaticPanel) {
   Enter(1);
-  DrawSeriesFormula(1);
-  DrawLiveFormula(1);
+  DrawSeriesFormula(p, 1);
+  DrawLiveFormula(p, 1);
   // The nine rows of the live panel end at y 355; the static rows below them are gone.
   for (int row = 24; row <= 28; ++row) EXPECT_EQ(Grid(row, 58, 22), std::string(22, ' ')) << row;
   EXPECT_EQ(testing::CountColour(headless.canvas(), 450, 360, 638, 462, 8), 0);

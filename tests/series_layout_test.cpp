@@ -2,13 +2,12 @@
 // pixel by pixel on a canvas that starts out in a colour none of them uses.
 #include <gtest/gtest.h>
 
-#include "app/colour_roles.h"
-#include "app/program_state.h"
 #include "scenario.h"
 #include "series/series_editing.h"
 #include "series/series_layout.h"
 #include "series/series_model.h"
 #include "series_test_support.h"
+#include "state/program.h"
 
 namespace fourierlab {
 namespace {
@@ -17,22 +16,24 @@ constexpr int kUntouched = 9;  // ink9 is only a bar and curve colour of some or
 
 class SeriesLayout : public ::testing::Test {
  protected:
-  testing::DistinctColours colours;
   void SetUp() override {
-    testing::ResetSelectionAsTheMenuDoes();
-    FillBox(0, 0, 639, 479, kUntouched);
+    testing::UseDistinctColours(p);
+    testing::ResetSelectionAsTheMenuDoes(p);
+    d.FillBox(0, 0, 639, 479, kUntouched);
   }
   void Enter(int item) {
     const SeriesItem& data = *FindSeriesItem(item);
-    selectionStep = data.selectionStep;
-    baseAmplitude = data.baseAmplitude;
-    data.setAmplitudes();
+    p.selectionStep = data.selectionStep;
+    p.baseAmplitude = data.baseAmplitude;
+    data.setAmplitudes(p);
   }
   int Pixel(int x, int y) { return headless.Pixel(x, y); }
   int Count(int x1, int y1, int x2, int y2, int colour) {
     return testing::CountColour(headless.canvas(), x1, y1, x2, y2, colour);
   }
   testing::HeadlessDisplay headless;
+  Display& d = headless.display();
+  Program& p = headless.program();
 };
 
 struct PixelCase {
@@ -48,7 +49,7 @@ void ExpectPixels(testing::HeadlessDisplay& headless, std::initializer_list<Pixe
 }
 
 TEST_F(SeriesLayout, FrameHasBandsBoxAndDividers) {
-  DrawSeriesFrame();
+  DrawSeriesFrame(p);
   ExpectPixels(headless, {
       {0, 0, 15}, {639, 479, 15}, {0, 240, 15}, {639, 240, 15},  // outer box
       {320, 16, 15}, {320, 15, 0}, {320, 1, 0},                   // title band and its line
@@ -59,7 +60,7 @@ TEST_F(SeriesLayout, FrameHasBandsBoxAndDividers) {
 }
 
 TEST_F(SeriesLayout, PlotsHaveFramesGridsTicksAndErasedInsides) {
-  DrawSeriesAxes();
+  DrawSeriesAxes(p);
   ExpectPixels(headless, {
       // erased area and its edges
       {19, 300, kUntouched}, {443, 300, kUntouched}, {20, 16, kUntouched}, {20, 463, kUntouched},
@@ -86,10 +87,10 @@ TEST_F(SeriesLayout, SpectrumPanelFollowsItsGeometry) {
   };
   for (Geometry g : {Geometry{122, 20, 220}, Geometry{172, 70, 170}}) {
     SetUp();
-    spectrumLabelY = g.labelY;
-    spectrumTop = g.top;
-    spectrumBottom = g.bottom;
-    DrawSpectrumPanel();
+    p.spectrumLabelY = g.labelY;
+    p.spectrumTop = g.top;
+    p.spectrumBottom = g.bottom;
+    DrawSpectrumPanel(p);
     const int top = static_cast<int>(g.top);
     const int bottom = static_cast<int>(g.bottom);
     ExpectPixels(headless, {
@@ -122,7 +123,7 @@ TEST_F(SeriesLayout, BarsShowTheStartAmplitudesInTheirColours) {
   for (const BarCase& c : cases) {
     SetUp();
     Enter(c.item);
-    DrawSpectrumBars(c.item);
+    DrawSpectrumBars(p, c.item);
     for (int y = c.topY; y <= c.bottomY; ++y) {
       EXPECT_EQ(Pixel(c.x, y), c.colour) << "item " << c.item << " x " << c.x << " y " << y;
     }
@@ -133,14 +134,14 @@ TEST_F(SeriesLayout, BarsShowTheStartAmplitudesInTheirColours) {
 
 TEST_F(SeriesLayout, OddScreensDrawNoBarsForEvenOrders) {
   Enter(1);  // the even orders hold 50, 25, ... all the same
-  DrawSpectrumBars(1);
+  DrawSpectrumBars(p, 1);
   for (int x = 470; x <= 630; x += 20) EXPECT_EQ(Count(x, 0, x, 479, kUntouched), 480) << x;
 }
 
 TEST_F(SeriesLayout, ZeroAmplitudeIsOnePointOnTheZeroLine) {
   Enter(3);
-  harmonicAmplitude[5] = 0;
-  DrawSpectrumBars(3);
+  p.harmonicAmplitude[5] = 0;
+  DrawSpectrumBars(p, 3);
   EXPECT_EQ(Pixel(500, 120), 5);
   EXPECT_EQ(Pixel(500, 119), kUntouched);
   EXPECT_EQ(Pixel(500, 121), kUntouched);
@@ -154,9 +155,9 @@ TEST_F(SeriesLayout, MarkerStandsUnderTheSelectedBar) {
   for (MarkerCase c : {MarkerCase{0, 457}, MarkerCase{3, 487}, MarkerCase{16, 617}}) {
     SetUp();
     Enter(2);
-    for (int k = 0; k < c.presses; ++k) SelectNextHarmonic();
-    FillBox(440, 220, 639, 245, kUntouched);
-    DrawSelectionMarker();
+    for (int k = 0; k < c.presses; ++k) SelectNextHarmonic(p);
+    d.FillBox(440, 220, 639, 245, kUntouched);
+    DrawSelectionMarker(p);
     EXPECT_GT(Count(c.arrowX, 221, c.arrowX + 6, 227, 14), 0) << c.arrowX;
     EXPECT_EQ(Count(440, 221, c.arrowX - 1, 229, 14), 0) << c.arrowX;
     EXPECT_EQ(Count(c.arrowX + 7, 221, 639, 229, 14), 0) << c.arrowX;
@@ -169,8 +170,8 @@ TEST_F(SeriesLayout, MarkerStandsUnderTheSelectedBar) {
 
 TEST_F(SeriesLayout, CurvesAreSinglePointsOfEachHarmonicAndTheSum) {
   Enter(1);
-  DrawSeriesAxes();
-  PlotHarmonicCurves(HarmonicSet::OddOrders, FindSeriesItem(1)->curveColours, ink14);
+  DrawSeriesAxes(p);
+  PlotHarmonicCurves(p, HarmonicSet::OddOrders, FindSeriesItem(1)->curveColours, p.colours.ink14);
   // The fundamental peaks at t = 90 (x = 80) on the top edge of the upper frame and
   // has its trough at t = 270 (x = 200) on the bottom edge.
   EXPECT_EQ(Pixel(80, 20), 4);
@@ -194,7 +195,7 @@ TEST_F(SeriesLayout, CurvePointsRoundHalfToEvenAndFallOffTheCanvasQuietly) {
                              {70, 481.2, -1, -1},    {80, 1e300, -1, -1}};
   for (const PointCase& c : cases) {
     SetUp();
-    SetPixel(c.x, c.y, 3);
+    d.SetPixel(c.x, c.y, 3);
     const int drawn = Count(0, 0, 639, 479, 3);
     if (c.expectX < 0) {
       EXPECT_EQ(drawn, 0) << c.x << ", " << c.y;
@@ -207,29 +208,29 @@ TEST_F(SeriesLayout, CurvePointsRoundHalfToEvenAndFallOffTheCanvasQuietly) {
 
 TEST_F(SeriesLayout, SawtoothSumIsNotClippedToItsFrame) {
   Enter(2);
-  DrawSeriesFrame();
-  DrawEditBar();
-  DrawSeriesCycle(2);
+  DrawSeriesFrame(p);
+  DrawEditBar(p);
+  DrawSeriesCycle(p, 2);
   // It rises into the upper plot and falls into the bottom band over the edit bar.
   EXPECT_GT(Count(20, 195, 442, 229, 14), 0);
   const int inBand = Count(0, 463, 639, 479, 14);
   EXPECT_GT(inBand, 0);
   // The next cycle erases the plots but not the band.
-  DrawSeriesCycle(2);
+  DrawSeriesCycle(p, 2);
   EXPECT_EQ(Count(0, 463, 639, 479, 14), inBand);
 }
 
 TEST_F(SeriesLayout, CycleErasesTheOldMarker) {
   Enter(1);
-  DrawSeriesCycle(1);
-  SelectNextHarmonic();
-  DrawSeriesCycle(1);
+  DrawSeriesCycle(p, 1);
+  SelectNextHarmonic(p);
+  DrawSeriesCycle(p, 1);
   EXPECT_EQ(Count(447, 221, 463, 240, 14), 0);
   EXPECT_GT(Count(477, 221, 483, 227, 14), 0);
 }
 
 TEST_F(SeriesLayout, EditBarNamesTheKeys) {
-  DrawEditBar();
+  DrawEditBar(p);
   for (int x : {124, 215, 331, 485, 552}) {
     EXPECT_EQ(Count(x, 464, x, 478, 15), 15) << x;
     EXPECT_EQ(Pixel(x, 463), kUntouched) << x;

@@ -4,24 +4,25 @@
 #include <cmath>
 #include <vector>
 
-#include "app/program_state.h"
 #include "scenario.h"
 #include "series/series_model.h"
 #include "series_test_support.h"
+#include "state/program.h"
 
 namespace fourierlab {
 namespace {
 
 class SeriesModel : public ::testing::Test {
  protected:
-  void SetUp() override { testing::ResetSelectionAsTheMenuDoes(); }
+  void SetUp() override { testing::ResetSelectionAsTheMenuDoes(p); }
   // The amplitudes as the entry of `item` sets them.
   void Enter(int item) {
     const SeriesItem& data = *FindSeriesItem(item);
-    baseAmplitude = data.baseAmplitude;
-    data.setAmplitudes();
+    p.baseAmplitude = data.baseAmplitude;
+    data.setAmplitudes(p);
   }
   testing::HeadlessDisplay headless;
+  Program& p = headless.program();
 };
 
 struct EntryCase {
@@ -42,54 +43,55 @@ TEST_F(SeriesModel, EntryAmplitudesFollowEachItemsRule) {
   for (const EntryCase& c : cases) {
     SetUp();
     Enter(c.item);
-    EXPECT_EQ(harmonicAmplitude[c.order], c.amplitude) << "item " << c.item << " order " << c.order;
+    EXPECT_EQ(p.harmonicAmplitude[c.order], c.amplitude)
+        << "item " << c.item << " order " << c.order;
   }
 }
 
 TEST_F(SeriesModel, SquareWaveThirdHarmonicIsOneThirdInSinglePrecision) {
   Enter(1);
-  EXPECT_EQ(harmonicAmplitude[3], 33.333332f);
+  EXPECT_EQ(p.harmonicAmplitude[3], 33.333332f);
 }
 
 TEST_F(SeriesModel, InverseSquareLeavesEvenOrdersAlone) {
-  baseAmplitude = 100;
-  harmonicAmplitude[4] = 12.5f;
-  SetAmplitudesInverseSquare();
-  EXPECT_EQ(harmonicAmplitude[4], 12.5f);
+  p.baseAmplitude = 100;
+  p.harmonicAmplitude[4] = 12.5f;
+  SetAmplitudesInverseSquare(p);
+  EXPECT_EQ(p.harmonicAmplitude[4], 12.5f);
 }
 
 TEST_F(SeriesModel, PhasesAre180ExactlyWhereTheAmplitudeIsNegative) {
   Enter(4);
-  harmonicAmplitude[5] = 0.0f;
-  harmonicAmplitude[9] = -0.0f;  // a negative zero is no negative amplitude
-  DerivePhases();
+  p.harmonicAmplitude[5] = 0.0f;
+  p.harmonicAmplitude[9] = -0.0f;  // a negative zero is no negative amplitude
+  DerivePhases(p);
   for (int n = 1; n <= kHarmonicCount; n += 2) {
     const bool negative = n == 3 || n == 7 || n == 11 || n == 15;
-    EXPECT_EQ(harmonicPhase[n], negative ? 180.0f : 0.0f) << n;
+    EXPECT_EQ(p.harmonicPhase[n], negative ? 180.0f : 0.0f) << n;
   }
 }
 
 TEST_F(SeriesModel, SamplingMakes3150SamplesInSinglePrecisionSteps) {
   std::vector<float> times;
-  SampleSeries(HarmonicSet::OddOrders, [&](const SeriesSample& s) { times.push_back(s.t); });
+  SampleSeries(p, HarmonicSet::OddOrders, [&](const SeriesSample& s) { times.push_back(s.t); });
   ASSERT_EQ(times.size(), static_cast<std::size_t>(kSampleCount));
   EXPECT_EQ(times.front(), 0.0f);
   EXPECT_NEAR(times.back(), 629.82f, 0.01f);
   EXPECT_LT(times.back(), 630.0f);
   int swept = 0;
-  SweepSampleTimes([&](float) { ++swept; });
+  SweepSampleTimes(headless.display(), [&](float) { ++swept; });
   EXPECT_EQ(swept, kSampleCount);
 }
 
 TEST_F(SeriesModel, SampleValuesUseTheProgramsAngleRule) {
   Enter(3);
   int index = 0;
-  SampleSeries(HarmonicSet::AllOrders, [&](const SeriesSample& s) {
+  SampleSeries(p, HarmonicSet::AllOrders, [&](const SeriesSample& s) {
     if (index++ != 1234) return;
     float sum = 0;
     for (int n = 1; n <= kHarmonicCount; ++n) {
       const float expected =
-          -harmonicAmplitude[n] * std::sin(((PI * 2.0f) / 360.0f) * s.t * static_cast<float>(n));
+          -p.harmonicAmplitude[n] * std::sin(((PI * 2.0f) / 360.0f) * s.t * static_cast<float>(n));
       EXPECT_EQ(s.v[n], expected) << n;
       sum += expected;
     }
@@ -100,7 +102,7 @@ TEST_F(SeriesModel, SampleValuesUseTheProgramsAngleRule) {
 
 TEST_F(SeriesModel, OrdersOutsideTheSetStayOutOfTheSum) {
   Enter(1);  // the even orders hold 50, 25, ... but the square wave uses odd orders only
-  SampleSeries(HarmonicSet::OddOrders, [&](const SeriesSample& s) {
+  SampleSeries(p, HarmonicSet::OddOrders, [&](const SeriesSample& s) {
     float odd = 0;
     for (int n = 1; n <= kHarmonicCount; n += 2) odd += s.v[n];
     EXPECT_EQ(s.sum, odd);
@@ -121,7 +123,7 @@ TEST_F(SeriesModel, SumCurvesSpanTheirKnownExtents) {
     Enter(c.item);
     float top = 1e9f;
     float bottom = -1e9f;
-    SampleSeries(FindSeriesItem(c.item)->set, [&](const SeriesSample& s) {
+    SampleSeries(p, FindSeriesItem(c.item)->set, [&](const SeriesSample& s) {
       top = std::min(top, 340.0f + s.sum);
       bottom = std::max(bottom, 340.0f + s.sum);
     });

@@ -7,14 +7,13 @@
 #include <random>
 #include <string>
 
-#include "app/colour_roles.h"
-#include "app/program_state.h"
 #include "app/screens.h"
-#include "app/topics.h"
-#include "display/display_state.h"
+#include "series/series_screen.h"
+#include "display/display.h"
 #include "scenario.h"
 #include "series/series_model.h"
 #include "series_test_support.h"
+#include "state/program.h"
 
 namespace fourierlab {
 namespace {
@@ -27,22 +26,25 @@ const int kStaticFirstColumn[] = {0, 58, 59, 59, 59};
 // press keys in the middle of a pass.
 class SeriesScreen : public ::testing::Test {
  protected:
-  testing::DistinctColours colours;
   void Start(const std::string& keys) {
+    program.reset();
+    display.reset();
     platform = std::make_unique<testing::InterruptingPlatform>(
         testing::HeadlessDisplay::Parse(keys), 1.0);
     display = std::make_unique<Display>(*platform);
-    display->Install();
-    testing::ResetSelectionAsTheMenuDoes();
-    TrapKey(trap::F1, ProgramNotesPage);
-    TrapKey(trap::F2, PrintingNotesPage);
-    EnableKeyTrap(trap::F1);
-    EnableKeyTrap(trap::F2);
+    program = std::make_unique<Program>(*display);
+    Program& p = *program;
+    testing::UseDistinctColours(p);
+    testing::ResetSelectionAsTheMenuDoes(p);
+    display->TrapKey(trap::F1, [&p] { ProgramNotesPage(p); });
+    display->TrapKey(trap::F2, [&p] { PrintingNotesPage(p); });
+    display->EnableKeyTrap(trap::F1);
+    display->EnableKeyTrap(trap::F2);
   }
   // True when the screen left for the menu, false when the key script ran out first.
   bool Run(int item) {
     try {
-      RunSeriesScreen(item);
+      RunSeriesScreen(*program, item);
       return true;
     } catch (const ScriptFinished&) {
       return false;
@@ -68,6 +70,7 @@ class SeriesScreen : public ::testing::Test {
 
   std::unique_ptr<testing::InterruptingPlatform> platform;
   std::unique_ptr<Display> display;
+  std::unique_ptr<Program> program;
 };
 
 const InputEvent kDown{InputEvent::Kind::Extended, scan::Down};
@@ -79,7 +82,7 @@ TEST_F(SeriesScreen, EntryDrawsTheStartPictureAndWaits) {
     EXPECT_EQ(display->canvas().background(), 0);
     EXPECT_EQ(Pixel(460, 120 - static_cast<int>(FindSeriesItem(item)->baseAmplitude)), 4) << item;
     EXPECT_EQ(Pixel(80, 120 - static_cast<int>(FindSeriesItem(item)->baseAmplitude)), 4);
-    EXPECT_EQ(selectionStep, FindSeriesItem(item)->selectionStep);
+    EXPECT_EQ(program->selectionStep, FindSeriesItem(item)->selectionStep);
     EXPECT_TRUE(StaticPanelShown(item)) << item;
     EXPECT_GT(Count(5, 466, 55, 477, 7), 0) << "edit bar, item " << item;
   }
@@ -88,8 +91,8 @@ TEST_F(SeriesScreen, EntryDrawsTheStartPictureAndWaits) {
 TEST_F(SeriesScreen, CursorKeysChangeTheBarsAndShowTheLivePanel) {
   Start("Right Down*3 Return");
   EXPECT_TRUE(Run(1));
-  EXPECT_EQ(selectedHarmonic, 3.0f);
-  EXPECT_EQ(harmonicAmplitude[3], 100.0f / 3 - 1.5f);
+  EXPECT_EQ(program->selectedHarmonic, 3.0f);
+  EXPECT_EQ(program->harmonicAmplitude[3], 100.0f / 3 - 1.5f);
   EXPECT_EQ(Pixel(480, 88), 1);  // 120 - 31.83
   EXPECT_NE(Pixel(480, 87), 1);
   EXPECT_GT(Count(477, 221, 483, 227, 14), 0);  // the marker under order 3
@@ -101,14 +104,14 @@ TEST_F(SeriesScreen, CursorKeysChangeTheBarsAndShowTheLivePanel) {
 TEST_F(SeriesScreen, LeftAtTheLimitStillShowsTheLivePanel) {
   Start("Left Return");
   EXPECT_TRUE(Run(1));
-  EXPECT_EQ(selectedHarmonic, 1.0f);
+  EXPECT_EQ(program->selectedHarmonic, 1.0f);
   EXPECT_FALSE(StaticPanelShown(1));
 }
 
 TEST_F(SeriesScreen, RightStopsAtTheLastOrder) {
   Start("Right*12 Return");
   EXPECT_TRUE(Run(4));
-  EXPECT_EQ(selectedHarmonic, 17.0f);
+  EXPECT_EQ(program->selectedHarmonic, 17.0f);
   EXPECT_GT(Count(617, 221, 623, 227, 14), 0);
 }
 
@@ -119,7 +122,7 @@ TEST_F(SeriesScreen, AnUntrappedKeyLeavesAndTypedAheadKeysAreDropped) {
   PressWhen([this] { return Pixel(80, 40) == 4; },
             {{InputEvent::Kind::Character, 'a'}, {InputEvent::Kind::Character, 'b'}});
   EXPECT_TRUE(Run(3));
-  EXPECT_EQ(harmonicAmplitude[1], 81.0f);  // the Up handler still ran
+  EXPECT_EQ(program->harmonicAmplitude[1], 81.0f);  // the Up handler still ran
   EXPECT_TRUE(display->keyBuffer.empty());
   EXPECT_TRUE(StaticPanelShown(3));  // left without a live panel
 }
@@ -129,7 +132,7 @@ TEST_F(SeriesScreen, ACursorKeyDuringAPassChangesTheRestOfThePass) {
   // Down arrives once the fundamental's first peak (t = 90) is drawn at 80.
   PressWhen([this] { return Pixel(80, 40) == 4; }, {kDown});
   EXPECT_TRUE(Run(3));
-  EXPECT_EQ(harmonicAmplitude[1], 79.0f);
+  EXPECT_EQ(program->harmonicAmplitude[1], 79.0f);
   EXPECT_EQ(Pixel(80, 40), 4);   // the first peak kept the old amplitude
   EXPECT_EQ(Pixel(320, 41), 4);  // the peak at t = 450 has the new one
   EXPECT_NE(Pixel(320, 40), 4);
@@ -159,7 +162,7 @@ TEST_F(SeriesScreen, F12PausesOnTheSteepSawtoothOnly) {
 TEST_F(SeriesScreen, NotesPageOverTheScreenKeepsItRunning) {
   Start("F1 x Down Return");
   EXPECT_TRUE(Run(2));
-  EXPECT_EQ(harmonicAmplitude[1], 79.0f);  // Down after the page still acted here
+  EXPECT_EQ(program->harmonicAmplitude[1], 79.0f);  // Down after the page still acted here
   EXPECT_DOUBLE_EQ(platform->NowSeconds(), 4);
 }
 
@@ -182,16 +185,16 @@ TEST_F(SeriesScreen, RandomCursorKeysKeepTheModelInsideItsLimits) {
     EXPECT_FALSE(Run(item)) << item;
     const SeriesItem& data = *FindSeriesItem(item);
     const int step = OrderStep(data.set);
-    EXPECT_GE(selectedHarmonic, 1.0f);
-    EXPECT_LE(selectedHarmonic, 17.0f);
-    EXPECT_EQ((static_cast<int>(selectedHarmonic) - 1) % step, 0) << item;
+    EXPECT_GE(program->selectedHarmonic, 1.0f);
+    EXPECT_LE(program->selectedHarmonic, 17.0f);
+    EXPECT_EQ((static_cast<int>(program->selectedHarmonic) - 1) % step, 0) << item;
     for (int n = 1; n <= kHarmonicCount; n += step) {
-      EXPECT_GE(harmonicAmplitude[n], -100.0f) << item << " " << n;
-      EXPECT_LE(harmonicAmplitude[n], 100.0f) << item << " " << n;
+      EXPECT_GE(program->harmonicAmplitude[n], -100.0f) << item << " " << n;
+      EXPECT_LE(program->harmonicAmplitude[n], 100.0f) << item << " " << n;
       const int x = 450 + 10 * n;
-      const int end = static_cast<int>(std::nearbyint(120.0f - harmonicAmplitude[n]));
-      EXPECT_EQ(Pixel(x, end), *data.barColours[n]) << item << " " << n;
-      EXPECT_EQ(Pixel(x, 120), *data.barColours[n]) << item << " " << n;
+      const int end = static_cast<int>(std::nearbyint(120.0f - program->harmonicAmplitude[n]));
+      EXPECT_EQ(Pixel(x, end), program->colours[data.barColours[n]]) << item << " " << n;
+      EXPECT_EQ(Pixel(x, 120), program->colours[data.barColours[n]]) << item << " " << n;
     }
   }
 }
@@ -200,19 +203,19 @@ TEST_F(SeriesScreen, RandomCursorKeysKeepTheModelInsideItsLimits) {
 TEST(SeriesScenario, MenuKeyOpensTheScreenAndReturnGoesBack) {
   const testing::ScenarioResult result = testing::RunScenario("4 shot:a Up shot:b Return shot:c");
   ASSERT_EQ(result.shots.size(), 3u);
-  const int bar = ink4 & 15;
+  const int bar = result.colours.ink4 & 15;
   EXPECT_EQ(result.shots[0].At(460, 20), bar);
   EXPECT_EQ(result.shots[1].At(460, 20), bar);  // Up at +100 changes nothing
-  EXPECT_EQ(result.shots[0].At(20, 20), ink8 & 15);
-  EXPECT_NE(result.shots[2].At(20, 20), ink8 & 15);  // the menu has no plot frame
+  EXPECT_EQ(result.shots[0].At(20, 20), result.colours.ink8 & 15);
+  EXPECT_NE(result.shots[2].At(20, 20), result.colours.ink8 & 15);  // the menu has no plot frame
   EXPECT_EQ(result.missingGlyphs, 0);
 }
 
 TEST(SeriesScenario, DownKeysShortenTheFundamentalsBar) {
   const testing::ScenarioResult result = testing::RunScenario("3 Down*5 shot:a");
   ASSERT_EQ(result.shots.size(), 1u);
-  EXPECT_EQ(result.shots[0].At(460, 45), ink4 & 15);  // 120 - 75
-  EXPECT_NE(result.shots[0].At(460, 44), ink4 & 15);
+  EXPECT_EQ(result.shots[0].At(460, 45), result.colours.ink4 & 15);  // 120 - 75
+  EXPECT_NE(result.shots[0].At(460, 44), result.colours.ink4 & 15);
 }
 
 TEST(SeriesScenario, F12PlaysTheTuneOnTheSteepSawtoothOnly) {
@@ -223,8 +226,8 @@ TEST(SeriesScenario, F12PlaysTheTuneOnTheSteepSawtoothOnly) {
   // Both are back on the menu, which has no plot frame.
   ASSERT_EQ(steep.shots.size(), 1u);
   ASSERT_EQ(square.shots.size(), 1u);
-  EXPECT_NE(steep.shots[0].At(20, 20), ink8 & 15);
-  EXPECT_NE(square.shots[0].At(20, 20), ink8 & 15);
+  EXPECT_NE(steep.shots[0].At(20, 20), steep.colours.ink8 & 15);
+  EXPECT_NE(square.shots[0].At(20, 20), square.colours.ink8 & 15);
 }
 
 }  // namespace

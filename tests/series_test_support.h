@@ -6,64 +6,47 @@
 #include <functional>
 #include <string>
 
-#include "app/colour_roles.h"
-#include "app/program_state.h"
 #include "platform/canvas.h"
 #include "display/font.h"
 #include "display/text.h"
 #include "platform/headless/headless_platform.h"
+#include "state/colour_roles.h"
+#include "state/program.h"
 
 namespace fourierlab::testing {
 
-// All colour roles, so that a test can change them and put them back.
-inline std::array<int*, 44> AllColourRoles() {
-  return {&ink0,     &ink1,     &ink2,     &ink3,     &ink4,     &ink5,     &ink6,
-          &ink7,     &ink8,     &ink9,     &ink10,    &ink11,    &ink12,    &ink13,
-          &ink14,    &ink15,    &paper0,   &paper1,   &paper2,   &paper3,   &paper4,
-          &paper5,   &paper6,   &paper7,   &paper8,   &paper9,   &paper10,  &paper11,
-          &paper12,  &paper13,  &paper14,  &paper15,  &paper24,  &special1, &special2,
-          &special3, &special4, &special5, &special6, &special7, &special8, &special9,
-          &special10, &special11};
+// All colour roles, so that a test can set every one of them.
+inline std::array<ColourRole, 44> AllColourRoles() {
+  using R = ColourRoles;
+  return {&R::ink0,     &R::ink1,     &R::ink2,     &R::ink3,     &R::ink4,     &R::ink5,
+          &R::ink6,     &R::ink7,     &R::ink8,     &R::ink9,     &R::ink10,    &R::ink11,
+          &R::ink12,    &R::ink13,    &R::ink14,    &R::ink15,    &R::paper0,   &R::paper1,
+          &R::paper2,   &R::paper3,   &R::paper4,   &R::paper5,   &R::paper6,   &R::paper7,
+          &R::paper8,   &R::paper9,   &R::paper10,  &R::paper11,  &R::paper12,  &R::paper13,
+          &R::paper14,  &R::paper15,  &R::paper24,  &R::special1, &R::special2, &R::special3,
+          &R::special4, &R::special5, &R::special6, &R::special7, &R::special8, &R::special9,
+          &R::special10, &R::special11};
 }
 
-// Every ink role shows its own colour number, so a pixel tells which role drew it. The
-// paper is colour 0 and special4 (the edit bar) colour 7, which no ink of these screens
-// uses.
-inline void UseDistinctColours() {
+// Every ink role of `p` shows its own colour number, so a pixel tells which role drew it.
+// The paper is colour 0 and special4 (the edit bar) colour 7, which no ink of these
+// screens uses.
+inline void UseDistinctColours(Program& p) {
   const auto roles = AllColourRoles();
-  for (std::size_t k = 0; k < 16; ++k) *roles[k] = static_cast<int>(k);
-  paper7 = 0;
-  special4 = 7;
+  for (std::size_t k = 0; k < 16; ++k) p.colours.*roles[k] = static_cast<int>(k);
+  p.colours.paper7 = 0;
+  p.colours.special4 = 7;
 }
 
-// UseDistinctColours for the life of a test; the roles as they were come back after it.
-class DistinctColours {
- public:
-  DistinctColours() {
-    const auto roles = AllColourRoles();
-    for (std::size_t k = 0; k < roles.size(); ++k) saved_[k] = *roles[k];
-    UseDistinctColours();
-  }
-  ~DistinctColours() {
-    const auto roles = AllColourRoles();
-    for (std::size_t k = 0; k < roles.size(); ++k) *roles[k] = saved_[k];
-  }
-  DistinctColours(const DistinctColours&) = delete;
-  DistinctColours& operator=(const DistinctColours&) = delete;
-
- private:
-  std::array<int, 44> saved_{};
-};
-
-// The selection state as every entry of the main menu leaves it.
-inline void ResetSelectionAsTheMenuDoes() {
-  spectrumLabelY = 122;
-  spectrumTop = 20;
-  spectrumBottom = 220;
-  selectedHarmonic = 1;
-  selectionStep = 0;
-  selectedLabel = " 1";
-  SetAmplitudesReciprocal();
+// The selection state of `p` as every entry of the main menu leaves it.
+inline void ResetSelectionAsTheMenuDoes(Program& p) {
+  p.spectrumLabelY = 122;
+  p.spectrumTop = 20;
+  p.spectrumBottom = 220;
+  p.selectedHarmonic = 1;
+  p.selectionStep = 0;
+  p.selectedLabel = " 1";
+  p.SetAmplitudesReciprocal();
 }
 
 // True when the grid cell at (row, column) shows the glyph of `code` (ink = any colour

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/colour_roles.h"
-#include "app/program_state.h"
-#include "app/topics.h"
-#include "display/display_state.h"
+#include "synthesis/own_synthesis.h"
+#include "display/display.h"
+#include "state/program.h"
 #include "synthesis/series_terms.h"
 #include "synthesis_test_support.h"
 
@@ -26,9 +25,9 @@ constexpr int kSum = 14;
 
 class OwnSynthesis : public ::testing::Test {
  protected:
-  void SetUp() override { testing::ResetSelectionAsTheMenuDoes(); }
-  testing::DistinctColours colours_;
-  static ScreenRun Run(const std::string& keys) { return ScreenRun(OwnSynthesisScreen, keys); }
+  static ScreenRun Run(const std::string& keys) {
+    return ScreenRun(OwnSynthesisScreen, keys, testing::UseDistinctColoursAfterTheMenu);
+  }
 };
 
 struct BarCase {
@@ -71,20 +70,20 @@ TEST_F(OwnSynthesis, CurveIsTheSineOfOrderTimesTPlusPhase) {
 TEST_F(OwnSynthesis, FractionalOrderStandsBetweenTheBars) {
   ScreenRun run = Run(Typed({"2.5", "0", "30", ""}));
   EXPECT_EQ(run.Pixel(475, 100), kTermColour[1]);
-  EXPECT_EQ(selectedHarmonic, 2.5f);
+  EXPECT_EQ(run.program().selectedHarmonic, 2.5f);
   EXPECT_TRUE(TextDrawnAt(run.canvas(), kBoldFont, Text::Code(kArrowUp), 472, 221, 14));
   EXPECT_TRUE(TextDrawnAt(run.canvas(), kSmallFont, " 2.5H", 465, 231, 14));
 }
 
 TEST_F(OwnSynthesis, EmptyFirstOrderLeavesSixEmptyTermsThatUpChangesAll) {
   ScreenRun run = Run(Typed({""}) + " Up");
-  EXPECT_EQ(termCount, 6);
-  EXPECT_EQ(selectedHarmonic, 0.0f);
-  EXPECT_EQ(selectedLabel, " 0");
+  EXPECT_EQ(run.program().termCount, 6);
+  EXPECT_EQ(run.program().selectedHarmonic, 0.0f);
+  EXPECT_EQ(run.program().selectedLabel, " 0");
   EXPECT_TRUE(TextDrawnAt(run.canvas(), kBoldFont, Text::Code(kArrowUp), 447, 221, 14));
   EXPECT_TRUE(TextDrawnAt(run.canvas(), kSmallFont, " 0H", 440, 231, 14));
   for (int k = 1; k <= kTermCount; ++k) {
-    EXPECT_EQ(Term(k).amplitude, 1.0f) << k;
+    EXPECT_EQ(run.program().Term(k).amplitude, 1.0f) << k;
     EXPECT_EQ(testing::GridText(run.canvas(), 18 + k, 59, 4), "   1") << k;
     // No bars, and every curve stays on the zero line.
     EXPECT_TRUE(testing::ColourAbsent(run.canvas(), 455, 20, 635, 219, kTermColour[k])) << k;
@@ -109,16 +108,17 @@ TEST_F(OwnSynthesis, DialogueEndsOnOrderZeroOrAfterTheSixthTerm) {
     SCOPED_TRACE(c.termCount);
     // Up reaches the handler only once the dialogue is over; in a field it is ignored.
     ScreenRun run = Run(c.keys + " Up");
-    EXPECT_EQ(termCount, c.termCount);
-    EXPECT_EQ(Term(1).amplitude, 11.0f);
+    EXPECT_EQ(run.program().termCount, c.termCount);
+    EXPECT_EQ(run.program().Term(1).amplitude, 11.0f);
     EXPECT_EQ(testing::GridText(run.canvas(), 25, 59, 6), " <\xC4\xC4\xC4\xC4") << "the sum note";
   }
 }
 
 TEST_F(OwnSynthesis, RightStopsAtTheLastTypedTerm) {
-  Run(Typed({"1", "0", "10", "2", "0", "10", "3", "0", "10", "0"}) + " Right Right Right Right");
-  EXPECT_EQ(selectionIndex, 3);
-  EXPECT_EQ(selectedHarmonic, 3.0f);
+  ScreenRun run = Run(Typed({"1", "0", "10", "2", "0", "10", "3", "0", "10", "0"}) +
+                      " Right Right Right Right");
+  EXPECT_EQ(run.program().selectionIndex, 3);
+  EXPECT_EQ(run.program().selectedHarmonic, 3.0f);
 }
 
 struct SelectionCase {
@@ -140,8 +140,8 @@ TEST_F(OwnSynthesis, MarkerShowsTheTermTheIndexStoodAtBeforeTheKey) {
   for (const SelectionCase& c : cases) {
     SCOPED_TRACE(c.keys);
     ScreenRun run = Run(terms + c.keys);
-    EXPECT_EQ(selectedHarmonic, c.selected);
-    EXPECT_EQ(selectionIndex, c.index);
+    EXPECT_EQ(run.program().selectedHarmonic, c.selected);
+    EXPECT_EQ(run.program().selectionIndex, c.index);
     const int arrowX = 10 * static_cast<int>(c.selected) + 447;
     EXPECT_TRUE(TextDrawnAt(run.canvas(), kBoldFont, Text::Code(kArrowUp), arrowX, 221, 14));
   }
@@ -164,16 +164,16 @@ TEST_F(OwnSynthesis, UpAndDownStepByOneAndHoldAtTheLimits) {
   for (const AmplitudeCase& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + c.keys);
     ScreenRun run = Run(Typed({"1", "0", c.typed, ""}) + c.keys);
-    EXPECT_EQ(Term(1).amplitude, c.expected);
+    EXPECT_EQ(run.program().Term(1).amplitude, c.expected);
     EXPECT_EQ(testing::GridText(run.canvas(), 19, 59, 4), c.shown);
   }
 }
 
 TEST_F(OwnSynthesis, TermsOfTheSameOrderChangeTogether) {
   ScreenRun run = Run(Typed({"2", "0", "10", "3", "0", "30", "2", "0", "20", ""}) + " Up Up Up");
-  EXPECT_EQ(Term(1).amplitude, 13.0f);
-  EXPECT_EQ(Term(2).amplitude, 30.0f);
-  EXPECT_EQ(Term(3).amplitude, 23.0f);
+  EXPECT_EQ(run.program().Term(1).amplitude, 13.0f);
+  EXPECT_EQ(run.program().Term(2).amplitude, 30.0f);
+  EXPECT_EQ(run.program().Term(3).amplitude, 23.0f);
   EXPECT_EQ(testing::GridText(run.canvas(), 19, 59, 4), "  13");
   EXPECT_EQ(testing::GridText(run.canvas(), 21, 59, 4), "  23");
   // Both bars stand at order 2; term 3 is drawn after term 1.
@@ -212,8 +212,8 @@ TEST_F(OwnSynthesis, SixFullTermsRunTheSumOffTheTopOfTheScreen) {
 TEST_F(OwnSynthesis, AnyKeyButTheCursorKeysReturnsWithAnEmptyBuffer) {
   ScreenRun run = Run(Typed({"1", "0", "10", ""}) + " Up x y");
   EXPECT_TRUE(run.returned());
-  EXPECT_FALSE(KeyWaiting());
-  EXPECT_EQ(Term(1).amplitude, 11.0f);
+  EXPECT_FALSE(run.headless().display().KeyWaiting());
+  EXPECT_EQ(run.program().Term(1).amplitude, 11.0f);
 }
 
 // Values no prompt asks for: huge, tiny, negative, not a number, beyond the float range.
@@ -225,10 +225,10 @@ TEST_F(OwnSynthesis, AnyTypedValueKeepsTheScreenWorkingAndTheTermsFinite) {
     const std::string keys =
         Typed({v, v, v, "2", v, "50", v, "1e38", "-1e38", "0.0001", "1e38", v}) +
         " Up Down Right Up Left Left Down Right Right Right";
-    Run(keys);
-    EXPECT_TRUE(testing::TermsFinite());
-    EXPECT_GE(selectionIndex, 1);
-    EXPECT_LE(selectionIndex, termCount);
+    ScreenRun run = Run(keys);
+    EXPECT_TRUE(testing::TermsFinite(run.program()));
+    EXPECT_GE(run.program().selectionIndex, 1);
+    EXPECT_LE(run.program().selectionIndex, run.program().termCount);
   }
 }
 
@@ -244,7 +244,7 @@ TEST_F(OwnSynthesis, NumbersTooWideForTheirFieldShowTheOverflow) {
   for (const WideCase& c : cases) {
     SCOPED_TRACE(c.order);
     ScreenRun run = Run(Typed({c.order, c.phase, c.amplitude, ""}));
-    const SeriesTerm& term = Term(1);
+    const SeriesTerm& term = run.program().Term(1);
     const std::string order = FormatNumber("##.#", term.order);
     const std::string phase = FormatNumber(" ###", term.phaseDegrees);
     const std::string amplitude = FormatNumber(" ###", term.amplitude);
@@ -257,25 +257,24 @@ TEST_F(OwnSynthesis, NumbersTooWideForTheirFieldShowTheOverflow) {
               phase.substr(0, 6));
     EXPECT_EQ(testing::GridText(run.canvas(), 19, 59, static_cast<int>(amplitude.size())),
               amplitude);
-    EXPECT_TRUE(testing::TermsFinite());
+    EXPECT_TRUE(testing::TermsFinite(run.program()));
   }
 }
 
 TEST_F(OwnSynthesis, HugeOrderPutsTheMarkerOffTheCanvasWithoutDrawingIt) {
   ScreenRun run = Run(Typed({"1e38", "0", "10", ""}));
-  EXPECT_EQ(selectedHarmonic, 1e38f);
+  EXPECT_EQ(run.program().selectedHarmonic, 1e38f);
   EXPECT_TRUE(testing::ColourAbsent(run.canvas(), 447, 220, 639, 240, 14));
 }
 
 // A cursor key pressed while a pass is drawn runs its handler at the next sample: the rest
 // of the pass shows the new amplitude, and the press does not end the wait that follows.
 TEST(OwnSynthesisInterrupted, KeyPressedDuringAPassChangesTheRestOfIt) {
-  testing::DistinctColours colours;
-  testing::ResetSelectionAsTheMenuDoes();
   testing::InterruptingPlatform platform(
       testing::HeadlessDisplay::Parse(Typed({"1", "0", "10", ""})), 1.0);
   Display display(platform);
-  display.Install();
+  Program program(display);
+  testing::UseDistinctColoursAfterTheMenu(program);
   const Canvas& canvas = display.canvas();
   bool pressed = false;
   platform.onPoll = [&](InputSink& sink) {
@@ -286,9 +285,9 @@ TEST(OwnSynthesisInterrupted, KeyPressedDuringAPassChangesTheRestOfIt) {
     pressed = true;
     sink.OnInput({InputEvent::Kind::Extended, scan::Up});
   };
-  EXPECT_THROW(OwnSynthesisScreen(), ScriptFinished);
+  EXPECT_THROW(OwnSynthesisScreen(program), ScriptFinished);
   ASSERT_TRUE(pressed);
-  EXPECT_EQ(Term(1).amplitude, 11.0f);
+  EXPECT_EQ(program.Term(1).amplitude, 11.0f);
   EXPECT_EQ(canvas.At(80, 110), 4) << "t = 90 still drawn with 10";
   EXPECT_NE(canvas.At(80, 109), 4) << "no second pass";
   EXPECT_EQ(canvas.At(320, 109), 4) << "t = 450 drawn with 11";
@@ -300,10 +299,10 @@ TEST(OwnSynthesisScenario, MenuKeyFiveDrawsTheTypedTermAndReturnsToTheMenu) {
       testing::RunScenario("5 " + Typed({"3", "0", "50", ""}) + " shot:synthesis.png x");
   ASSERT_EQ(result.shots.size(), 1u);
   const Canvas& shot = result.shots[0];
-  EXPECT_EQ(shot.At(480, 71), ink4 & 15) << "bar of order 3";
-  EXPECT_EQ(shot.At(40, 70), ink4 & 15) << "50 · sin(3 · 30°) at t = 30";
+  EXPECT_EQ(shot.At(480, 71), result.colours.ink4 & 15) << "bar of order 3";
+  EXPECT_EQ(shot.At(40, 70), result.colours.ink4 & 15) << "50 · sin(3 · 30°) at t = 30";
   EXPECT_EQ(result.missingGlyphs, 0);
-  EXPECT_NE(result.canvas.At(480, 71), ink4 & 15) << "the menu is shown again";
+  EXPECT_NE(result.canvas.At(480, 71), result.colours.ink4 & 15) << "the menu is shown again";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "display/text.h"
 #include "scenario.h"
 #include "series_test_support.h"
+#include "state/program.h"
 #include "synthesis/series_terms.h"
 
 namespace fourierlab::testing {
@@ -29,14 +30,24 @@ inline std::string Typed(std::initializer_list<std::string> values) {
   return keys;
 }
 
-// One screen run over a headless display until the script has run out (the screen then
-// waits for a key that never comes) or the screen has returned.
+// Distinct colours for every role and the selection state as every entry of the main
+// menu leaves it.
+inline void UseDistinctColoursAfterTheMenu(Program& p) {
+  UseDistinctColours(p);
+  ResetSelectionAsTheMenuDoes(p);
+}
+
+// One screen run over a headless display and a fresh program until the script has run out
+// (the screen then waits for a key that never comes) or the screen has returned. `prepare`
+// sets the program up before the screen starts.
 class ScreenRun {
  public:
-  ScreenRun(void (*screen)(), const std::string& keys)
+  ScreenRun(void (*screen)(Program&), const std::string& keys,
+            void (*prepare)(Program&) = nullptr)
       : headless_(std::make_unique<HeadlessDisplay>(keys)) {
+    if (prepare) prepare(headless_->program());
     headless_->RunUntilDone([&] {
-      screen();
+      screen(headless_->program());
       returned_ = true;
     });
   }
@@ -44,6 +55,8 @@ class ScreenRun {
   int Pixel(int x, int y) const { return headless_->Pixel(x, y); }
   bool returned() const { return returned_; }
   HeadlessDisplay& headless() { return *headless_; }
+  // The program the screen ran on, with the model as the screen left it.
+  Program& program() { return headless_->program(); }
 
  private:
   std::unique_ptr<HeadlessDisplay> headless_;
@@ -91,9 +104,9 @@ inline bool ColourAbsent(const Canvas& canvas, int x1, int y1, int x2, int y2, i
   return CountColour(canvas, x1, y1, x2, y2, colour) == 0;
 }
 
-inline bool TermsFinite() {
+inline bool TermsFinite(Program& p) {
   for (int k = 1; k <= kTermCount; ++k) {
-    const SeriesTerm& term = Term(k);
+    const SeriesTerm& term = p.Term(k);
     if (!std::isfinite(term.order) || !std::isfinite(term.phaseDegrees) ||
         !std::isfinite(term.phaseShift) || !std::isfinite(term.amplitude))
       return false;

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "display/display.h"
-#include "display/display_state.h"
 #include "platform/headless/headless_platform.h"
 
 namespace fourierlab {
@@ -32,21 +31,21 @@ double SquareWaveSum(double angleRadians, int harmonics) {
   return sum * 4 / 3.14159265358979;
 }
 
-void DrawIcon(int size) {
+void DrawIcon(Display& d, int size) {
   const double s = size;
   const double middle = s / 2;
   const double swing = s * 0.3;
   const double left = s * 0.1;
   const double width = s * 0.8;
-  FillBox(0, 0, s - 1, s - 1, kBlue);
-  DrawBox(0, 0, s - 1, s - 1, kWhite);
+  d.FillBox(0, 0, s - 1, s - 1, kBlue);
+  d.DrawBox(0, 0, s - 1, s - 1, kWhite);
   for (int i = 1; i < 8; ++i) {
     const double at = s * i / 8;
-    DrawLine(at, 2, at, s - 3, kDarkGrey, 0xAAAA);
-    DrawLine(2, at, s - 3, at, kDarkGrey, 0xAAAA);
+    d.DrawLine(at, 2, at, s - 3, kDarkGrey, 0xAAAA);
+    d.DrawLine(2, at, s - 3, at, kDarkGrey, 0xAAAA);
   }
-  DrawLine(left, middle, left + width, middle, kWhite);
-  DrawLine(left, middle - swing * 1.3, left, middle + swing * 1.3, kWhite);
+  d.DrawLine(left, middle, left + width, middle, kWhite);
+  d.DrawLine(left, middle - swing * 1.3, left, middle + swing * 1.3, kWhite);
 
   // Two periods across the plot, sampled finer than a pixel like the screens' curves.
   const int samples = size * 8;
@@ -54,12 +53,12 @@ void DrawIcon(int size) {
   for (int i = 0; i <= samples; ++i) {
     const double x = left + width * i / samples;
     const double angle = 4 * 3.14159265358979 * i / samples;
-    SetPixel(x, middle - swing * std::sin(angle), kLightRed);
+    d.SetPixel(x, middle - swing * std::sin(angle), kLightRed);
     const double y = middle - swing * SquareWaveSum(angle, 4);
     if (i > 0) {
       // The sum curve is drawn two pixels thick so that it reads at small sizes.
-      DrawLine(lastX, lastY, x, y, kYellow);
-      DrawLine(lastX, lastY + 1, x, y + 1, kYellow);
+      d.DrawLine(lastX, lastY, x, y, kYellow);
+      d.DrawLine(lastX, lastY + 1, x, y + 1, kYellow);
     }
     lastX = x;
     lastY = y;
@@ -96,10 +95,9 @@ int main(int argc, char** argv) {
   }
   HeadlessPlatform platform({}, 1);
   Display display(platform);
-  display.Install();
-  OpenCanvas();
-  SetColours(kWhite, 0);
-  DrawIcon(size);
+  display.ClearScreen();
+  display.SetColours(kWhite, 0);
+  DrawIcon(display, size);
   if (!WriteIcon(display.canvas(), size, argv[2])) {
     std::cerr << "make_icon: cannot write " << argv[2] << "\n";
     return 1;

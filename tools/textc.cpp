@@ -2,6 +2,7 @@
 // constant tables, one table for each language.
 //
 // Usage: textc OUTPUT.h OUTPUT.cpp first.texts [more.texts ...]
+// The source includes the header as "state/" and its file name.
 //
 // A catalogue holds one text a line; '#' at the start of a line begins a comment and
 // empty lines are skipped. The first line that is no comment names the table:
@@ -195,6 +196,6 @@ int main(int argc, char** argv) {
   const std::string headerPath = argv[1];
   const auto slash = headerPath.rfind('/');
   WriteHeader(headerPath, catalogues);
-  WriteSource(argv[2], slash == std::string::npos ? headerPath : headerPath.substr(slash + 1), catalogues);
+  WriteSource(argv[2], "state/" + (slash == std::string::npos ? headerPath : headerPath.substr(slash + 1)), catalogues);
   return 0;
 }

@@ -1,10 +1,15 @@
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "screens/brand_line.h"
 #include "state/program.h"
 #include "app/screens.h"
-#include "app/topics.h"
+#include "basics/basics_screen.h"
+#include "basics/decomposition_screen.h"
+#include "series/series_screen.h"
+#include "synthesis/multiplication.h"
+#include "synthesis/own_synthesis.h"
 #include "display/display.h"
 #include "display/listen.h"
 #include "display/font.h"
@@ -61,6 +66,7 @@ void ResetSelectionState(Program& p) {
   d.SetLowerPlotSignal({});
 }
 
+
 void DrawMenuFrame(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
@@ -104,6 +110,30 @@ std::string AskForMenuKey(Program& p) {
   return menuKey;
 }
 
+// What each menu key opens. 8 and 9 show the menu again from the start.
+struct MenuEntry {
+  std::string_view key;
+  void (*open)(Program&);
+};
+
+void ShowMenuAgain(Program&) {}
+
+const auto kMenuEntries = std::to_array<MenuEntry>({
+    {"f", ColourSelection},
+    {"1", [](Program& p) { RunSeriesScreen(p, 1); }},
+    {"2", [](Program& p) { RunSeriesScreen(p, 2); }},
+    {"3", [](Program& p) { RunSeriesScreen(p, 3); }},
+    {"4", [](Program& p) { RunSeriesScreen(p, 4); }},
+    {"5", OwnSynthesisScreen},
+    {"6", MultiplicationScreen},
+    {"7", RunDecompositionChoice},
+    {"8", ShowMenuAgain},
+    {"9", ShowMenuAgain},
+    {"g", RunBasicsScreen},
+    {"G", RunBasicsScreen},
+    {"\r", ConfirmExit},
+});
+
 }  // namespace
 
 void ShowMainMenu(Program& p) {
@@ -123,19 +153,9 @@ void ShowMainMenu(Program& p) {
   // blanks erase the echoed key.
   for (;;) {
     const std::string menuKey = AskForMenuKey(p);
-    if (menuKey == "f") return ColourSelection(p);
-    if (menuKey == "1") return RunSeriesScreen(p, 1);
-    if (menuKey == "2") return RunSeriesScreen(p, 2);
-    if (menuKey == "3") return RunSeriesScreen(p, 3);
-    if (menuKey == "4") return RunSeriesScreen(p, 4);
-    if (menuKey == "5") return OwnSynthesisScreen(p);
-    if (menuKey == "6") return MultiplicationScreen(p);
-    if (menuKey == "7") return RunDecompositionChoice(p);
-    if (menuKey == "8") return;  // the menu is drawn again from the start
-    if (menuKey == "9") return;
-    if (menuKey == "g") return RunBasicsScreen(p);
-    if (menuKey == "G") return RunBasicsScreen(p);
-    if (menuKey == std::string(1, kReturn)) return ConfirmExit(p);
+    for (const MenuEntry& entry : kMenuEntries) {
+      if (menuKey == entry.key) return entry.open(p);
+    }
   }
 }
 

@@ -1,5 +1,5 @@
 #include "app/screens.h"
-#include "app/topics.h"
+#include "app/program.h"
 #include "display/display.h"
 #include "state/program.h"
 

@@ -3,7 +3,6 @@
 #include "screens/brand_line.h"
 #include "screens/topic_loop.h"
 #include "state/program.h"
-#include "app/topics.h"
 #include "display/display.h"
 #include "display/font.h"
 #include "series/series_editing.h"
@@ -34,7 +33,6 @@ void LoadBasicsAmplitudes(Program& p) {
 
 void RunBasicsScreen(Program& p) {
   Display& d = p.display;
-  const ColourRoles& c = p.colours;
   BindBasicsKeys(p);
   // The spectrum grid stands lower than on the series screens to leave room for the
   // legend and the overtone labels above it.
@@ -45,10 +43,7 @@ void RunBasicsScreen(Program& p) {
   p.baseAmplitude = 50;
   p.introDrawn = false;
 
-  d.SetColours(c.ink8, c.paper7);
-  d.ClearScreen();
-  DrawSeriesFrame(p);
-  d.DrawText(40, 2, c.ink1, kBoldFont, 1, p.texts.basicsTitle);
+  OpenTopicScreen(p, 40, p.texts.basicsTitle);
   DrawBasicsTextBlock(p);
   LoadBasicsAmplitudes(p);
   DrawEditBar(p);

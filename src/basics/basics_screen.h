@@ -1,10 +1,13 @@
 #pragma once
 // The parts of the basics screen (menu key g): the introduction to harmonics, overtones
-// and sum curves over all 17 orders. RunBasicsScreen (app/topics.h) puts them together.
+// and sum curves over all 17 orders. RunBasicsScreen puts them together.
 
 namespace fourierlab {
 
 struct Program;
+
+// The basics screen (menu key g). Returns when an untrapped key has ended it.
+void RunBasicsScreen(Program& p);
 
 // Left and Right: move the selection over orders 1 to 17 and set selectedLabel and
 // overtoneLabel. They draw nothing; the next pass shows the new marker.

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "state/program.h"
-#include "app/topics.h"
 #include "basics/decomposition_screen.h"
 #include "display/display.h"
 #include "display/font.h"

@@ -8,8 +8,8 @@
 namespace fourierlab {
 namespace {
 
-// The rows of the notes at x 453, in the order of the catalogue.
-// Below the spectrum panel and outside the plots, so no pass erases it.
+// The rows of the notes at x 453, in the order of the catalogue. Below the spectrum
+// panel and outside the plots, so no pass erases them.
 constexpr auto kNoteRows = std::to_array<int>({240, 252, 264, 276, 288, 300, 312, 326, 338,
                                                350, 362, 374, 386, 398, 410, 422, 434, 446});
 

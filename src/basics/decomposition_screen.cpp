@@ -10,7 +10,6 @@ namespace fourierlab {
 
 void RunDecompositionScreen(Program& p, DecompositionWaveform waveform) {
   Display& d = p.display;
-  const ColourRoles& c = p.colours;
   const DecompositionData& data = DataOf(waveform);
   d.TrapKey(trap::Up, [&p] { DecompositionUp(p); });
   d.TrapKey(trap::Down, [&p] { DecompositionDown(p); });
@@ -18,10 +17,7 @@ void RunDecompositionScreen(Program& p, DecompositionWaveform waveform) {
   d.EnableKeyTrap(trap::Down);
   p.baseAmplitude = data.baseAmplitude;
 
-  d.SetColours(c.ink8, c.paper7);
-  d.ClearScreen();
-  DrawSeriesFrame(p);
-  d.DrawText(30, 2, c.ink1, kBoldFont, 1, p.texts.decompositionTitles[static_cast<std::size_t>(data.titleIndex)]);
+  OpenTopicScreen(p, 30, p.texts.decompositionTitles[static_cast<std::size_t>(data.titleIndex)]);
   DrawDecompositionNotes(p);
   // The whole fundamental starts in the upper sum: lowerSumFundamental = 0.
   p.SetAmplitudesReciprocal();

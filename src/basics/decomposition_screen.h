@@ -1,13 +1,16 @@
 #pragma once
 // The decomposition screens (menu key 7): one standard waveform split into its
 // fundamental and its overtones, the fundamental moved between the two sums by Up and
-// Down. RunDecompositionChoice (app/topics.h) asks which waveform.
+// Down. RunDecompositionChoice asks which waveform.
 
 #include "basics/decomposition_waveforms.h"
 
 namespace fourierlab {
 
 struct Program;
+
+// Menu key 7: asks which waveform (a to d) and shows it; RETURN goes back to the menu.
+void RunDecompositionChoice(Program& p);
 
 // Shows one waveform until an untrapped key waits in the keyboard buffer; the key stays
 // there.

@@ -122,6 +122,9 @@ class Display : public InputSink {
   };
   TrappableKey* Trappable(int keyNumber);
 
+  // Tones queued or playing.
+  std::size_t queuedTones() const { return toneEnds_.size(); }
+
   int ink = 15;
   int cursorRow = 1;
   int cursorColumn = 1;

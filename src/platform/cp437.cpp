@@ -35,33 +35,32 @@ int Cp437FromUnicode(char32_t codePoint) {
   return -1;
 }
 
+Utf8Sequence DecodeUtf8(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+  const Utf8Sequence broken{false, 0, 1};
+  if (length == 0 || length > text.size() - at) return broken;
+  char32_t codePoint = length == 1 ? lead : lead & (0x7Fu >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[at + k]);
+    if ((next & 0xC0) != 0x80) return broken;
+    codePoint = (codePoint << 6) | (next & 0x3Fu);
+  }
+  return {true, codePoint, length};
+}
+
 std::string Cp437FromUtf8(std::string_view utf8, int* unmapped) {
   std::string codes;
   codes.reserve(utf8.size());
   std::size_t i = 0;
   while (i < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    char32_t codePoint = 0;
-    bool valid = length > 0 && i + static_cast<std::size_t>(length) <= utf8.size();
-    if (valid) {
-      codePoint = length == 1 ? lead : lead & (0x7F >> length);
-      for (int k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
-        if ((next & 0xC0) != 0x80) {
-          valid = false;
-          break;
-        }
-        codePoint = (codePoint << 6) | (next & 0x3F);
-      }
-    }
-    if (!valid) {
-      codes.push_back(static_cast<char>(lead));
-      ++i;
+    const Utf8Sequence sequence = DecodeUtf8(utf8, i);
+    if (!sequence.valid) {
+      codes.push_back(utf8[i++]);
       continue;
     }
-    i += static_cast<std::size_t>(length);
-    const int code = Cp437FromUnicode(codePoint);
+    i += sequence.length;
+    const int code = Cp437FromUnicode(sequence.codePoint);
     if (code < 0) {
       if (unmapped) ++*unmapped;
       codes.push_back('?');

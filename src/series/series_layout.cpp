@@ -94,11 +94,13 @@ void DrawSeriesFrame(Program& p) {
   d.DrawText(555, 466, c.ink15, kBoldFont, 1, versionTag);
 }
 
-void DrawSeriesTitle(Program& p, int item) {
+void OpenTopicScreen(Program& p, double titleX, const Text& title) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  const SeriesItem* data = FindSeriesItem(item);
-  if (data) d.DrawText(data->titleX, 2, c.ink1, kBoldFont, 1, p.texts.seriesTitles[static_cast<std::size_t>(item - kFirstSeriesItem)]);
+  d.SetColours(c.ink8, c.paper7);
+  d.ClearScreen();
+  DrawSeriesFrame(p);
+  d.DrawText(titleX, 2, c.ink1, kBoldFont, 1, title);
 }
 
 void DrawSeriesPlots(Program& p, int eraseBottomY) {

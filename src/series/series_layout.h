@@ -12,8 +12,9 @@ struct Program;
 
 // Title band, bottom band, outer box, dividers and the version tag.
 void DrawSeriesFrame(Program& p);
-// The title of `item` in the title band.
-void DrawSeriesTitle(Program& p, int item);
+// A topic screen from nothing: the colours of the topic screens, a cleared canvas, the
+// frame and `title` in the title band from x = titleX.
+void OpenTopicScreen(Program& p, double titleX, const Text& title);
 // Both plots and the spectrum panel: DrawSeriesPlots(462), then DrawSpectrumPanel().
 void DrawSeriesAxes(Program& p);
 // Erases (20, 17)-(442, eraseBottomY) and draws both plot frames, grids and labels.

@@ -1,7 +1,7 @@
 #include "screens/brand_line.h"
 #include "screens/topic_loop.h"
 #include "state/program.h"
-#include "app/topics.h"
+#include "series/series_screen.h"
 #include "display/display.h"
 #include "series/formula_panels.h"
 #include "series/series_editing.h"
@@ -33,17 +33,13 @@ void BindCursorKeys(Program& p, const SeriesItem& data) {
 
 void RunSeriesScreen(Program& p, int item) {
   Display& d = p.display;
-  const ColourRoles& c = p.colours;
   const SeriesItem* data = FindSeriesItem(item);
   if (!data) return;
 
   BindCursorKeys(p, *data);
   p.selectionStep = data->selectionStep;
   p.baseAmplitude = data->baseAmplitude;
-  d.SetColours(c.ink8, c.paper7);
-  d.ClearScreen();
-  DrawSeriesFrame(p);
-  DrawSeriesTitle(p, item);
+  OpenTopicScreen(p, data->titleX, p.texts.seriesTitles[static_cast<std::size_t>(item - kFirstSeriesItem)]);
   data->setAmplitudes(p);
   DrawSeriesFormula(p, item);
   DrawEditBar(p);

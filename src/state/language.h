@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "catalogue.h"
+#include "state/catalogue.h"  // generated from texts/*.texts
 
 namespace fourierlab {
 

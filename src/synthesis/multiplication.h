@@ -8,6 +8,9 @@ namespace fourierlab {
 
 struct Program;
 
+// The multiplication screen (menu key 6). Returns when an untrapped key has ended it.
+void MultiplicationScreen(Program& p);
+
 // The two plot windows (the note line at y 453 stays) and this screen's spectrum panel.
 void DrawProductAxes(Program& p);
 // The dialogue for H1 and H2; false when H1's order is 0, which leaves the screen. An order

@@ -5,7 +5,6 @@
 #include "screens/brand_line.h"
 #include "screens/topic_loop.h"
 #include "state/program.h"
-#include "app/topics.h"
 #include "display/font.h"
 #include "series/series_layout.h"
 #include "synthesis/multiplication.h"
@@ -65,10 +64,7 @@ void MultiplicationScreen(Program& p) {
   const ColourRoles& c = p.colours;
   p.selectionIndex = 1;
   p.termCount = 2;
-  d.SetColours(c.ink8, c.paper7);
-  d.ClearScreen();
-  DrawSeriesFrame(p);
-  d.DrawText(110, 2, c.ink1, kBoldFont, 1, p.texts.multiplicationTitle);
+  OpenTopicScreen(p, 110, p.texts.multiplicationTitle);
   DrawProductAxes(p);
   if (!RunProductDialogue(p)) return;
   p.selectedHarmonic = p.Term(1).order;

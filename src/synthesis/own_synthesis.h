@@ -6,6 +6,9 @@ namespace fourierlab {
 
 struct Program;
 
+// The own synthesis screen (menu key 5). Returns when an untrapped key has ended it.
+void OwnSynthesisScreen(Program& p);
+
 // The input dialogue: up to six terms, each drawn as soon as it is complete. Ends on an
 // order of 0 (or an empty line) or after the sixth term; lowers termCount when it ends
 // early after the first term.

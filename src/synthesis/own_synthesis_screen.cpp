@@ -2,7 +2,6 @@
 // picked with Left and Right and changed with Up and Down.
 #include "screens/topic_loop.h"
 #include "state/program.h"
-#include "app/topics.h"
 #include "display/font.h"
 #include "series/series_layout.h"
 #include "synthesis/own_synthesis.h"
@@ -53,10 +52,7 @@ void OwnSynthesisScreen(Program& p) {
   const ColourRoles& c = p.colours;
   p.selectionIndex = 1;
   p.termCount = kTermCount;
-  d.SetColours(c.ink8, c.paper7);
-  d.ClearScreen();
-  DrawSeriesFrame(p);
-  d.DrawText(90, 2, c.ink1, kBoldFont, 1, p.texts.synthesisTitle);
+  OpenTopicScreen(p, 90, p.texts.synthesisTitle);
   DrawSeriesAxes(p);
   RunSynthesisDialogue(p);
   p.selectedHarmonic = p.Term(1).order;

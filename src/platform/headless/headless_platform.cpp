@@ -1,49 +1,38 @@
 #include "platform/headless/headless_platform.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace fourierlab {
 
-HeadlessPlatform::HeadlessPlatform(const std::vector<ScriptStep>& steps, double keyGapSeconds)
-    : keyGapSeconds_(keyGapSeconds) {
-  Schedule(steps);
-}
-
-void HeadlessPlatform::Schedule(const std::vector<ScriptStep>& steps) {
-  double t = 0;
-  for (const ScriptStep& step : steps) {
-    t += step.kind == ScriptStep::Kind::Wait ? step.seconds : keyGapSeconds_;
-    if (step.kind != ScriptStep::Kind::Wait) timeline_.push_back({t, step});
-  }
-  finishSeconds_ = t + keyGapSeconds_;
-}
+HeadlessPlatform::HeadlessPlatform(KeyTimeline keys) : keys_(std::move(keys)) {}
 
 bool HeadlessPlatform::Perform(InputSink& sink) {
-  const Timed& entry = timeline_[next_++];
-  if (entry.step.kind == ScriptStep::Kind::Shot) {
-    if (onShot_ && presented_) onShot_(entry.step.path, *presented_);
+  const ScriptStep& step = keys_.Next()->step;
+  keys_.Advance();
+  if (step.kind == ScriptStep::Kind::Shot) {
+    if (onShot_ && presented_) onShot_(step.path, *presented_);
     return false;
   }
-  sink.OnInput(entry.step.event);
+  sink.OnInput(step.event);
   return true;
 }
 
 void HeadlessPlatform::PollInput(InputSink& sink) {
   // Shots wait for the program to wait, so they show a finished picture.
-  while (next_ < timeline_.size() && timeline_[next_].atSeconds <= nowSeconds_ &&
-         timeline_[next_].step.kind == ScriptStep::Kind::Press)
+  while (keys_.Next() && keys_.Next()->atSeconds <= nowSeconds_ && keys_.Next()->step.kind == ScriptStep::Kind::Press)
     Perform(sink);
 }
 
 void HeadlessPlatform::WaitForInput(InputSink& sink, double deadlineSeconds) {
   for (;;) {
-    const double next = next_ < timeline_.size() ? timeline_[next_].atSeconds : finishSeconds_;
+    const double next = keys_.done() ? keys_.finishSeconds() : keys_.NextSeconds();
     if (next > deadlineSeconds) {
       nowSeconds_ = std::max(nowSeconds_, deadlineSeconds);
       return;
     }
     nowSeconds_ = std::max(nowSeconds_, next);
-    if (next_ >= timeline_.size()) throw ScriptFinished{};
+    if (keys_.done()) throw ScriptFinished{};
     if (Perform(sink)) return;
   }
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/key_script.h"
+#include "platform/key_timeline.h"
 #include "platform/platform.h"
 
 namespace fourierlab {
@@ -26,10 +26,12 @@ struct SoundClip {
 
 class HeadlessPlatform : public Platform {
  public:
-  // Presses the keys of `steps` `keyGapSeconds` apart, the first one gap after start; a
-  // shot also waits one gap, then calls `onShot`. One more gap after the last step the
-  // script has finished: the next wait throws ScriptFinished.
-  HeadlessPlatform(const std::vector<ScriptStep>& steps, double keyGapSeconds);
+  // Replays `keys` on the virtual clock; a shot calls the shot handler. Once the timeline
+  // has finished, the next wait throws ScriptFinished.
+  explicit HeadlessPlatform(KeyTimeline keys);
+  // The same for the steps of a script, their presses `keyGapSeconds` apart.
+  HeadlessPlatform(const std::vector<ScriptStep>& steps, double keyGapSeconds)
+      : HeadlessPlatform(KeyTimeline(steps, keyGapSeconds)) {}
 
   double NowSeconds() override { return nowSeconds_; }
   void PollInput(InputSink& sink) override;
@@ -49,19 +51,11 @@ class HeadlessPlatform : public Platform {
   const std::vector<SoundClip>& clips() const { return clips_; }
 
  private:
-  struct Timed {
-    double atSeconds;
-    ScriptStep step;
-  };
-  void Schedule(const std::vector<ScriptStep>& steps);
-  // Delivers or performs the timeline entry at next_; true when it was a key press.
+  // Delivers or performs the next entry of the timeline; true when it was a key press.
   bool Perform(InputSink& sink);
 
-  std::vector<Timed> timeline_;
-  std::size_t next_ = 0;
-  double keyGapSeconds_;
+  KeyTimeline keys_;
   double nowSeconds_ = 0;
-  double finishSeconds_ = 0;
   const Canvas* presented_ = nullptr;
   std::function<void(const std::string&, const Canvas&)> onShot_;
   std::vector<ToneRecord> tones_;

@@ -78,32 +78,6 @@ std::optional<InputEvent> ProgramKey(SDL_Scancode scancode, Uint16 modifiers) {
   }
 }
 
-// The code point of the UTF-8 sequence at `text[i]`, advancing i; U+FFFD for a broken one.
-char32_t NextCodePoint(std::string_view text, std::size_t& i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i++);
-  if (lead < 0x80) return lead;
-  int length = 0;
-  char32_t codePoint = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 1;
-    codePoint = lead & 0x1Fu;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 2;
-    codePoint = lead & 0x0Fu;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 3;
-    codePoint = lead & 0x07u;
-  } else {
-    return 0xFFFD;
-  }
-  for (int k = 0; k < length; ++k) {
-    if (i >= text.size() || (byte(i) & 0xC0) != 0x80) return 0xFFFD;
-    codePoint = (codePoint << 6) | (byte(i++) & 0x3Fu);
-  }
-  return codePoint;
-}
-
 }  // namespace
 
 KeyTranslation TranslateKeyDown(SDL_Scancode scancode, SDL_Keycode keycode, Uint16 modifiers, bool repeat) {
@@ -136,11 +110,12 @@ KeyTranslation TranslateKeyDown(SDL_Scancode scancode, SDL_Keycode keycode, Uint
 }
 
 void TranslateTextInput(std::string_view utf8, std::vector<InputEvent>& events) {
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const char32_t codePoint = NextCodePoint(utf8, i);
-    if (codePoint < 32 || codePoint == 127) continue;
-    const int code = Cp437FromUnicode(codePoint);
+  // A broken sequence types nothing.
+  for (std::size_t i = 0; i < utf8.size();) {
+    const Utf8Sequence sequence = DecodeUtf8(utf8, i);
+    i += sequence.length;
+    if (!sequence.valid || sequence.codePoint < 32 || sequence.codePoint == 127) continue;
+    const int code = Cp437FromUnicode(sequence.codePoint);
     if (code >= 32) events.push_back(Character(code));
   }
 }

@@ -7,13 +7,9 @@
 #include <cmath>
 #include <cstring>
 #include <iostream>
-#include <limits>
 #include <string_view>
 
-#include "display/display.h"
-#include "platform/headless/picture_files.h"
 #include "platform/sdl/picture_fit.h"
-#include "platform/sdl/screen_grab.h"
 #include "platform/sdl/sdl_keys.h"
 
 namespace fourierlab {
@@ -26,11 +22,6 @@ constexpr double kPumpIntervalSeconds = 0.001;
 // Long waits are cut into pieces of this many milliseconds, so a fault of the event wait
 // can never turn into a tight loop.
 constexpr int kLongestWaitMs = 1000;
-
-// Signals of the window itself (frequency Hz, ticks): a saved screen copy rises through
-// the program's own notes, a failed one sounds a low tone below all of them.
-const std::vector<std::pair<int, int>> kGrabSavedTune = {{659, 2}, {784, 2}, {1046, 3}};
-const std::vector<std::pair<int, int>> kGrabFailedTone = {{220, 8}};
 
 // True when the renderer draws with OpenGL that the processor emulates (Mesa's llvmpipe,
 // as on a virtual X server or a machine without a graphics driver). Such a renderer
@@ -51,15 +42,9 @@ bool OnEmulatedOpenGl(SDL_Renderer* renderer) {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(const DesktopOptions& options) : options_(options) {
-  double t = 0;
-  for (const ScriptStep& step : options_.steps) {
-    t += step.kind == ScriptStep::Kind::Wait ? step.seconds : options_.keyGapSeconds;
-    if (step.kind != ScriptStep::Kind::Wait) script_.push_back({t, step});
-  }
-}
+SdlPlatform::SdlPlatform(const WindowOptions& options) : options_(options) {}
 
-std::unique_ptr<SdlPlatform> SdlPlatform::Open(const DesktopOptions& options, std::string* error) {
+std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options, std::string* error) {
   std::unique_ptr<SdlPlatform> platform(new SdlPlatform(options));
   if (!platform->latencyTrace_.Open(options.latencyTracePath)) {
     if (error) *error = "cannot write the latency trace " + options.latencyTracePath;
@@ -172,13 +157,12 @@ void SdlPlatform::PlaySamples(double startSeconds, std::vector<float> samples) {
   if (synth_) synth_->PlayClip(startSeconds, std::move(samples), NowSeconds());
 }
 
-void SdlPlatform::PlaySignal(const std::vector<std::pair<int, int>>& tonesHzTicks) {
+void SdlPlatform::PlaySignal(const std::vector<SignalTone>& tones) {
   if (!synth_) return;
   double start = NowSeconds();
-  for (const auto& [frequencyHz, ticks] : tonesHzTicks) {
-    const double duration = ticks / kTicksPerSecond;
-    synth_->Schedule(ToneSynth::Voice::Window, frequencyHz, start, duration, NowSeconds());
-    start += duration;
+  for (const SignalTone& tone : tones) {
+    synth_->Schedule(ToneSynth::Voice::Window, tone.frequencyHz, start, tone.durationSeconds, NowSeconds());
+    start += tone.durationSeconds;
   }
 }
 
@@ -193,19 +177,16 @@ void SdlPlatform::FinishTones(double limitSeconds) {
 
 // --- Input ---------------------------------------------------------------------------
 
-double SdlPlatform::NextScriptSeconds() const {
-  return nextScript_ < script_.size() ? script_[nextScript_].atSeconds : std::numeric_limits<double>::infinity();
-}
-
 bool SdlPlatform::PlayScript(InputSink& sink, bool waiting) {
+  KeyTimeline& keys = options_.keys;
   bool delivered = false;
-  while (nextScript_ < script_.size() && script_[nextScript_].atSeconds <= NowSeconds()) {
+  while (keys.Next() && keys.Next()->atSeconds <= NowSeconds()) {
     // A shot waits until the program waits, so that it shows a finished picture.
-    if (script_[nextScript_].step.kind == ScriptStep::Kind::Shot && !waiting) break;
-    const ScriptStep& step = script_[nextScript_++].step;
+    if (keys.Next()->step.kind == ScriptStep::Kind::Shot && !waiting) break;
+    const ScriptStep& step = keys.Next()->step;
+    keys.Advance();
     if (step.kind == ScriptStep::Kind::Shot) {
-      std::string error;
-      if (!WritePng(step.path, shown_, &error)) std::cerr << "fourierlab: " << error << "\n";
+      if (onShot_) onShot_(step.path, shown_);
       continue;
     }
     delivered = true;
@@ -253,7 +234,7 @@ bool SdlPlatform::Handle(const SDL_Event& event, InputSink& sink) {
       }
       if (translation.windowKey != WindowKey::None) {
         altHeldBack_ = false;
-        if (translation.windowKey == WindowKey::Grab) GrabScreen();
+        if (translation.windowKey == WindowKey::Grab && onGrab_) onGrab_(shown_);
         if (translation.windowKey == WindowKey::ToggleFullScreen) ToggleFullScreen();
         if (translation.windowKey == WindowKey::Listen) sink.OnInput({InputEvent::Kind::Listen, 0});
         return false;
@@ -318,7 +299,7 @@ void SdlPlatform::WaitForInput(InputSink& sink, double deadlineSeconds) {
     if (PlayScript(sink, true) || queued) return;
     const double now = NowSeconds();
     if (!(now < deadlineSeconds)) return;
-    const double until = std::min(deadlineSeconds, NextScriptSeconds());
+    const double until = std::min(deadlineSeconds, options_.keys.NextSeconds());
     if (until <= now) continue;
     const double waitMs = std::ceil((until - now) * 1000);
     const int timeoutMs = waitMs >= kLongestWaitMs ? kLongestWaitMs : std::max(static_cast<int>(waitMs), 1);
@@ -392,17 +373,6 @@ void SdlPlatform::ToggleFullScreen() {
   if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
     std::cerr << "fourierlab: cannot switch full screen: " << SDL_GetError() << "\n";
   Redraw();
-}
-
-void SdlPlatform::GrabScreen() {
-  std::string error;
-  if (const auto path = SaveScreenGrab(options_.grabDirectory, shown_, &error)) {
-    std::cerr << "fourierlab: screen copy saved as " << *path << "\n";
-    PlaySignal(kGrabSavedTune);
-  } else {
-    std::cerr << "fourierlab: no screen copy: " << error << "\n";
-    PlaySignal(kGrabFailedTone);
-  }
 }
 
 }  // namespace fourierlab

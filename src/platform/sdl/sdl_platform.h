@@ -5,23 +5,38 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/key_timeline.h"
 #include "platform/platform.h"
-#include "platform/sdl/desktop.h"
 #include "platform/sdl/latency_trace.h"
 #include "platform/sdl/tone_synth.h"
 
 namespace fourierlab {
 
+struct WindowOptions {
+  int scale = 0;                   // whole-number scale of the canvas; 0 chooses the largest that fits
+  bool fullScreen = false;
+  bool mute = false;               // no sound at all
+  KeyTimeline keys{};              // keys pressed in real time, for demonstrations
+  std::string latencyTracePath{};  // where to log the time from each key to its picture
+};
+
+// One tone of a signal of the window itself.
+struct SignalTone {
+  int frequencyHz;
+  double durationSeconds;
+};
+
 class SdlPlatform : public Platform {
  public:
   // Opens the window and, unless muted, the sound. Without a sound card the program runs
   // silently; without a display there is no platform: nullptr with a message in *error.
-  static std::unique_ptr<SdlPlatform> Open(const DesktopOptions& options, std::string* error);
+  static std::unique_ptr<SdlPlatform> Open(const WindowOptions& options, std::string* error);
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -39,8 +54,17 @@ class SdlPlatform : public Platform {
   // True once the user has closed the window.
   bool quitRequested() const { return quitRequested_; }
 
+  // Called with the path of each shot of the scripted keys and the picture as shown then.
+  void SetShotHandler(std::function<void(const std::string&, const Canvas&)> onShot) {
+    onShot_ = std::move(onShot);
+  }
+  // Called with the picture as shown when the user presses Alt+G.
+  void SetGrabHandler(std::function<void(const Canvas&)> onGrab) { onGrab_ = std::move(onGrab); }
+  // Sounds the tones one after the other in the window's own voice, beside the program's.
+  void PlaySignal(const std::vector<SignalTone>& tones);
+
  private:
-  explicit SdlPlatform(const DesktopOptions& options);
+  explicit SdlPlatform(const WindowOptions& options);
   bool OpenWindow(std::string* error);
   void OpenAudio();
   static void FillAudio(void* platform, Uint8* stream, int bytes);
@@ -54,16 +78,15 @@ class SdlPlatform : public Platform {
   // Plays the scripted steps that are due, shots only while the program waits; true
   // when a press was delivered.
   bool PlayScript(InputSink& sink, bool waiting);
-  double NextScriptSeconds() const;
 
   // Converts rows `firstRow` to `lastRow` of the shown picture into the texture.
   void Upload(int firstRow, int lastRow);
   void Redraw();
   void ToggleFullScreen();
-  void GrabScreen();
-  void PlaySignal(const std::vector<std::pair<int, int>>& tonesHzTicks);
 
-  DesktopOptions options_;
+  WindowOptions options_;
+  std::function<void(const std::string&, const Canvas&)> onShot_;
+  std::function<void(const Canvas&)> onGrab_;
   const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -85,13 +108,6 @@ class SdlPlatform : public Platform {
   LatencyTrace latencyTrace_;
   double lastPresentEndSeconds_ = 0;
   std::vector<InputEvent> typed_;
-
-  struct ScriptEntry {
-    double atSeconds;
-    ScriptStep step;
-  };
-  std::vector<ScriptEntry> script_;
-  std::size_t nextScript_ = 0;
 };
 
 }  // namespace fourierlab

@@ -55,31 +55,9 @@ bool IsModifierName(std::string_view key) {
 // The one code point of `key`, or nothing when it is a name of several characters.
 std::optional<char32_t> SingleCodePoint(std::string_view key) {
   if (key.empty()) return std::nullopt;
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(key[k]); };
-  const unsigned char lead = byte(0);
-  std::size_t length = 0;
-  char32_t codePoint = 0;
-  if (lead < 0x80) {
-    length = 1;
-    codePoint = lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    codePoint = lead & 0x1Fu;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    codePoint = lead & 0x0Fu;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
-    codePoint = lead & 0x07u;
-  } else {
-    return std::nullopt;
-  }
-  if (key.size() != length) return std::nullopt;
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(k) & 0xC0) != 0x80) return std::nullopt;
-    codePoint = (codePoint << 6) | (byte(k) & 0x3Fu);
-  }
-  return codePoint;
+  const Utf8Sequence sequence = DecodeUtf8(key, 0);
+  if (!sequence.valid || sequence.length != key.size()) return std::nullopt;
+  return sequence.codePoint;
 }
 
 }  // namespace

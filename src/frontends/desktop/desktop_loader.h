@@ -2,7 +2,7 @@
 // Finding and starting the desktop window, which lives in a module of its own
 // (fourierlab-desktop.so) beside the program or in ../lib/fourierlab.
 
-#include "platform/sdl/desktop.h"
+#include "frontends/desktop/desktop.h"
 
 namespace fourierlab {
 

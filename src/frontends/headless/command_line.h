@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/key_script.h"
+#include "frontends/headless/key_script.h"
 #include "state/language.h"
 
 namespace fourierlab {
@@ -16,7 +16,7 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   std::string keys;            // --keys TOKENS
-  std::vector<ScriptStep> steps;
+  KeyTimeline timeline;         // the keys of --keys at their times, --key-gap apart
   std::string outPath;         // --out FILE.png
   std::string wavPath;         // --wav FILE.wav
   double keyGapSeconds = 1;    // --key-gap SECONDS

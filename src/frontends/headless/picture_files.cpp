@@ -1,4 +1,4 @@
-#include "platform/headless/picture_files.h"
+#include "frontends/headless/picture_files.h"
 
 #include <png.h>
 

@@ -1,4 +1,4 @@
-#include "platform/headless/command_line.h"
+#include "frontends/headless/command_line.h"
 
 #include <charconv>
 #include <cmath>
@@ -117,9 +117,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
     return fail("options --out and --wav need --headless");
   if (keysGiven) {
     std::string scriptError;
-    auto steps = ParseKeyScript(line.keys, &scriptError);
-    if (!steps) return fail(scriptError);
-    line.steps = std::move(*steps);
+    auto timeline = ParseKeyTimeline(line.keys, line.keyGapSeconds, &scriptError);
+    if (!timeline) return fail(scriptError);
+    line.timeline = std::move(*timeline);
   }
   return line;
 }

@@ -1,4 +1,4 @@
-#include "platform/headless/key_script.h"
+#include "frontends/headless/key_script.h"
 
 #include <algorithm>
 #include <array>
@@ -135,6 +135,12 @@ std::optional<std::vector<ScriptStep>> ParseKeyScript(std::string_view script, s
     addPresses(*key, count);
   }
   return steps;
+}
+
+std::optional<KeyTimeline> ParseKeyTimeline(std::string_view script, double keyGapSeconds, std::string* error) {
+  const auto steps = ParseKeyScript(script, error);
+  if (!steps) return std::nullopt;
+  return KeyTimeline(*steps, keyGapSeconds);
 }
 
 }  // namespace fourierlab

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/command_line.h"
-#include "platform/headless/headless_runner.h"
+#include "frontends/headless/command_line.h"
+#include "frontends/headless/headless_runner.h"
 #if FOURIERLAB_HAVE_SDL
-#include "platform/desktop_loader.h"
+#include "frontends/desktop/desktop_loader.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -33,8 +33,7 @@ int main(int argc, char** argv) {
   options.fullScreen = line->fullScreen;
   options.mute = line->mute;
   options.grabDirectory = line->grabDirectory;
-  options.steps = line->steps;
-  options.keyGapSeconds = line->keyGapSeconds;
+  options.keys = line->timeline;
   options.latencyTracePath = line->latencyTracePath;
   options.language = line->language.value_or(LanguageOfLocale());
   return RunDesktopModule(options);

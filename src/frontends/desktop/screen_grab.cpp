@@ -1,4 +1,4 @@
-#include "platform/sdl/screen_grab.h"
+#include "frontends/desktop/screen_grab.h"
 
 #include <unistd.h>
 
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/headless/picture_files.h"
+#include "frontends/headless/picture_files.h"
 
 namespace fourierlab {
 namespace {

@@ -2,9 +2,8 @@
 // The desktop program: the menu in an SDL2 window with sound.
 
 #include <string>
-#include <vector>
 
-#include "platform/headless/key_script.h"
+#include "platform/key_timeline.h"
 #include "state/language.h"
 
 namespace fourierlab {
@@ -14,8 +13,7 @@ struct DesktopOptions {
   bool fullScreen = false;
   bool mute = false;               // no sound at all
   std::string grabDirectory{};     // where Alt+G puts its screen copies; empty: the current folder
-  std::vector<ScriptStep> steps{}; // keys pressed in real time, for demonstrations
-  double keyGapSeconds = 1;        // time between two scripted presses
+  KeyTimeline keys{};              // keys pressed in real time, for demonstrations
   std::string latencyTracePath{};  // where to log the time from each key to its picture
   Language language = Language::German;  // the language of the screens
 };

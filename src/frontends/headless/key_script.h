@@ -7,17 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/platform.h"
+#include "platform/key_timeline.h"
 
 namespace fourierlab {
-
-struct ScriptStep {
-  enum class Kind { Press, Wait, Shot };
-  Kind kind;
-  InputEvent event{InputEvent::Kind::Character, 0};  // Press
-  double seconds = 0;                                // Wait
-  std::string path;                                  // Shot
-};
 
 // The most presses one script may hold, so a typo like Down*99999999999 cannot run for
 // days.
@@ -26,6 +18,10 @@ inline constexpr double kMaxWaitSeconds = 86400;
 
 // The steps of `script`, or nullopt with a message naming the bad token in *error.
 std::optional<std::vector<ScriptStep>> ParseKeyScript(std::string_view script, std::string* error);
+
+// The timeline of `script` with its presses `keyGapSeconds` apart, or nullopt with a
+// message naming the bad token in *error.
+std::optional<KeyTimeline> ParseKeyTimeline(std::string_view script, double keyGapSeconds, std::string* error);
 
 // The event a key name stands for ("Return", "F1", "Up", "a" ...), if any.
 std::optional<InputEvent> KeyFromName(std::string_view name);

@@ -1,4 +1,4 @@
-#include "platform/desktop_loader.h"
+#include "frontends/desktop/desktop_loader.h"
 
 #include <dlfcn.h>
 #include <unistd.h>

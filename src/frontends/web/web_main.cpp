@@ -1,7 +1,7 @@
 // fourierlab in the browser: the program on a page of its own.
 #include <memory>
 
-#include "app/topics.h"
+#include "app/program.h"
 #include "display/display.h"
 #include "state/program.h"
 #include "platform/web/web_platform.h"

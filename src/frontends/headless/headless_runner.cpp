@@ -1,13 +1,13 @@
-#include "platform/headless/headless_runner.h"
+#include "frontends/headless/headless_runner.h"
 
 #include <iostream>
 #include <unistd.h>
 
-#include "app/topics.h"
+#include "app/program.h"
 #include "display/display.h"
 #include "state/program.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/headless/picture_files.h"
+#include "frontends/headless/picture_files.h"
 
 namespace fourierlab {
 namespace {
@@ -39,15 +39,15 @@ int RunHeadless(const CommandLine& line) {
   std::vector<std::string> outputs;
   if (!line.outPath.empty()) outputs.push_back(line.outPath);
   if (!line.wavPath.empty()) outputs.push_back(line.wavPath);
-  for (const ScriptStep& step : line.steps)
-    if (step.kind == ScriptStep::Kind::Shot) outputs.push_back(step.path);
+  for (const KeyTimeline::Entry& entry : line.timeline.entries())
+    if (entry.step.kind == ScriptStep::Kind::Shot) outputs.push_back(entry.step.path);
   for (const std::string& path : outputs)
     if (!Writable(path, &error)) {
       std::cerr << "fourierlab: " << error << "\n";
       return 2;
     }
 
-  HeadlessPlatform platform(line.steps, line.keyGapSeconds);
+  HeadlessPlatform platform(line.timeline);
   bool shotFailed = false;
   platform.SetShotHandler([&](const std::string& path, const Canvas& canvas) {
     std::string shotError;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/headless/command_line.h"
+#include "frontends/headless/command_line.h"
 
 namespace fourierlab {
 
