@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace fourierlab {
 namespace {
@@ -14,6 +15,12 @@ bool ParseDouble(const std::string& text, double& value) {
   return status == std::errc() && rest == text.data() + text.size() && std::isfinite(value);
 }
 
+std::string FormatSeconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", seconds);
+  return text;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -22,8 +29,8 @@ std::string UsageText() {
          "\n"
          "  --headless          run without a window: keys from --keys, pictures and tones to files\n"
          "  --keys TOKENS       the keys to press (tokens below); the window presses them in real time\n"
-         "  --out FILE.png      write the picture at the end of the script\n"
-         "  --wav FILE.wav      write the tones played, 16-bit mono PCM at 44100 Hz\n"
+         "  --out FILE.png      write the picture at the end of the script (- for standard output)\n"
+         "  --wav FILE.wav      write the tones played, 16-bit mono PCM at 44100 Hz (- likewise)\n"
          "  --key-gap SECONDS   time between two key presses (default 1)\n"
          "  --scale N           desktop window: whole-number scale of the 640 x 480 picture\n"
          "  --fullscreen        desktop window: start in full screen (Alt+Enter switches)\n"
@@ -39,7 +46,7 @@ std::string UsageText() {
          "Space Up Down Left Right Home End PgUp PgDn Ins Del F1 ... F12 Shift Ctrl Alt;\n"
          "Alt+H plays the curve of the lower plot (a key of the window, heard in --wav);\n"
          "text:STRING types STRING; KEY*N presses KEY N times; wait:SECONDS lets time pass;\n"
-         "shot:FILE.png writes the picture one key gap later.\n";
+         "shot:FILE.png writes the picture one key gap later. A script lasts at most 48 hours.\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string* error) {
@@ -120,6 +127,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
     auto timeline = ParseKeyTimeline(line.keys, line.keyGapSeconds, &scriptError);
     if (!timeline) return fail(scriptError);
     line.timeline = std::move(*timeline);
+    if (const double seconds = line.timeline.finishSeconds(); seconds > kMaxScriptSeconds) {
+      char hours[32];
+      std::snprintf(hours, sizeof hours, "%.1f", seconds / 3600);
+      return fail(std::string("key script: runs ") + hours + " hours with --key-gap " + FormatSeconds(line.keyGapSeconds) +
+                  " (waits and key gaps), more than the 48 hours a run may last");
+    }
   }
   return line;
 }
