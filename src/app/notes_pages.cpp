@@ -1,4 +1,5 @@
 #include <array>
+#include <string_view>
 
 #include "state/program.h"
 #include "app/screens.h"
@@ -12,53 +13,53 @@ struct NotesLine {
   int y;
   int x;
   ColourRole role;  // read when the page is drawn, so the page follows the scheme
-  const char* text;
 };
 
-// What the program does, in LightFont at x 5. The 95 blanks at y 409 keep the page's
-// line pattern although they draw nothing.
+// Where the lines of the page on the program stand, in LightFont at x 5. The blank line
+// at y 409 keeps the page's line pattern although it draws nothing.
 const auto kProgramNotes = std::to_array<NotesLine>({
-    {343, 5, &ColourRoles::ink15, "* Das Programm addiert Sinusspannungen verschiedener Frequenzen, Amplituden und Phasenlagen und stellt"},
-    {354, 5, &ColourRoles::ink15, "  die jeweilige Summenspannung dar. Nach dem franz. Mathematiker nennt man das Fourier-Synthese. "},
-    {365, 5, &ColourRoles::ink15, "* Das Programm addiert und multipliziert auch individuell eingegebene Harmonische.               "},
-    {376, 5, &ColourRoles::ink15, "* Das Programm ist interaktiv, d.h. die Kurven lassen sich auch nach dem Ablauf noch verändern."},
-    {387, 5, &ColourRoles::ink15, "* Schließlich wird noch die Aufspaltung der wichtigsten Signalarten in Grundwelle und Oberwellen gezeigt"},
-    {398, 5, &ColourRoles::ink15, "  Sie können natürlich wieder voll interaktiv damit spielerisch umgehen.                                "},
-    {409, 5, &ColourRoles::ink15, "                                                                                               "},
-    {420, 5, &ColourRoles::ink15, "* fourierlab ist ein interaktives Lehrprogramm zur Fourier-Synthese mit Tastaturbedienung."},
-    {431, 5, &ColourRoles::ink15, "* Es ist freie Software unter der MIT-Lizenz; der Lizenztext steht in der Datei LICENSE."},
-    {441, 5, &ColourRoles::ink15, "* Die Datei README erklärt, wie man das Programm baut, startet und bedient."},
-    {452, 5, &ColourRoles::ink14, "Hinweis: Die Software wird so überlassen, wie sie ist, und ohne Gewähr."},
+    {343, 5, &ColourRoles::ink15},
+    {354, 5, &ColourRoles::ink15},
+    {365, 5, &ColourRoles::ink15},
+    {376, 5, &ColourRoles::ink15},
+    {387, 5, &ColourRoles::ink15},
+    {398, 5, &ColourRoles::ink15},
+    {409, 5, &ColourRoles::ink15},
+    {420, 5, &ColourRoles::ink15},
+    {431, 5, &ColourRoles::ink15},
+    {441, 5, &ColourRoles::ink15},
+    {452, 5, &ColourRoles::ink14},
 });
 
-// How to make and print screen copies, in SmallFont: the keys at x 338 and what each does
-// at x 433 stand beside step 2.
+// Where the lines of the page on printing screen copies stand, in SmallFont: the batch
+// file's lines at x 338 and what each does at x 433 stand beside step 2.
 const auto kPrintingNotes = std::to_array<NotesLine>({
-    {343, 5, &ColourRoles::ink15, "Die Auflösung des Programms ist VGA (640*480Pixel).  Ausdrucken einer Bildschirmseite: Für den Druck zuerst ein weißes"},
-    {353, 5, &ColourRoles::ink15, "Farbschema wählen: im Menü Taste 'f', dann 'c' (farbig) oder 's' (schwarzweiß). Die Seiten werden als Bilder gespeichert,"},
-    {363, 5, &ColourRoles::ink15, "die jedes Grafikprogramm öffnet.   Dann mit dem Grafikprogramm bearbeiten, in Arbeitsblätter einfügen und drucken."},
-    {373, 5, &ColourRoles::ink15, "Im Programmfenster und im Browser geht das über Tasten, dazu:"},
-    {383, 5, &ColourRoles::ink15, "1.  die gewünschte Bildschirmseite aufrufen."},
-    {393, 5, &ColourRoles::ink15, "2. Bei gedrückter ALT-Taste im Programmfenster"},
-    {403, 5, &ColourRoles::ink15, "   die Seite speichern, das Fenster umschalten"},
-    {413, 5, &ColourRoles::ink15, "   oder die Summenkurve der Seite anhören:"},
-    {393, 338, &ColourRoles::ink1, "=>  ALT + G"},
-    {403, 338, &ColourRoles::ink1, "=>  ALT + RETURN"},
-    {413, 338, &ColourRoles::ink1, "=>  ALT + H"},
-    {393, 433, &ColourRoles::ink14, "<=  Bildschirmseite wird gespeichert"},
-    {403, 433, &ColourRoles::ink14, "<=  Vollbild ein oder aus"},
-    {413, 433, &ColourRoles::ink14, "<=  die Summenkurve erklingt"},
-    {423, 5, &ColourRoles::ink15, "3. die gewünschten Seiten jeweils mit 'ALT' + 'G' abspeichern. Eine kleine Tonfolge bestätigt den Vorgang."},
-    {433, 5, &ColourRoles::ink15, "   Die gespeicherten Bildschirmseiten erscheinen mit GRAB_01.png - GRAB_02.png usw. im aktuellen Verzeichnis."},
-    {443, 5, &ColourRoles::ink15, "4. Vorhandene Bilder werden nie überschrieben.  Im Browser lädt 'ALT' + 'G' das Bild herunter."},
-    {453, 5, &ColourRoles::ink14, "Arbeitsblätter: fourierlab --headless speichert Bilder nach einer Tastenfolge, siehe die Datei README."},
+    {343, 5, &ColourRoles::ink15},
+    {353, 5, &ColourRoles::ink15},
+    {363, 5, &ColourRoles::ink15},
+    {373, 5, &ColourRoles::ink15},
+    {383, 5, &ColourRoles::ink15},
+    {393, 5, &ColourRoles::ink15},
+    {403, 5, &ColourRoles::ink15},
+    {413, 5, &ColourRoles::ink15},
+    {393, 338, &ColourRoles::ink1},
+    {403, 338, &ColourRoles::ink1},
+    {413, 338, &ColourRoles::ink1},
+    {393, 433, &ColourRoles::ink14},
+    {403, 433, &ColourRoles::ink14},
+    {413, 433, &ColourRoles::ink14},
+    {423, 5, &ColourRoles::ink15},
+    {433, 5, &ColourRoles::ink15},
+    {443, 5, &ColourRoles::ink15},
+    {453, 5, &ColourRoles::ink14},
 });
 
 template <std::size_t N>
-void DrawNotes(Program& p, const std::array<NotesLine, N>& lines, int fontNumber, int spacing) {
+void DrawNotes(Program& p, const std::array<NotesLine, N>& lines, const std::array<std::string_view, N>& texts,
+               int fontNumber, int spacing) {
   Display& d = p.display;
-  for (const NotesLine& line : lines) {
-    d.DrawText(line.x, line.y, p.colours[line.role], fontNumber, spacing, line.text);
+  for (std::size_t i = 0; i < N; ++i) {
+    d.DrawText(lines[i].x, lines[i].y, p.colours[lines[i].role], fontNumber, spacing, texts[i]);
   }
 }
 
@@ -75,7 +76,7 @@ void ShowPage(Program& p, DrawPage drawPage) {
   const int bandBackground = d.PixelColour(1, 464);
   drawPage();
   d.FillBox(1, 464, 200, 478, bandBackground);
-  d.DrawText(5, 466, c.ink14, kBoldFont, 0, "-> Weiter mit beliebiger Taste !");
+  d.DrawText(5, 466, c.ink14, kBoldFont, 0, p.texts.pageContinue);
   d.WaitForKey();
   d.PutBackArea(lowerArea);
   d.PutBackArea(hintArea);
@@ -86,14 +87,14 @@ void ShowPage(Program& p, DrawPage drawPage) {
 void ProgramNotesPage(Program& p) {
   ShowPage(p, [&p] {
     p.display.FillBox(1, 343, 638, 462, p.colours.paper7);
-    DrawNotes(p, kProgramNotes, kLightFont, 1);
+    DrawNotes(p, kProgramNotes, p.texts.programNotes, kLightFont, 1);
   });
 }
 
 void PrintingNotesPage(Program& p) {
   ShowPage(p, [&p] {
     p.display.FillBox(1, 342, 638, 462, p.colours.paper7);
-    DrawNotes(p, kPrintingNotes, kSmallFont, 0);
+    DrawNotes(p, kPrintingNotes, p.texts.printingNotes, kSmallFont, 0);
   });
 }
 

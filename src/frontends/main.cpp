@@ -38,6 +38,7 @@ int Run(int argc, char** argv) {
   options.grabDirectory = line->grabDirectory;
   options.keys = line->timeline;
   options.latencyTracePath = line->latencyTracePath;
+  options.language = line->language.value_or(LanguageOfLocale());
   return RunDesktopModule(options);
 #else
   std::cerr << "fourierlab: this build has no desktop window; use --headless (see --help)\n";

@@ -24,8 +24,8 @@ std::string FormatSeconds(double seconds) {
 }  // namespace
 
 std::string UsageText() {
-  return "usage: fourierlab [--scale N] [--fullscreen] [--mute] [--grab-dir DIR] [--keys \"TOKENS\"]\n"
-         "       fourierlab --headless --keys \"TOKENS\" [--out FILE.png] [--wav FILE.wav] [--key-gap SECONDS]\n"
+  return "usage: fourierlab [--lang de|en] [--scale N] [--fullscreen] [--mute] [--grab-dir DIR] [--keys \"TOKENS\"]\n"
+         "       fourierlab --headless [--lang de|en] --keys \"TOKENS\" [--out FILE.png] [--wav FILE.wav] [--key-gap SECONDS]\n"
          "\n"
          "  --headless          run without a window: keys from --keys, pictures and tones to files\n"
          "  --keys TOKENS       the keys to press (tokens below); the window presses them in real time\n"
@@ -37,6 +37,8 @@ std::string UsageText() {
          "  --mute              desktop window: no sound\n"
          "  --grab-dir DIR      desktop window: where Alt+G saves GRAB_01.png ... (default .)\n"
          "  --trace-latency FILE  desktop window: log the time from each key to its picture (ms)\n"
+         "  --lang de|en        the language of the screens: German or English (the window follows\n"
+         "                      the locale without it, the headless runner speaks German)\n"
          "  --help              show this text\n"
          "  --version           show the version\n"
          "\n"
@@ -85,6 +87,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       const auto folder = value();
       if (!folder || folder->empty()) return fail("option --grab-dir needs a folder");
       line.grabDirectory = *folder;
+    } else if (option == "--lang") {
+      const auto code = value();
+      const auto language = code ? LanguageNamed(*code) : std::nullopt;
+      if (!language)
+        return fail("option --lang needs de or en" + (code ? ", not '" + *code + "'" : std::string()));
+      line.language = language;
     } else if (option == "--keys") {
       const auto text = value();
       if (!text) return fail("option --keys needs a value");

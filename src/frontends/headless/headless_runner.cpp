@@ -80,7 +80,7 @@ int RunHeadless(const CommandLine& line) {
   });
   Display display(platform);
   try {
-    Program program(display);
+    Program program(display, TextsOf(line.language.value_or(Language::German)));
     RunProgram(program);
   } catch (const ScriptFinished&) {
   } catch (const ProgramEnded&) {
