@@ -1,4 +1,4 @@
-# fourierlab: `make run` starts the program, `make test` runs every test (then again in a
+# fourierlab: `make run` builds the program alone and starts it, `make test` runs every test (then again in a
 # sanitizer build, with a bounded run of the fuzzers), `make soak` presses random keys for
 # an hour, `make web` builds the browser page. All install the Debian packages they need
 # first (with sudo when not root).
@@ -9,7 +9,13 @@ CMAKE_ARGS ?=
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 BUILD_PACKAGES := build-essential cmake pkg-config libpng-dev zlib1g-dev libsdl2-dev
-TEST_PACKAGES  := googletest libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb xauth xdotool x11-apps
+TEST_PACKAGES  := googletest libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb xauth xdotool x11-apps \
+                  python3 $(PACKAGE_PACKAGES) $(PACKAGE_TEST_PACKAGES)
+# The Debian package: dpkg-shlibdeps and dpkg-buildflags, and the file tool CPack needs to
+# find the programs whose libraries go into Depends. Its checks: lintian, the manual
+# page's linter, the desktop entry's and the AppStream metadata's validators.
+PACKAGE_PACKAGES      := dpkg-dev file
+PACKAGE_TEST_PACKAGES := lintian mandoc desktop-file-utils appstream
 
 # The browser page: Debian's emscripten, whose JavaScript optimiser needs Debian's acorn
 # on Node's module path; its test drives Debian's Chromium with playwright-core from npm.
@@ -18,7 +24,7 @@ WEB_PACKAGES      := emscripten node-acorn
 WEB_TEST_PACKAGES := chromium
 WEB_ENV           := NODE_PATH=/usr/share/nodejs
 
-.PHONY: all run test build packages test-packages web web-packages web-test-packages deb test-package clean \
+.PHONY: all run program test build packages test-packages web web-packages web-test-packages deb test-package clean \
         test-sanitize test-fuzz soak
 
 # The second build of the whole test suite: clang with AddressSanitizer and
@@ -71,7 +77,12 @@ web-test-packages: web-packages
 	@[ tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ] || \
 	  (cd tests/web && npm ci --no-audit --no-fund)
 
-run: build
+# The program and its window module only: no tests, fuzzers or benchmarks, no googletest.
+program: packages
+	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
+	cmake --build $(BUILD) -j $(JOBS) --target fourierlab
+
+run: program
 	./$(BUILD)/fourierlab
 
 test: test-packages web-test-packages web
