@@ -25,6 +25,7 @@ WEB_TEST_PACKAGES := chromium
 WEB_ENV           := NODE_PATH=/usr/share/nodejs
 
 .PHONY: all run program test build packages test-packages web web-packages web-test-packages deb test-package clean \
+        package-packages package-test-packages test-first-run \
         test-sanitize test-fuzz soak
 
 # The second build of the whole test suite: clang with AddressSanitizer and
@@ -120,13 +121,28 @@ soak: test-packages
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target key_fuzz
 	$(SANITIZE_BUILD)/fuzz/key_fuzz --seconds $(SOAK_SECONDS) --failure-dir $(SANITIZE_BUILD) $(KEY_FUZZ_ARGS)
 
-# The Debian package, made by CPack: $(BUILD)/fourierlab_VERSION_ARCH.deb.
-deb: build
-	cd $(BUILD) && cpack -G DEB
+# The Debian package, made by CPack in a build of its own with Debian's build flags
+# (hardening included) and without tests: $(DEB_BUILD)/fourierlab_VERSION-REVISION_ARCH.deb.
+DEB_BUILD ?= $(BUILD)-deb
 
-# Unpacks the package into a scratch folder (the machine is not changed) and runs it.
-test-package: deb
-	sh tests/package_test.sh $(BUILD)
+package-packages: packages
+	$(call install_missing,$(PACKAGE_PACKAGES))
+
+package-test-packages: package-packages
+	$(call install_missing,$(PACKAGE_TEST_PACKAGES))
+
+deb: package-packages
+	cmake -S . -B $(DEB_BUILD) -DFOURIERLAB_DEB_FLAGS=ON -DFOURIERLAB_TESTS=OFF -DFOURIERLAB_BENCH=OFF \
+	  -DFOURIERLAB_FUZZ=OFF $(CMAKE_ARGS)
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	cd $(DEB_BUILD) && cpack -G DEB
+	@ls $(DEB_BUILD)/fourierlab_*.deb
+
+# Unpacks the package into a scratch folder (the machine is not changed), runs it, and
+# checks it with lintian, the manual page's linter and the validators of the desktop
+# entry and the AppStream metadata.
+test-package: deb package-test-packages
+	sh tests/package_test.sh $(DEB_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(WEB_BUILD) $(DEB_BUILD)

@@ -2,10 +2,14 @@
 # A worksheet lesson: the square wave built up harmonic by harmonic, as nine pictures in
 # the white monochrome scheme for printing. Usage:
 #   docs/worksheet-square-wave.sh [FOURIERLAB [FOLDER]]
-# (defaults: build/fourierlab and worksheet-square-wave). See docs/worksheets.md.
+# (defaults: build/fourierlab, or the installed fourierlab where there is no build, and
+# worksheet-square-wave). See docs/worksheets.md.
 set -eu
 
 program=${1:-build/fourierlab}
+if [ $# -eq 0 ] && [ ! -x "$program" ] && command -v fourierlab > /dev/null; then
+  program=$(command -v fourierlab)
+fi
 folder=${2:-worksheet-square-wave}
 
 if [ ! -x "$program" ]; then

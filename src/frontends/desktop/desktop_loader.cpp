@@ -27,7 +27,7 @@ std::string ProgramFolder() {
 int RunDesktopModule(const DesktopOptions& options) {
   const std::string folder = ProgramFolder();
   const std::vector<std::string> candidates = {folder + "/" + kModuleName,
-                                               folder + "/../lib/fourierlab/" + kModuleName};
+                                               folder + "/../" FOURIERLAB_MODULE_DIR "/" + kModuleName};
   std::string errors;
   for (const std::string& path : candidates) {
     void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -1,6 +1,7 @@
 #pragma once
 // Finding and starting the desktop window, which lives in a module of its own
-// (fourierlab-desktop.so) beside the program or in ../lib/fourierlab.
+// (fourierlab-desktop.so) beside the program or where it is installed, in
+// ../lib/ARCHITECTURE/fourierlab (../lib/fourierlab where the build knows no architecture).
 
 #include "frontends/desktop/desktop.h"
 
