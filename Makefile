@@ -15,7 +15,7 @@ TEST_PACKAGES  := googletest libgtest-dev libbenchmark-dev clang-14 libclang-rt-
 # find the programs whose libraries go into Depends. Its checks: lintian, the manual
 # page's linter, the desktop entry's and the AppStream metadata's validators.
 PACKAGE_PACKAGES      := dpkg-dev file
-PACKAGE_TEST_PACKAGES := lintian mandoc desktop-file-utils appstream
+PACKAGE_TEST_PACKAGES := lintian mandoc bsdextrautils desktop-file-utils appstream
 
 # The browser page: Debian's emscripten, whose JavaScript optimiser needs Debian's acorn
 # on Node's module path; its test drives Debian's Chromium with playwright-core from npm.
@@ -90,7 +90,7 @@ test: test-packages web-test-packages web
 	cmake -S . -B $(BUILD) -DFOURIERLAB_WERROR=ON -DFOURIERLAB_WEB_PAGE=$(CURDIR)/$(WEB_BUILD)/fourierlab.html $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	$(MAKE) --no-print-directory test-package
+	$(MAKE) --no-print-directory test-first-run test-package
 	$(MAKE) --no-print-directory test-sanitize test-fuzz
 
 test-sanitize: test-packages
@@ -138,6 +138,13 @@ deb: package-packages
 	cd $(DEB_BUILD) && cpack -G DEB
 	@ls $(DEB_BUILD)/fourierlab_*.deb
 
+# `make run` on a machine with only the build packages: the program alone builds without
+# googletest and opens its window (on a virtual X server).
+FIRST_RUN_BUILD ?= $(BUILD)-first-run
+
+test-first-run: test-packages
+	sh tests/first_run_test.sh $(FIRST_RUN_BUILD)
+
 # Unpacks the package into a scratch folder (the machine is not changed), runs it, and
 # checks it with lintian, the manual page's linter and the validators of the desktop
 # entry and the AppStream metadata.
@@ -145,4 +152,4 @@ test-package: deb package-test-packages
 	sh tests/package_test.sh $(DEB_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(WEB_BUILD) $(DEB_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(WEB_BUILD) $(DEB_BUILD) $(FIRST_RUN_BUILD)
