@@ -9,13 +9,13 @@ CMAKE_ARGS ?=
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 BUILD_PACKAGES := build-essential cmake pkg-config libpng-dev zlib1g-dev libsdl2-dev
-TEST_PACKAGES  := googletest libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb xauth xdotool x11-apps \
-                  python3 $(PACKAGE_PACKAGES) $(PACKAGE_TEST_PACKAGES)
 # The Debian package: dpkg-shlibdeps and dpkg-buildflags, and the file tool CPack needs to
 # find the programs whose libraries go into Depends. Its checks: lintian, the manual
-# page's linter, the desktop entry's and the AppStream metadata's validators.
+# page's linter (and col), the desktop entry's and the AppStream metadata's validators.
 PACKAGE_PACKAGES      := dpkg-dev file
 PACKAGE_TEST_PACKAGES := lintian mandoc bsdextrautils desktop-file-utils appstream
+TEST_PACKAGES  := googletest libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb xauth xdotool x11-apps \
+                  python3 $(PACKAGE_PACKAGES) $(PACKAGE_TEST_PACKAGES)
 
 # The browser page: Debian's emscripten, whose JavaScript optimiser needs Debian's acorn
 # on Node's module path; its test drives Debian's Chromium with playwright-core from npm.
