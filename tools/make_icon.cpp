@@ -5,11 +5,13 @@
 // drawn sharp at any size.
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -87,7 +89,8 @@ bool WriteIcon(const Canvas& canvas, int size, const std::string& path) {
   return ok;
 }
 
-// The pixels as SVG: each run of one colour in a row is one rectangle.
+// The pixels as SVG: the most common colour as the background, then each run of another
+// colour in a row as one rectangle.
 bool WriteSvg(const Canvas& canvas, int size, const std::string& path) {
   std::vector<std::uint8_t> whole;
   canvas.ToRgb(whole);
@@ -97,17 +100,25 @@ bool WriteSvg(const Canvas& canvas, int size, const std::string& path) {
     std::snprintf(text, sizeof text, "#%02x%02x%02x", whole[at], whole[at + 1], whole[at + 2]);
     return std::string(text);
   };
+  std::map<std::string, int> counts;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) ++counts[colour(x, y)];
+  const std::string background =
+      std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+          ->first;
   std::ofstream out(path);
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << size << "\" height=\"" << size
-      << "\" viewBox=\"0 0 " << size << " " << size << "\" shape-rendering=\"crispEdges\">\n";
+      << "\" viewBox=\"0 0 " << size << " " << size << "\" shape-rendering=\"crispEdges\">\n"
+      << "<rect x=\"0\" y=\"0\" width=\"" << size << "\" height=\"" << size << "\" fill=\"" << background << "\"/>\n";
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size;) {
       const std::string fill = colour(x, y);
       int end = x + 1;
       while (end < size && colour(end, y) == fill) ++end;
-      out << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << end - x << "\" height=\"1\" fill=\"" << fill
-          << "\"/>\n";
+      if (fill != background)
+        out << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << end - x << "\" height=\"1\" fill=\"" << fill
+            << "\"/>\n";
       x = end;
     }
   }
