@@ -1,4 +1,4 @@
-# fourierlab: `make run` starts the program, `make test` runs every test (then again in a
+# fourierlab: `make run` builds the program alone and starts it, `make test` runs every test (then again in a
 # sanitizer build, with a bounded run of the fuzzers), `make soak` presses random keys for
 # an hour, `make web` builds the browser page. All install the Debian packages they need
 # first (with sudo when not root).
@@ -9,7 +9,13 @@ CMAKE_ARGS ?=
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 BUILD_PACKAGES := build-essential cmake pkg-config libpng-dev zlib1g-dev libsdl2-dev
-TEST_PACKAGES  := googletest libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb xauth xdotool x11-apps
+# The Debian package: dpkg-shlibdeps and dpkg-buildflags, and the file tool CPack needs to
+# find the programs whose libraries go into Depends. Its checks: lintian, the manual
+# page's linter (and col), the desktop entry's and the AppStream metadata's validators.
+PACKAGE_PACKAGES      := dpkg-dev file
+PACKAGE_TEST_PACKAGES := lintian mandoc bsdextrautils desktop-file-utils appstream
+TEST_PACKAGES  := googletest libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb xauth xdotool x11-apps \
+                  python3 $(PACKAGE_PACKAGES) $(PACKAGE_TEST_PACKAGES)
 
 # The browser page: Debian's emscripten, whose JavaScript optimiser needs Debian's acorn
 # on Node's module path; its test drives Debian's Chromium with playwright-core from npm.
@@ -18,7 +24,8 @@ WEB_PACKAGES      := emscripten node-acorn
 WEB_TEST_PACKAGES := chromium
 WEB_ENV           := NODE_PATH=/usr/share/nodejs
 
-.PHONY: all run test build packages test-packages web web-packages web-test-packages deb test-package clean \
+.PHONY: all run program test build packages test-packages web web-packages web-test-packages deb test-package clean \
+        package-packages package-test-packages test-first-run \
         test-sanitize test-fuzz soak
 
 # The second build of the whole test suite: clang with AddressSanitizer and
@@ -71,14 +78,19 @@ web-test-packages: web-packages
 	@[ tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ] || \
 	  (cd tests/web && npm ci --no-audit --no-fund)
 
-run: build
+# The program and its window module only: no tests, fuzzers or benchmarks, no googletest.
+program: packages
+	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
+	cmake --build $(BUILD) -j $(JOBS) --target fourierlab
+
+run: program
 	./$(BUILD)/fourierlab
 
 test: test-packages web-test-packages web
 	cmake -S . -B $(BUILD) -DFOURIERLAB_WERROR=ON -DFOURIERLAB_WEB_PAGE=$(CURDIR)/$(WEB_BUILD)/fourierlab.html $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	$(MAKE) --no-print-directory test-package
+	$(MAKE) --no-print-directory test-first-run test-package
 	$(MAKE) --no-print-directory test-sanitize test-fuzz
 
 test-sanitize: test-packages
@@ -109,13 +121,35 @@ soak: test-packages
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target key_fuzz
 	$(SANITIZE_BUILD)/fuzz/key_fuzz --seconds $(SOAK_SECONDS) --failure-dir $(SANITIZE_BUILD) $(KEY_FUZZ_ARGS)
 
-# The Debian package, made by CPack: $(BUILD)/fourierlab_VERSION_ARCH.deb.
-deb: build
-	cd $(BUILD) && cpack -G DEB
+# The Debian package, made by CPack in a build of its own with Debian's build flags
+# (hardening included) and without tests: $(DEB_BUILD)/fourierlab_VERSION-REVISION_ARCH.deb.
+DEB_BUILD ?= $(BUILD)-deb
 
-# Unpacks the package into a scratch folder (the machine is not changed) and runs it.
-test-package: deb
-	sh tests/package_test.sh $(BUILD)
+package-packages: packages
+	$(call install_missing,$(PACKAGE_PACKAGES))
+
+package-test-packages: package-packages
+	$(call install_missing,$(PACKAGE_TEST_PACKAGES))
+
+deb: package-packages
+	cmake -S . -B $(DEB_BUILD) -DFOURIERLAB_DEB_FLAGS=ON -DFOURIERLAB_TESTS=OFF -DFOURIERLAB_BENCH=OFF \
+	  -DFOURIERLAB_FUZZ=OFF $(CMAKE_ARGS)
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	cd $(DEB_BUILD) && cpack -G DEB
+	@ls $(DEB_BUILD)/fourierlab_*.deb
+
+# `make run` on a machine with only the build packages: the program alone builds without
+# googletest and opens its window (on a virtual X server).
+FIRST_RUN_BUILD ?= $(BUILD)-first-run
+
+test-first-run: test-packages
+	sh tests/first_run_test.sh $(FIRST_RUN_BUILD)
+
+# Unpacks the package into a scratch folder (the machine is not changed), runs it, and
+# checks it with lintian, the manual page's linter and the validators of the desktop
+# entry and the AppStream metadata.
+test-package: deb package-test-packages
+	sh tests/package_test.sh $(DEB_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(WEB_BUILD) $(DEB_BUILD) $(FIRST_RUN_BUILD)

@@ -1,13 +1,19 @@
-# Installing fourierlab and its Debian package: the program, its desktop entry, its icon
-# (drawn by the program's own display layer at build time), the AppStream metadata and
-# the manual page, each in its usual place under the prefix.
+# Installing fourierlab and its Debian package: the program and its window module, the
+# desktop entry and the AppStream metadata (one id for both), the icon (drawn by the
+# program's own display layer at build time, as pictures and as SVG), the manual page,
+# and the documentation with the pictures the README shows, each in its usual place under
+# the prefix.
 include(GNUInstallDirs)
+
+set(FOURIERLAB_APP_ID org.fourierlab.fourierlab)
+# The Debian revision of the package: version 1.0.0-1.
+set(FOURIERLAB_DEB_RELEASE 1)
 
 add_executable(make_icon tools/make_icon.cpp)
 target_compile_options(make_icon PRIVATE ${FOURIERLAB_WARNINGS})
 target_link_libraries(make_icon PRIVATE fourierlab_headless fourierlab_core PNG::PNG)
 
-set(FOURIERLAB_ICON_SIZES 48 64 128 256)
+set(FOURIERLAB_ICON_SIZES 16 24 32 48 64 128 256)
 set(FOURIERLAB_ICONS)
 foreach(size IN LISTS FOURIERLAB_ICON_SIZES)
   set(icon ${CMAKE_BINARY_DIR}/icons/${size}x${size}/fourierlab.png)
@@ -20,8 +26,17 @@ foreach(size IN LISTS FOURIERLAB_ICON_SIZES)
   list(APPEND FOURIERLAB_ICONS ${icon})
   install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
+# The scalable icon: the pixels of the 64-pixel one, drawn sharp at any size.
+set(FOURIERLAB_SVG_ICON ${CMAKE_BINARY_DIR}/icons/scalable/fourierlab.svg)
+add_custom_command(
+  OUTPUT ${FOURIERLAB_SVG_ICON}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/scalable
+  COMMAND make_icon 64 ${FOURIERLAB_SVG_ICON}
+  DEPENDS make_icon
+  COMMENT "Drawing the scalable icon")
+install(FILES ${FOURIERLAB_SVG_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-# Debian keeps manual pages compressed; man reads them either way.
+# Debian keeps manual pages and changelogs compressed, without a time stamp.
 find_program(GZIP_PROGRAM gzip REQUIRED)
 set(FOURIERLAB_MAN_PAGE ${CMAKE_BINARY_DIR}/man/fourierlab.1.gz)
 add_custom_command(
@@ -30,20 +45,48 @@ add_custom_command(
   COMMAND ${GZIP_PROGRAM} -9 -n -c ${CMAKE_SOURCE_DIR}/data/fourierlab.1 > ${FOURIERLAB_MAN_PAGE}
   DEPENDS ${CMAKE_SOURCE_DIR}/data/fourierlab.1
   COMMENT "Compressing the manual page")
-add_custom_target(fourierlab_install_data ALL DEPENDS ${FOURIERLAB_ICONS} ${FOURIERLAB_MAN_PAGE})
+set(FOURIERLAB_CHANGELOG ${CMAKE_BINARY_DIR}/doc/changelog.Debian.gz)
+add_custom_command(
+  OUTPUT ${FOURIERLAB_CHANGELOG}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
+  COMMAND ${GZIP_PROGRAM} -9 -n -c ${CMAKE_SOURCE_DIR}/data/changelog.Debian > ${FOURIERLAB_CHANGELOG}
+  DEPENDS ${CMAKE_SOURCE_DIR}/data/changelog.Debian
+  COMMENT "Compressing the changelog")
+add_custom_target(fourierlab_install_data ALL
+  DEPENDS ${FOURIERLAB_ICONS} ${FOURIERLAB_SVG_ICON} ${FOURIERLAB_MAN_PAGE} ${FOURIERLAB_CHANGELOG})
 
 install(TARGETS fourierlab RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET fourierlab_desktop)
-  # The program looks for its window module in ../lib/fourierlab beside its folder.
-  install(TARGETS fourierlab_desktop LIBRARY DESTINATION lib/fourierlab)
+  # The program looks for its window module in ../lib/ARCHITECTURE/fourierlab beside its
+  # folder. The module is loaded, never run: no execute bits.
+  install(TARGETS fourierlab_desktop LIBRARY DESTINATION ${FOURIERLAB_MODULE_DIR}
+          PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 endif()
-install(FILES data/fourierlab.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES data/org.fourierlab.Fourierlab.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The compilers' version notes (.comment) are of no use in an installed program.
+find_program(OBJCOPY_PROGRAM NAMES ${CMAKE_OBJCOPY} objcopy)
+if(OBJCOPY_PROGRAM)
+  set(installed_binaries "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/fourierlab")
+  if(TARGET fourierlab_desktop)
+    list(APPEND installed_binaries "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${FOURIERLAB_MODULE_DIR}/fourierlab-desktop.so")
+  endif()
+  install(CODE "
+    foreach(binary ${installed_binaries})
+      execute_process(COMMAND \"${OBJCOPY_PROGRAM}\" --remove-section=.comment \"\${binary}\" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()")
+endif()
+install(FILES data/${FOURIERLAB_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES data/${FOURIERLAB_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${FOURIERLAB_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The README with the pictures it shows and the worksheets page with its script, in the
+# folders the README's links name.
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+install(FILES docs/worksheets.md docs/worksheet-square-wave.sh DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+install(DIRECTORY docs/pictures DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs FILES_MATCHING PATTERN "*.png")
+install(FILES data/copyright ${FOURIERLAB_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# What lintian says that does not hold for this package, each with its reason.
+install(FILES data/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME fourierlab)
 
-# make deb: cpack -G DEB in the build folder.
+# make deb: cpack -G DEB in the package's build folder.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME fourierlab)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -57,7 +100,10 @@ turns key scripts into pictures for worksheets.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${FOURIERLAB_DEB_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1, libsdl2-2.0-0, libpng16-16")
+# Depends: the libraries the program and its module link, with the versions
+# dpkg-shlibdeps finds.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)

@@ -2,11 +2,14 @@
 # A worksheet lesson: the square wave built up harmonic by harmonic, as nine pictures in
 # the white monochrome scheme for printing. Usage:
 #   docs/worksheet-square-wave.sh [FOURIERLAB [FOLDER [LANGUAGE]]]
-# (defaults: build/fourierlab, worksheet-square-wave and de; en makes the English
-# pictures). See docs/worksheets.md.
+# (defaults: build/fourierlab, or the installed fourierlab where there is no build,
+# worksheet-square-wave and de; en makes the English pictures). See docs/worksheets.md.
 set -eu
 
 program=${1:-build/fourierlab}
+if [ $# -eq 0 ] && [ ! -x "$program" ] && command -v fourierlab > /dev/null; then
+  program=$(command -v fourierlab)
+fi
 folder=${2:-worksheet-square-wave}
 language=${3:-de}
 

@@ -63,8 +63,8 @@ TEST(LanguageOption, ChoosesGermanOrEnglishAndNamesAnythingElse) {
     const char* error;  // nullptr: the line is accepted
   };
   const std::vector<Case> cases = {
-      {{"--headless"}, std::nullopt, nullptr},
-      {{"--headless", "--lang", "en"}, Language::English, nullptr},
+      {{"--headless", "--keys", "1"}, std::nullopt, nullptr},
+      {{"--headless", "--lang", "en", "--keys", "1"}, Language::English, nullptr},
       {{"--lang=de"}, Language::German, nullptr},
       {{"--lang", "en", "--headless", "--keys", "1"}, Language::English, nullptr},
       {{"--lang", "fr"}, std::nullopt, "option --lang needs de or en, not 'fr'"},

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "frontends/headless/command_line.h"
 #include "frontends/headless/key_script.h"
@@ -173,6 +174,39 @@ TEST(CommandLine, OptionsAreReadAndCheckedWithClearMessages) {
   }
 }
 
+TEST(CommandLine, FollowsTheUsualConventions) {
+  std::string error;
+  // "--" ends the options; nothing may follow it, as the program takes no operands.
+  const auto line = ParseCommandLine({"--mute", "--"}, &error);
+  ASSERT_TRUE(line) << error;
+  EXPECT_TRUE(line->mute);
+
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* message;
+  } cases[] = {
+      {{"x"}, "unexpected argument 'x'"},
+      {{"--mute", "square.png"}, "unexpected argument 'square.png'"},
+      {{"--", "--mute"}, "unexpected argument '--mute'"},
+      {{"-"}, "unexpected argument '-'"},
+      {{""}, "unexpected argument ''"},
+      {{"--mute", "--mute"}, "option --mute given twice"},
+      {{"--scale", "2", "--scale=3"}, "option --scale given twice"},
+      {{"--headless", "--keys", "1", "--out", "a.png", "--keys", "2"}, "option --keys given twice"},
+      {{"--headless"}, "--headless has nothing to do"},
+      {{"--headless", "--key-gap", "0.5"}, "--headless has nothing to do"},
+      {{"-x"}, "unknown option '-x'"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(ParseCommandLine(c.arguments, &error)) << c.message;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+  // A headless run with keys or with a picture to write has something to do.
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--headless", "--keys", "1"}, {"--headless", "--out", "a.png"}})
+    EXPECT_TRUE(ParseCommandLine(arguments, &error)) << error;
+}
+
 // Runs the real program; returns its exit code and fills *output with what it printed.
 int RunBinary(const std::string& arguments, std::string* output = nullptr) {
   const std::string command = std::string(FOURIERLAB_BINARY) + " " + arguments + " 2>&1";
@@ -250,6 +284,68 @@ TEST_F(Runner, HelpAndVersionAnswerAndExitZero) {
     EXPECT_NE(output.find(option), std::string::npos) << option;
   EXPECT_EQ(RunBinary("--version", &output), 0);
   EXPECT_NE(output.find("fourierlab"), std::string::npos);
+}
+
+TEST_F(Runner, HelpStartsWithUsageListsEveryOptionInColumnsAndSaysWhereToReport) {
+  std::string output;
+  ASSERT_EQ(RunBinary("--help", &output), 0);
+  EXPECT_TRUE(output.starts_with("Usage: fourierlab ")) << output;
+  // Every option line has its description in one column.
+  std::istringstream lines(output);
+  std::string text;
+  std::vector<std::string> options;
+  std::size_t column = 0;
+  while (std::getline(lines, text)) {
+    EXPECT_LE(text.size(), 80u) << text;
+    if (!text.starts_with("  --")) continue;
+    const std::size_t end = text.find(' ', 2);
+    options.push_back(text.substr(2, end - 2));
+    const std::size_t description = text.find_first_not_of(' ', text.find("  ", 2));
+    if (column == 0) column = description;
+    EXPECT_EQ(description, column) << text;
+  }
+  for (const char* option : {"--headless", "--keys", "--out", "--wav", "--key-gap", "--scale", "--fullscreen",
+                             "--mute", "--grab-dir", "--trace-latency", "--help", "--version", "--"})
+    EXPECT_NE(std::find(options.begin(), options.end(), option), options.end()) << option;
+  // The last lines say where to report problems.
+  const std::string tail = output.substr(output.rfind("\n\n") + 2);
+  EXPECT_NE(tail.find("Report problems"), std::string::npos) << tail;
+  EXPECT_NE(tail.find("README"), std::string::npos) << tail;
+
+  ASSERT_EQ(RunBinary("--version", &output), 0);
+  EXPECT_TRUE(output.starts_with(std::string("fourierlab ") + FOURIERLAB_VERSION + "\n")) << output;
+  EXPECT_NE(output.find("Copyright (c) 2026 the fourierlab developers"), std::string::npos) << output;
+  EXPECT_NE(output.find("MIT"), std::string::npos) << output;
+}
+
+TEST_F(Runner, ConventionErrorsExitWithTwoAndWriteErrorsWithOne) {
+  struct Case {
+    std::string arguments;
+    int code;
+    std::string named;
+  } cases[] = {
+      {"--headless", 2, "--headless has nothing to do"},
+      {"--headless --keys 1 --out " + In("a.png") + " stray", 2, "unexpected argument 'stray'"},
+      {"--headless --keys 1 --out " + In("a.png") + " --out " + In("b.png"), 2, "--out given twice"},
+  };
+  for (const Case& c : cases) {
+    std::string output;
+    EXPECT_EQ(RunBinary(c.arguments, &output), c.code) << c.arguments;
+    EXPECT_NE(output.find(c.named), std::string::npos) << output;
+    EXPECT_TRUE(fs::is_empty(folder)) << c.arguments;
+  }
+  // Standard output on a full disk: the message goes to standard error.
+  for (const char* option : {"--help", "--version"}) {
+    const std::string command = std::string(FOURIERLAB_BINARY) + " " + option + " 2>&1 >/dev/full";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string text;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+    const int status = ::pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << option;
+    EXPECT_NE(text.find("cannot write to standard output"), std::string::npos) << text;
+  }
 }
 
 }  // namespace

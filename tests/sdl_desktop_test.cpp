@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -37,6 +38,44 @@ TEST(Desktop, WithoutADisplayItSaysToUseHeadless) {
   ASSERT_TRUE(program.started());
   EXPECT_EQ(program.Wait(20), 1);
   EXPECT_NE(program.Output().find("--headless"), std::string::npos) << program.Output();
+}
+
+TEST(Desktop, WithoutAnyDisplayItSaysSoInOneLineAndExitsAtOnce) {
+  // No display and no driver chosen: SDL's offscreen drivers are no way out.
+  for (const std::vector<std::string>& environment :
+       {std::vector<std::string>{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
+        {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "XDG_RUNTIME_DIR"}}) {
+    DesktopProcess program({}, environment);
+    ASSERT_TRUE(program.started());
+    EXPECT_EQ(program.Wait(2), 1) << program.Output();
+    const std::string output = program.Output();
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+    EXPECT_TRUE(output.starts_with("fourierlab: no display found")) << output;
+    EXPECT_NE(output.find("--headless"), std::string::npos) << output;
+  }
+}
+
+TEST(Desktop, GrabFolderIsCheckedAtTheStart) {
+  const fs::path folder = fs::temp_directory_path() / ("fourierlab-grab-check-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  std::ofstream(folder / "file") << "not a folder";
+  struct Case {
+    std::string directory;
+    const char* says;
+  } cases[] = {
+      {(folder / "missing").string(), "no folder"},
+      {(folder / "file").string(), "is not a folder"},
+      {"/proc", "cannot write into folder /proc"},
+  };
+  for (const Case& c : cases) {
+    // Checked before any window opens: the same without a display.
+    DesktopProcess program({"--grab-dir", c.directory}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    EXPECT_EQ(program.Wait(5), 2) << c.directory << ": " << program.Output();
+    EXPECT_NE(program.Output().find("--grab-dir"), std::string::npos) << program.Output();
+    EXPECT_NE(program.Output().find(c.says), std::string::npos) << program.Output();
+  }
+  EXPECT_FALSE(fs::exists(folder / "missing"));
+  fs::remove_all(folder);
 }
 
 TEST(Desktop, KeyScriptPlaysInRealTimeAndTheExitEndsTheProgram) {

@@ -10,31 +10,43 @@ void PrintTo(const PictureRect& r, std::ostream* out) {
   *out << r.width << "x" << r.height << " at " << r.x << "," << r.y;
 }
 
+void PrintTo(const WindowPlacement& p, std::ostream* out) {
+  *out << "scale " << p.scale << " at " << p.x << "," << p.y << (p.lowered ? " (lowered)" : "");
+}
+
 namespace {
 
-TEST(PictureFit, WindowOpensAtTheLargestWholeScaleWithinFourFifthsOfTheScreen) {
+TEST(PictureFit, WindowOpensAtTheLargestWholeScaleThatFitsWithItsTitleBar) {
+  constexpr WindowFrame kTitleBar{30, 0, 0, 0};
+  constexpr WindowFrame kFramed{24, 2, 2, 2};
   struct Case {
-    int requested, screenWidth, screenHeight, scale;
+    int requested;
+    ScreenArea usable;
+    WindowFrame frame;
+    WindowPlacement placement;
   } cases[] = {
-      {0, 1920, 1080, 1},  // 960 rows would be more than 80 % of 1080
-      {0, 1920, 1200, 2},  // exactly 80 % of 1200
-      {0, 1920, 1199, 1},
-      {0, 2560, 1440, 2},
-      {0, 3840, 2160, 3},
-      {0, 1024, 768, 1},
-      {0, 800, 600, 1},
-      {0, 640, 480, 1},    // too small for 80 %: still 1
-      {0, 7680, 4320, 7},
-      {0, 1000000, 1000000, 16},
-      {0, 0, 0, 1},        // unknown screen
-      {0, -5, 1080, 1},
-      {3, 1920, 1080, 3},  // --scale wins even over the screen
-      {1, 3840, 2160, 1},
-      {40, 1920, 1080, 16},
+      {0, {0, 0, 1920, 1080}, kTitleBar, {2, 320, 75, false}},       // 960 + 30 rows fit 1080
+      {0, {0, 27, 1920, 1053}, kTitleBar, {2, 320, 88, false}},      // below a panel of 27 rows
+      {0, {0, 0, 1280, 990}, kTitleBar, {2, 0, 30, false}},          // exactly
+      {0, {0, 0, 1280, 989}, kTitleBar, {1, 320, 269, false}},       // one row short
+      {0, {0, 0, 1280, 960}, kTitleBar, {1, 320, 255, false}},       // the picture fits, the title bar not
+      {0, {0, 0, 1282, 1200}, kFramed, {1, 321, 371, false}},        // two columns short of the side borders
+      {0, {0, 0, 3840, 2160}, kTitleBar, {4, 640, 135, false}},
+      {0, {1920, 0, 2560, 1440}, kTitleBar, {2, 2560, 255, false}},  // the second of two screens
+      {0, {0, 0, 1000000, 1000000}, kTitleBar, {16, 494880, 496175, false}},
+      {0, {0, 0, 800, 500}, kTitleBar, {1, 80, 30, false}},          // too small even for scale 1: title bar on screen
+      {3, {0, 0, 1920, 1200}, kTitleBar, {2, 320, 135, true}},       // too large: the largest that fits
+      {3, {0, 0, 1280, 1024}, kTitleBar, {2, 0, 47, true}},
+      {16, {0, 0, 1280, 1024}, kTitleBar, {2, 0, 47, true}},
+      {2, {0, 0, 3840, 2160}, kTitleBar, {2, 1280, 615, false}},     // smaller than fits: as asked
+      {2, {0, 0, 800, 600}, kTitleBar, {1, 80, 75, true}},
+      {1, {0, 0, 640, 480}, kTitleBar, {1, 0, 30, false}},           // 1 is never lowered
+      {0, {0, 0, 0, 0}, kTitleBar, {1, -320, -240, false}},          // unknown screen: as asked, or 1
+      {3, {0, 0, 0, 0}, kTitleBar, {3, -960, -720, false}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(ChooseWindowScale(c.requested, c.screenWidth, c.screenHeight), c.scale)
-        << c.requested << " " << c.screenWidth << "x" << c.screenHeight;
+    EXPECT_EQ(PlaceWindow(c.requested, c.usable, c.frame), c.placement)
+        << c.requested << " on " << c.usable.width << "x" << c.usable.height << "+" << c.usable.x << "+" << c.usable.y;
 }
 
 TEST(PictureFit, PictureKeepsItsProportionsAndIsCentred) {

@@ -23,13 +23,16 @@ namespace fourierlab::testing {
 // The real program started with extra environment variables.
 class DesktopProcess {
  public:
+  // An entry of `environment` without "=" removes that variable.
   DesktopProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
-    std::vector<std::string> env(environment);
+    std::vector<std::string> env;
+    for (const std::string& own : environment)
+      if (own.find('=') != std::string::npos) env.push_back(own);
+    const auto name = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
     for (char** e = environ; *e; ++e) {
       const std::string entry = *e;
       bool replaced = false;
-      for (const std::string& own : environment)
-        replaced = replaced || entry.substr(0, entry.find('=') + 1) == own.substr(0, own.find('=') + 1);
+      for (const std::string& own : environment) replaced = replaced || name(entry) == name(own);
       if (!replaced) env.push_back(entry);
     }
     std::vector<std::string> args{FOURIERLAB_BINARY};

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -111,9 +112,21 @@ class WindowTest : public ::testing::Test {
                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     fs::create_directories(folder);
+    if (!StartServer("1920x1200")) GTEST_SKIP() << "Xvfb did not start";
+  }
+  void TearDown() override {
+    StopServer();
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+  // A private X server with one screen of that size (WIDTHxHEIGHT), without a window
+  // manager; false when it did not start.
+  bool StartServer(const std::string& screen) {
+    display.clear();
     // Xvfb picks a free display itself and writes its number.
     const fs::path number = folder / "display";
-    xvfbPid = Capture("Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>'" + number.string() +
+    fs::remove(number);
+    xvfbPid = Capture("Xvfb -displayfd 3 -screen 0 " + screen + "x24 -nolisten tcp 3>'" + number.string() +
                       "' >/dev/null 2>&1 & echo $!");
     for (int i = 0; i < 100 && display.empty(); ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -121,13 +134,13 @@ class WindowTest : public ::testing::Test {
       std::string text;
       if (std::getline(in, text) && !text.empty()) display = ":" + text;
     }
-    if (display.empty()) GTEST_SKIP() << "Xvfb did not start";
+    return !display.empty();
   }
-  void TearDown() override {
+  void StopServer() {
     program.reset();
-    if (!xvfbPid.empty()) Capture("kill " + xvfbPid);
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
+    if (!xvfbPid.empty())
+      Capture("kill " + xvfbPid + "; while kill -0 " + xvfbPid + " 2>/dev/null; do sleep 0.05; done");
+    xvfbPid.clear();
   }
   // Runs an X client against the test's server; none may hang the test.
   std::string X(const std::string& command) {
@@ -137,18 +150,34 @@ class WindowTest : public ::testing::Test {
   // Starts the program and waits for its window; false when no window showed up.
   bool StartProgram(const std::string& recording = "") {
     std::vector<std::string> arguments{"--scale", "1", "--grab-dir", folder.string()};
-    std::vector<std::string> environment{"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"};
+    std::vector<std::string> environment;
     if (recording.empty()) {
       arguments.push_back("--mute");
     } else {
       environment.push_back("SDL_AUDIODRIVER=disk");
       environment.push_back("SDL_DISKAUDIOFILE=" + recording);
     }
+    return StartProgramWith(arguments, environment);
+  }
+  bool StartProgramWith(const std::vector<std::string>& arguments, std::vector<std::string> environment = {}) {
+    environment.push_back("DISPLAY=" + display);
+    environment.push_back("SDL_VIDEODRIVER=x11");
     program = std::make_unique<DesktopProcess>(arguments, environment);
     window = X("xdotool search --sync --onlyvisible --name '^fourierlab$' | head -n 1");
     if (window.empty()) return false;
     X("xdotool windowfocus --sync " + window);
     return true;
+  }
+  std::string Title() { return X("xdotool getwindowname " + window); }
+  // The window's title once it is `expected`, or the last one after `seconds`.
+  std::string TitleBecoming(const std::string& expected, double seconds) {
+    std::string title;
+    for (int i = 0; i < seconds * 10; ++i) {
+      title = Title();
+      if (title == expected) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return title;
   }
   void Keys(const std::string& keys) { X("xdotool key --delay 50 " + keys); }
 
@@ -335,6 +364,89 @@ TEST_F(WindowTest, ResizedWindowScalesByWholeNumbersCentredOnBlack) {
         faults = LetterboxFaults(*shot, *expected, c.x, c.y, c.scale);
     }
     EXPECT_EQ(faults, 0) << c.width << "x" << c.height;
+  }
+}
+
+TEST_F(WindowTest, AltGSaysInTheTitleWhatHappenedForThreeSeconds) {
+  const fs::path grabs = folder / "grabs";
+  fs::create_directories(grabs);
+  std::ofstream(grabs / "GRAB_01.png") << "kept";
+  std::ofstream(grabs / "GRAB_02.png") << "kept";
+  const auto expected = Headless("3");
+  ASSERT_TRUE(expected);
+  ASSERT_TRUE(StartProgramWith({"--scale", "1", "--mute", "--grab-dir", grabs.string()})) << program->Output();
+  Keys("3");
+  ASSERT_TRUE(ScreenshotMatching(*expected));
+  EXPECT_EQ(Title(), "fourierlab");
+
+  Keys("alt+g");
+  EXPECT_EQ(TitleBecoming("GRAB_03.png gespeichert", 2), "GRAB_03.png gespeichert");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(fs::exists(grabs / "GRAB_03.png"));
+  // The notice is in the title only: the picture is the screen's as it was.
+  EXPECT_EQ(CountDifferences(*Screenshot(), *expected), 0);
+  EXPECT_EQ(TitleBecoming("fourierlab", 5), "fourierlab");
+  const double shown = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_NEAR(shown, 3, 0.5);
+
+  // The folder went away while the program ran: the title says why nothing was saved.
+  fs::remove_all(grabs);
+  Keys("alt+g");
+  EXPECT_EQ(TitleBecoming("Bild nicht gespeichert: Ordner fehlt", 2), "Bild nicht gespeichert: Ordner fehlt");
+  EXPECT_EQ(CountDifferences(*Screenshot(), *expected), 0);
+  EXPECT_FALSE(fs::exists(grabs));
+  EXPECT_EQ(program->Wait(0), -1) << "the program goes on";
+}
+
+TEST_F(WindowTest, WithoutASoundDeviceOnlyTheProgramSaysSo) {
+  // The sound drivers SDL finds by itself; on a machine without a sound card its ALSA
+  // library would print its own errors.
+  ASSERT_TRUE(StartProgramWith({"--scale", "1"}, {"SDL_AUDIODRIVER"})) << program->Output();
+  Keys("Return");
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  Keys("j");
+  EXPECT_EQ(program->Wait(10), 0);
+  std::istringstream lines(program->Output());
+  std::string line;
+  while (std::getline(lines, line)) EXPECT_TRUE(line.starts_with("fourierlab: ")) << line;
+}
+
+// The window with its assumed title bar on screens of several sizes.
+TEST_F(WindowTest, WindowOpensAtTheLargestScaleThatFitsTheScreenAndStaysOnIt) {
+  struct Case {
+    std::string screen;
+    std::vector<std::string> arguments;
+    int width, height, x, y;
+    const char* says;  // the line about a lowered --scale, or empty
+  } cases[] = {
+      {"1920x1080", {}, 1280, 960, 320, 80, ""},
+      {"1280x1024", {"--scale", "3"}, 1280, 960, 0, 52,
+       "--scale 3 does not fit the screen (1280 x 1024); the window opens at scale 2"},
+      {"1280x1024", {"--scale", "16"}, 1280, 960, 0, 52, "--scale 16 does not fit"},
+      {"1280x960", {}, 640, 480, 320, 260, ""},
+      {"3840x2160", {}, 2560, 1920, 640, 140, ""},
+      {"1024x768", {"--scale", "1"}, 640, 480, 192, 164, ""},
+  };
+  for (const Case& c : cases) {
+    StopServer();
+    ASSERT_TRUE(StartServer(c.screen)) << c.screen;
+    std::vector<std::string> arguments = c.arguments;
+    arguments.push_back("--mute");
+    ASSERT_TRUE(StartProgramWith(arguments)) << c.screen << ": " << program->Output();
+    const std::string geometry = X("xdotool getwindowgeometry --shell " + window);
+    const auto value = [&](const std::string& name) {
+      const auto at = geometry.find("\n" + name + "=");
+      return at == std::string::npos ? -1 : std::atoi(geometry.c_str() + at + name.size() + 2);
+    };
+    EXPECT_EQ(value("WIDTH"), c.width) << c.screen << "\n" << geometry;
+    EXPECT_EQ(value("HEIGHT"), c.height) << c.screen;
+    EXPECT_EQ(value("X"), c.x) << c.screen;
+    EXPECT_EQ(value("Y"), c.y) << c.screen;
+    const std::string output = program->Output();
+    if (*c.says)
+      EXPECT_NE(output.find(std::string("fourierlab: ") + c.says), std::string::npos) << output;
+    else
+      EXPECT_EQ(output.find("does not fit"), std::string::npos) << output;
   }
 }
 

@@ -1,11 +1,17 @@
 // Draws the program's icon with its own display layer: a square wave's sum curve of four
 // harmonics over its fundamental, on the blue of the menu bands, the way the screens draw
-// their curves. Usage: make_icon SIZE OUT.png (SIZE from 16 to 480 pixels, square).
+// their curves. Usage: make_icon SIZE OUT.png (SIZE from 16 to 480 pixels, square), or
+// make_icon SIZE OUT.svg for the same pixels as a scalable picture: one square per pixel,
+// drawn sharp at any size.
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -83,6 +89,44 @@ bool WriteIcon(const Canvas& canvas, int size, const std::string& path) {
   return ok;
 }
 
+// The pixels as SVG: the most common colour as the background, then each run of another
+// colour in a row as one rectangle.
+bool WriteSvg(const Canvas& canvas, int size, const std::string& path) {
+  std::vector<std::uint8_t> whole;
+  canvas.ToRgb(whole);
+  const auto colour = [&](int x, int y) {
+    const std::size_t at = (static_cast<std::size_t>(y) * kCanvasWidth + x) * 3;
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", whole[at], whole[at + 1], whole[at + 2]);
+    return std::string(text);
+  };
+  std::map<std::string, int> counts;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) ++counts[colour(x, y)];
+  const std::string background =
+      std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+          ->first;
+  std::ofstream out(path);
+  out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << size << "\" height=\"" << size
+      << "\" viewBox=\"0 0 " << size << " " << size << "\" shape-rendering=\"crispEdges\">\n"
+      << "<rect x=\"0\" y=\"0\" width=\"" << size << "\" height=\"" << size << "\" fill=\"" << background << "\"/>\n";
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size;) {
+      const std::string fill = colour(x, y);
+      int end = x + 1;
+      while (end < size && colour(end, y) == fill) ++end;
+      if (fill != background)
+        out << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << end - x << "\" height=\"1\" fill=\"" << fill
+            << "\"/>\n";
+      x = end;
+    }
+  }
+  out << "</svg>\n";
+  out.close();
+  return static_cast<bool>(out);
+}
+
 }  // namespace
 }  // namespace fourierlab
 
@@ -90,7 +134,7 @@ int main(int argc, char** argv) {
   using namespace fourierlab;
   const int size = argc == 3 ? std::atoi(argv[1]) : 0;
   if (size < 16 || size > kCanvasHeight) {
-    std::cerr << "usage: make_icon SIZE OUT.png (SIZE from 16 to 480)\n";
+    std::cerr << "usage: make_icon SIZE OUT.png|OUT.svg (SIZE from 16 to 480)\n";
     return 2;
   }
   HeadlessPlatform platform({}, 1);
@@ -98,7 +142,9 @@ int main(int argc, char** argv) {
   display.ClearScreen();
   display.SetColours(kWhite, 0);
   DrawIcon(display, size);
-  if (!WriteIcon(display.canvas(), size, argv[2])) {
+  const std::string path = argv[2];
+  const bool svg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
+  if (!(svg ? WriteSvg(display.canvas(), size, path) : WriteIcon(display.canvas(), size, path))) {
     std::cerr << "make_icon: cannot write " << argv[2] << "\n";
     return 1;
   }

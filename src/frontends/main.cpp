@@ -1,4 +1,7 @@
 // fourierlab: the desktop window, or with --headless the runner for key scripts.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -12,6 +15,15 @@
 
 namespace {
 
+// Writes the text of --help or --version; a failed write (a full disk, a closed pipe) is
+// an error like any other: exit code 1 with a message.
+int Answer(const std::string& text) {
+  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  if (std::fflush(stdout) == 0 && written) return 0;
+  std::cerr << "fourierlab: cannot write to standard output: " << std::strerror(errno) << "\n";
+  return 1;
+}
+
 int Run(int argc, char** argv) {
   using namespace fourierlab;
   const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -21,14 +33,8 @@ int Run(int argc, char** argv) {
     std::cerr << "fourierlab: " << error << "\n";
     return 2;
   }
-  if (line->help) {
-    std::cout << UsageText();
-    return 0;
-  }
-  if (line->version) {
-    std::cout << "fourierlab " << FOURIERLAB_VERSION << "\n";
-    return 0;
-  }
+  if (line->help) return Answer(UsageText());
+  if (line->version) return Answer(VersionText());
   if (line->headless) return RunHeadless(*line);
 #if FOURIERLAB_HAVE_SDL
   DesktopOptions options;

@@ -5,7 +5,6 @@
 
 #include "app/program.h"
 #include "display/display.h"
-#include "display/display.h"
 #include "state/program.h"
 #include "frontends/desktop/screen_grab.h"
 #include "frontends/headless/picture_files.h"
@@ -18,6 +17,9 @@ namespace {
 // which EndProgram has already waited for on the clock, and the sound card's buffer
 // then needs a moment more.
 constexpr double kLongestFinalTonesSeconds = 5;
+
+// How long the window's title tells what Alt+G did.
+constexpr double kGrabNoticeSeconds = 3;
 
 // Signals of the window itself (frequency Hz, ticks): a saved screen copy rises through
 // the program's own notes, a failed one sounds a low tone below all of them.
@@ -38,6 +40,15 @@ std::vector<SignalTone> Signal(const TickTone (&tones)[N]) {
 }  // namespace
 
 int RunDesktop(const DesktopOptions& options) {
+  // The folder of the screen copies is checked before the window opens, like the files of
+  // the headless runner.
+  if (!options.grabDirectory.empty()) {
+    std::string folderError;
+    if (CheckGrabFolder(options.grabDirectory, &folderError) != GrabFault::None) {
+      std::cerr << "fourierlab: option --grab-dir: " << folderError << "\n";
+      return 2;
+    }
+  }
   WindowOptions window;
   window.scale = options.scale;
   window.fullScreen = options.fullScreen;
@@ -56,13 +67,16 @@ int RunDesktop(const DesktopOptions& options) {
   });
   platform->SetGrabHandler([&options, &platform](const Canvas& canvas) {
     std::string grabError;
-    if (const auto path = SaveScreenGrab(options.grabDirectory, canvas, &grabError)) {
+    GrabFault fault = GrabFault::None;
+    const auto path = SaveScreenGrab(options.grabDirectory, canvas, &grabError, &fault);
+    if (path) {
       std::cerr << "fourierlab: screen copy saved as " << *path << "\n";
       platform->PlaySignal(Signal(kGrabSavedTune));
     } else {
       std::cerr << "fourierlab: no screen copy: " << grabError << "\n";
       platform->PlaySignal(Signal(kGrabFailedTone));
     }
+    platform->ShowTitleNotice(GrabNotice(path, fault), kGrabNoticeSeconds);
   });
   {
     Display display(*platform);

@@ -27,25 +27,25 @@ std::string ProgramFolder() {
 int RunDesktopModule(const DesktopOptions& options) {
   const std::string folder = ProgramFolder();
   const std::vector<std::string> candidates = {folder + "/" + kModuleName,
-                                               folder + "/../lib/fourierlab/" + kModuleName};
+                                               folder + "/../" FOURIERLAB_MODULE_DIR "/" + kModuleName};
   std::string errors;
   for (const std::string& path : candidates) {
     void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
-      if (const char* error = ::dlerror()) errors += std::string("\n  ") + error;
+      if (const char* error = ::dlerror()) errors += std::string("; ") + error;
       continue;
     }
     using Entry = int (*)(const DesktopOptions*);
     auto entry = reinterpret_cast<Entry>(::dlsym(module, "FourierlabRunDesktop"));
     if (!entry) {
-      errors += "\n  " + path + ": no desktop entry";
+      errors += "; " + path + ": no desktop entry";
       continue;
     }
     return entry(&options);
   }
-  std::cerr << "fourierlab: cannot load the desktop window (" << kModuleName << "); use --headless" << errors
-            << "\n";
-  return 2;
+  std::cerr << "fourierlab: cannot load the desktop window (" << kModuleName << "); --headless works without it"
+            << errors << "\n";
+  return 1;
 }
 
 }  // namespace fourierlab

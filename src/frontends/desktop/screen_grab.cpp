@@ -1,8 +1,13 @@
 #include "frontends/desktop/screen_grab.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "frontends/headless/output_file.h"
@@ -14,7 +19,58 @@ namespace {
 // Enough for a lesson with a grab every second for more than two hours.
 constexpr int kLastGrabNumber = 9999;
 
+// The fault of a save that failed although the folder took a file at the start.
+GrabFault FaultAfterFailedWrite(const std::string& directory) {
+  std::string ignored;
+  const GrabFault folder = CheckGrabFolder(directory, &ignored);
+  if (folder != GrabFault::None) return folder;
+  struct statvfs space {};
+  if (::statvfs(directory.empty() ? "." : directory.c_str(), &space) == 0 && space.f_bavail == 0)
+    return GrabFault::DiskFull;
+  return GrabFault::WriteFailed;
+}
+
 }  // namespace
+
+GrabFault CheckGrabFolder(const std::string& directory, std::string* error) {
+  namespace fs = std::filesystem;
+  const fs::path folder = directory.empty() ? fs::path(".") : fs::path(directory);
+  std::error_code code;
+  const fs::file_status status = fs::status(folder, code);
+  if (!fs::exists(status)) {
+    if (error) *error = "no folder " + folder.string();
+    return GrabFault::FolderMissing;
+  }
+  if (!fs::is_directory(status)) {
+    if (error) *error = folder.string() + " is not a folder";
+    return GrabFault::NotAFolder;
+  }
+  const std::string probe = (folder / (".fourierlab-probe-" + std::to_string(::getpid()))).string();
+  const int file = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (file < 0) {
+    const int cause = errno;
+    if (error) *error = "cannot write into folder " + folder.string() + ": " + std::strerror(cause);
+    return cause == ENOSPC || cause == EDQUOT ? GrabFault::DiskFull : GrabFault::FolderNotWritable;
+  }
+  ::close(file);
+  ::unlink(probe.c_str());
+  return GrabFault::None;
+}
+
+std::string GrabNotice(const std::optional<std::string>& savedPath, GrabFault fault) {
+  if (savedPath) return std::filesystem::path(*savedPath).filename().string() + " gespeichert";
+  const char* reason = "Schreibfehler";
+  switch (fault) {
+    case GrabFault::FolderMissing: reason = "Ordner fehlt"; break;
+    case GrabFault::NotAFolder: reason = "kein Ordner"; break;
+    case GrabFault::FolderNotWritable: reason = "Ordner nicht beschreibbar"; break;
+    case GrabFault::DiskFull: reason = "Datenträger voll"; break;
+    case GrabFault::NoFreeName: reason = "alle Nummern vergeben"; break;
+    case GrabFault::None:
+    case GrabFault::WriteFailed: break;
+  }
+  return std::string("Bild nicht gespeichert: ") + reason;
+}
 
 std::string GrabFileName(int number) {
   char name[32];
@@ -22,19 +78,23 @@ std::string GrabFileName(int number) {
   return name;
 }
 
-std::optional<std::string> SaveScreenGrab(const std::string& directory, const Canvas& canvas, std::string* error) {
+std::optional<std::string> SaveScreenGrab(const std::string& directory, const Canvas& canvas, std::string* error,
+                                          GrabFault* fault) {
+  if (fault) *fault = GrabFault::None;
   namespace fs = std::filesystem;
   const fs::path folder = directory.empty() ? fs::path(".") : fs::path(directory);
   std::string openError;
   const auto file = OutputFile::OpenTemporary(folder.string(), &openError);
   if (!file) {
     if (error) *error = "cannot write a screen copy in " + folder.string() + ": " + openError;
+    if (fault) *fault = FaultAfterFailedWrite(directory);
     return std::nullopt;
   }
   if (!EncodePng(*file, canvas)) {
     if (error)
       *error = "cannot write a screen copy in " + folder.string() + ": " +
                (file->Failed() ? file->Reason() : std::string("the picture could not be encoded"));
+    if (fault) *fault = FaultAfterFailedWrite(directory);
     return std::nullopt;
   }
   for (int number = 1; number <= kLastGrabNumber; ++number) {
@@ -48,9 +108,11 @@ std::optional<std::string> SaveScreenGrab(const std::string& directory, const Ca
       case OutputFile::NewName::Exists:
         continue;
       case OutputFile::NewName::Failed:
+        if (fault) *fault = FaultAfterFailedWrite(directory);
         return std::nullopt;
     }
   }
+  if (fault) *fault = GrabFault::NoFreeName;
   if (error) *error = "no free name for a screen copy in " + folder.string() + " (GRAB_01.png to " +
                       GrabFileName(kLastGrabNumber) + " all exist)";
   return std::nullopt;

@@ -1,5 +1,6 @@
 #include "frontends/headless/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -21,42 +22,105 @@ std::string FormatSeconds(double seconds) {
   return text;
 }
 
+// Command-line conventions: every option at most once, no operands.
+bool SeenBefore(std::vector<std::string>& seen, const std::string& option) {
+  if (std::find(seen.begin(), seen.end(), option) != seen.end()) return true;
+  seen.push_back(option);
+  return false;
+}
+
+std::string RepeatedOptionMessage(const std::string& option) {
+  return "option " + option + " given twice (see --help)";
+}
+
+bool IsOperand(const std::string& argument) { return argument.empty() || !argument.starts_with("-") || argument == "-"; }
+
+std::string UnexpectedArgumentMessage(const std::string& argument) {
+  return "unexpected argument '" + argument + "' (see --help)";
+}
+
+// A headless run without keys and without a picture to write would do nothing at all.
+std::optional<std::string> NothingToDo(const CommandLine& line, bool keysGiven) {
+  if (!line.headless || line.help || line.version || keysGiven || !line.outPath.empty() || !line.wavPath.empty())
+    return std::nullopt;
+  return std::string("--headless has nothing to do: give --keys \"TOKENS\" or --out FILE.png (see --help)");
+}
+
 }  // namespace
 
 std::string UsageText() {
-  return "usage: fourierlab [--lang de|en] [--scale N] [--fullscreen] [--mute] [--grab-dir DIR] [--keys \"TOKENS\"]\n"
-         "       fourierlab --headless [--lang de|en] --keys \"TOKENS\" [--out FILE.png] [--wav FILE.wav] [--key-gap SECONDS]\n"
+  return "Usage: fourierlab [--lang de|en] [--scale N] [--fullscreen] [--mute]\n"
+         "                  [--grab-dir DIR] [--keys \"TOKENS\"] [--key-gap SECONDS]\n"
+         "                  [--trace-latency FILE]\n"
+         "       fourierlab --headless [--lang de|en] --keys \"TOKENS\" [--out FILE.png]\n"
+         "                  [--wav FILE.wav] [--key-gap SECONDS]\n"
+         "       fourierlab --help | --version\n"
          "\n"
-         "  --headless          run without a window: keys from --keys, pictures and tones to files\n"
-         "  --keys TOKENS       the keys to press (tokens below); the window presses them in real time\n"
-         "  --out FILE.png      write the picture at the end of the script (- for standard output)\n"
-         "  --wav FILE.wav      write the tones played, 16-bit mono PCM at 44100 Hz (- likewise)\n"
-         "  --key-gap SECONDS   time between two key presses (default 1)\n"
-         "  --scale N           desktop window: whole-number scale of the 640 x 480 picture\n"
-         "  --fullscreen        desktop window: start in full screen (Alt+Enter switches)\n"
-         "  --mute              desktop window: no sound\n"
-         "  --grab-dir DIR      desktop window: where Alt+G saves GRAB_01.png ... (default .)\n"
-         "  --trace-latency FILE  desktop window: log the time from each key to its picture (ms)\n"
-         "  --lang de|en        the language of the screens: German or English (the window follows\n"
-         "                      the locale without it, the headless runner speaks German)\n"
-         "  --help              show this text\n"
-         "  --version           show the version\n"
+         "Without --headless the program opens a window with sound; with it, it presses\n"
+         "the keys of --keys and writes pictures and tones to files.\n"
          "\n"
-         "Tokens: a single character presses that key (1 g G j . -); Return Esc Backspace Tab\n"
-         "Space Up Down Left Right Home End PgUp PgDn Ins Del F1 ... F12 Shift Ctrl Alt;\n"
-         "Alt+H plays the curve of the lower plot (a key of the window, heard in --wav);\n"
-         "text:STRING types STRING; KEY*N presses KEY N times; wait:SECONDS lets time pass;\n"
-         "shot:FILE.png writes the picture one key gap later. A script lasts at most 48 hours.\n";
+         "Options:\n"
+         "  --headless            run without a window: keys from --keys, output to files\n"
+         "  --keys TOKENS         the keys to press, tokens below (live in the window)\n"
+         "  --out FILE.png        write the picture at the end of the script (headless;\n"
+         "                        - for standard output)\n"
+         "  --wav FILE.wav        write the tones played, 16-bit mono 44100 Hz (headless;\n"
+         "                        - likewise)\n"
+         "  --key-gap SECONDS     time between two key presses, 0 to 3600 (default 1)\n"
+         "  --scale N             window: whole-number scale of the picture, 1 to 16\n"
+         "                        (default: the largest that fits the screen)\n"
+         "  --fullscreen          window: start in full screen (Alt+Enter switches)\n"
+         "  --mute                window: no sound\n"
+         "  --grab-dir DIR        window: where Alt+G saves GRAB_01.png ... (default .)\n"
+         "  --trace-latency FILE  window: log the time from each key to its picture (ms)\n"
+         "  --lang de|en          the language of the screens: German or English (the\n"
+         "                        window follows the locale without it, headless German)\n"
+         "  --help                show this text and exit\n"
+         "  --version             show the version and the licence and exit\n"
+         "  --                    end of the options\n"
+         "An option's value may also follow an equals sign: --key-gap=0.3.\n"
+         "\n"
+         "Tokens: a single character presses that key (1 g G j . -); Return Esc\n"
+         "Backspace Tab Space Up Down Left Right Home End PgUp PgDn Ins Del F1 ... F12\n"
+         "Shift Ctrl Alt; Alt+H plays the curve of the lower plot (heard in --wav);\n"
+         "text:STRING types STRING; KEY*N presses KEY N times; wait:SECONDS lets time\n"
+         "pass; shot:FILE.png writes the picture one key gap later. A script lasts at\n"
+         "most 48 hours.\n"
+         "\n"
+         "Exit status:\n"
+         "  0  the script has run, or the program was ended\n"
+         "  1  no display was found, the window could not be opened, or this text\n"
+         "     could not be written\n"
+         "  2  a wrong option or token, or a file or folder that cannot be written\n"
+         "     (no file is written then)\n"
+         "\n"
+         "Report problems as the README says under \"Reporting problems\"\n"
+         "(/usr/share/doc/fourierlab/README.md once installed).\n";
+}
+
+std::string VersionText() {
+  return std::string("fourierlab ") + FOURIERLAB_VERSION +
+         "\n"
+         "Copyright (c) 2026 the fourierlab developers\n"
+         "Licence: MIT. This is free software: you may use, copy, change and pass it on;\n"
+         "there is no warranty (see LICENSE, or /usr/share/doc/fourierlab/copyright).\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string* error) {
   CommandLine line;
   bool keysGiven = false;
+  std::vector<std::string> seen;
   auto fail = [&](const std::string& message) {
     if (error) *error = message;
     return std::nullopt;
   };
   for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] == "--") {
+      // The end of the options: the program takes no other arguments.
+      if (i + 1 < arguments.size()) return fail(UnexpectedArgumentMessage(arguments[i + 1]));
+      break;
+    }
+    if (IsOperand(arguments[i])) return fail(UnexpectedArgumentMessage(arguments[i]));
     std::string option = arguments[i];
     std::optional<std::string> inlineValue;
     if (const auto equals = option.find('='); option.starts_with("--") && equals != std::string::npos) {
@@ -69,6 +133,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       return arguments[++i];
     };
     auto noValue = [&]() { return !inlineValue; };
+    if (SeenBefore(seen, option)) return fail(RepeatedOptionMessage(option));
     if (option == "--headless" && noValue()) {
       line.headless = true;
     } else if (option == "--help" && noValue()) {
@@ -122,6 +187,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
   }
   if (!line.headless && (!line.outPath.empty() || !line.wavPath.empty()))
     return fail("options --out and --wav need --headless");
+  if (const auto nothing = NothingToDo(line, keysGiven)) return fail(*nothing);
   if (keysGiven) {
     std::string scriptError;
     auto timeline = ParseKeyTimeline(line.keys, line.keyGapSeconds, &scriptError);

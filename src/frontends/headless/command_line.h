@@ -34,7 +34,11 @@ struct CommandLine {
 // names what was wrong in *error.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string* error);
 
-// One line per option.
+// The text of --help: the synopsis, one line per option, the tokens, the exit codes and
+// where to report problems.
 std::string UsageText();
+
+// The text of --version: the version, the copyright line and the licence.
+std::string VersionText();
 
 }  // namespace fourierlab

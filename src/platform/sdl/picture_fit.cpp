@@ -6,14 +6,33 @@
 
 namespace fourierlab {
 
-int ChooseWindowScale(int requestedScale, int screenWidth, int screenHeight) {
-  if (requestedScale > 0) return std::min(requestedScale, kLargestWindowScale);
-  if (screenWidth <= 0 || screenHeight <= 0) return 1;
-  // 80 % of the screen: 640 * s <= 0.8 * width is s <= width / 800, likewise height / 600.
-  constexpr int kWidthPerScale = kCanvasWidth * 5 / 4;
-  constexpr int kHeightPerScale = kCanvasHeight * 5 / 4;
-  const int scale = std::min(screenWidth / kWidthPerScale, screenHeight / kHeightPerScale);
-  return std::clamp(scale, 1, kLargestWindowScale);
+int LargestFittingScale(int areaWidth, int areaHeight, const WindowFrame& frame) {
+  const long long width = static_cast<long long>(areaWidth) - frame.left - frame.right;
+  const long long height = static_cast<long long>(areaHeight) - frame.top - frame.bottom;
+  if (width < kCanvasWidth || height < kCanvasHeight) return 0;
+  return static_cast<int>(std::min<long long>({width / kCanvasWidth, height / kCanvasHeight, kLargestWindowScale}));
+}
+
+WindowPlacement PlaceWindow(int requestedScale, const ScreenArea& usable, const WindowFrame& frame) {
+  WindowPlacement placement;
+  const int requested = std::clamp(requestedScale, 0, kLargestWindowScale);
+  if (usable.width <= 0 || usable.height <= 0) {
+    placement.scale = std::max(requested, 1);
+    placement.x = usable.x + (usable.width - kCanvasWidth * placement.scale) / 2;
+    placement.y = usable.y + (usable.height - kCanvasHeight * placement.scale) / 2;
+    return placement;
+  }
+  const int fits = std::max(LargestFittingScale(usable.width, usable.height, frame), 1);
+  placement.scale = requested > 0 ? std::min(requested, fits) : fits;
+  placement.lowered = requested > fits;
+  // Centred with its frame; where it does not fit, its title bar stays on the screen.
+  const auto place = [](int start, int length, int before, int size, int after) {
+    const int spare = length - (before + size + after);
+    return start + before + std::max(spare / 2, 0);
+  };
+  placement.x = place(usable.x, usable.width, frame.left, kCanvasWidth * placement.scale, frame.right);
+  placement.y = place(usable.y, usable.height, frame.top, kCanvasHeight * placement.scale, frame.bottom);
+  return placement;
 }
 
 PictureRect FitPicture(int areaWidth, int areaHeight) {

@@ -14,10 +14,46 @@ struct PictureRect {
   bool operator==(const PictureRect&) const = default;
 };
 
-// The scale the window opens at: `requestedScale` when given (1 to 16), otherwise the
-// largest whole number at which the picture takes at most 80 % of the screen in each
-// direction, and at least 1. A screen of unknown size gives 1.
-int ChooseWindowScale(int requestedScale, int screenWidth, int screenHeight);
+// A part of the desktop in screen coordinates: the usable area of a display (without
+// its panels).
+struct ScreenArea {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// The window manager's frame around the window's picture: the title bar on top.
+struct WindowFrame {
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  bool operator==(const WindowFrame&) const = default;
+};
+
+// The frame assumed while the window manager has not told its own: a title bar.
+inline constexpr WindowFrame kAssumedWindowFrame{40, 0, 0, 0};
+
+// Where the window opens: its scale, and the place of its picture (not of its frame).
+struct WindowPlacement {
+  int scale = 1;
+  int x = 0;
+  int y = 0;
+  bool lowered = false;  // a requested scale was larger than fits
+  bool operator==(const WindowPlacement&) const = default;
+};
+
+// The largest whole-number scale, 1 to 16, at which the window with its frame fits an
+// area of that size; 0 when not even scale 1 fits.
+int LargestFittingScale(int areaWidth, int areaHeight, const WindowFrame& frame);
+
+// The scale the window opens at, `requestedScale` (1 to 16) or without one (0) the
+// largest that fits the usable area with the frame, and at least 1; a requested scale is
+// lowered to the largest that fits. The window with its frame is centred in the area and
+// kept inside it where it fits. An area of unknown size (empty) leaves the scale as
+// requested (1 without a request), centred in it.
+WindowPlacement PlaceWindow(int requestedScale, const ScreenArea& usable, const WindowFrame& frame);
 
 // The picture's place in a drawing area of the given size: the largest whole-number scale
 // that fits, centred; in an area smaller than the picture, the largest size of the same

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/sdl/picture_fit.h"
+#include "platform/sdl/sdl_drivers.h"
 #include "platform/sdl/sdl_keys.h"
 
 namespace fourierlab {
@@ -22,6 +23,9 @@ constexpr double kPumpIntervalSeconds = 0.001;
 // Long waits are cut into pieces of this many milliseconds, so a fault of the event wait
 // can never turn into a tight loop.
 constexpr int kLongestWaitMs = 1000;
+
+// The window's title, when it does not show a notice.
+constexpr const char* kWindowTitle = "fourierlab";
 
 // True when the renderer draws with OpenGL that the processor emulates (Mesa's llvmpipe,
 // as on a virtual X server or a machine without a graphics driver). Such a renderer
@@ -57,22 +61,24 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options, std
 
 bool SdlPlatform::OpenWindow(std::string* error) {
   auto fail = [&](const std::string& what) {
-    if (error)
-      *error = what + ": " + SDL_GetError() +
-               "\nWithout a display, run the program with --headless (see --help).";
+    if (error) *error = what + ": " + SDL_GetError() + "; without a display, --headless makes the pictures (see --help)";
     return false;
   };
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot open a window");
+  if (!StartVideo(error)) return false;
   videoStarted_ = true;
 
-  SDL_DisplayMode mode{};
-  const bool known = SDL_GetDesktopDisplayMode(0, &mode) == 0;
-  const int scale = ChooseWindowScale(options_.scale, known ? mode.w : 0, known ? mode.h : 0);
-  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  // The window opens hidden, is placed on its display, and shows itself at its place.
+  // High-DPI: the window's size counts in the desktop's units, the picture is scaled to
+  // the drawable's pixels (Redraw).
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   if (options_.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow("fourierlab", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kCanvasWidth * scale,
-                             kCanvasHeight * scale, flags);
+  // The first display, where SDL opens a window; its place once its frame is known.
+  Place(0, kAssumedWindowFrame);
+  const bool placed = usable_.width > 0 && usable_.height > 0;
+  window_ = SDL_CreateWindow(kWindowTitle, placed ? placement_.x : SDL_WINDOWPOS_CENTERED,
+                             placed ? placement_.y : SDL_WINDOWPOS_CENTERED, kCanvasWidth * placement_.scale,
+                             kCanvasHeight * placement_.scale, flags);
   if (!window_) return fail("cannot open a window");
   SDL_SetWindowMinimumSize(window_, kCanvasWidth / 4, kCanvasHeight / 4);
 
@@ -93,12 +99,47 @@ bool SdlPlatform::OpenWindow(std::string* error) {
   // The program reads only the keyboard; mouse motion would just wake the waits.
   SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
   SDL_StartTextInput();
+  SDL_ShowWindow(window_);
+  // Once the window shows, the window manager may have told the size of its frame.
+  WindowFrame frame;
+  if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
+      frame != WindowFrame{} && frame != kAssumedWindowFrame) {
+    const WindowPlacement assumed = placement_;
+    Place(std::max(SDL_GetWindowDisplayIndex(window_), 0), frame);
+    if (placement_.scale != assumed.scale)
+      SDL_SetWindowSize(window_, kCanvasWidth * placement_.scale, kCanvasHeight * placement_.scale);
+    if (usable_.width > 0 && usable_.height > 0 && !(placement_ == assumed))
+      SDL_SetWindowPosition(window_, placement_.x, placement_.y);
+  }
+  if (placement_.lowered)
+    std::cerr << "fourierlab: --scale " << options_.scale << " does not fit the screen (" << usable_.width << " x "
+              << usable_.height << "); the window opens at scale " << placement_.scale << "\n";
   Upload(0, kCanvasHeight - 1);
   Redraw();
   return true;
 }
 
+void SdlPlatform::Place(int display, const WindowFrame& frame) {
+  SDL_Rect usable{};
+  usable_ = {};
+  if (SDL_GetDisplayUsableBounds(display, &usable) == 0) usable_ = {usable.x, usable.y, usable.w, usable.h};
+  placement_ = PlaceWindow(options_.scale, usable_, frame);
+}
+
+void SdlPlatform::ShowTitleNotice(const std::string& text, double seconds) {
+  if (!window_) return;
+  SDL_SetWindowTitle(window_, text.c_str());
+  noticeEndSeconds_ = NowSeconds() + seconds;
+}
+
+void SdlPlatform::EndTitleNoticeWhenDue() {
+  if (noticeEndSeconds_ < 0 || NowSeconds() < noticeEndSeconds_) return;
+  noticeEndSeconds_ = -1;
+  SDL_SetWindowTitle(window_, kWindowTitle);
+}
+
 void SdlPlatform::OpenAudio() {
+  SilenceSoundLibraries();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::cerr << "fourierlab: no sound (" << SDL_GetError() << "); the program runs silently\n";
     return;
@@ -286,6 +327,7 @@ bool SdlPlatform::Handle(const SDL_Event& event, InputSink& sink) {
 
 void SdlPlatform::PollInput(InputSink& sink) {
   PlayScript(sink, false);
+  EndTitleNoticeWhenDue();
   const double now = NowSeconds();
   if (now - lastPumpSeconds_ < kPumpIntervalSeconds) return;
   lastPumpSeconds_ = now;
@@ -297,9 +339,11 @@ void SdlPlatform::WaitForInput(InputSink& sink, double deadlineSeconds) {
   for (;;) {
     const bool queued = DeliverQueued(sink);
     if (PlayScript(sink, true) || queued) return;
+    EndTitleNoticeWhenDue();
     const double now = NowSeconds();
     if (!(now < deadlineSeconds)) return;
-    const double until = std::min(deadlineSeconds, options_.keys.NextSeconds());
+    double until = std::min(deadlineSeconds, options_.keys.NextSeconds());
+    if (noticeEndSeconds_ >= 0) until = std::min(until, noticeEndSeconds_);
     if (until <= now) continue;
     const double waitMs = std::ceil((until - now) * 1000);
     const int timeoutMs = waitMs >= kLongestWaitMs ? kLongestWaitMs : std::max(static_cast<int>(waitMs), 1);

@@ -14,6 +14,7 @@
 #include "platform/key_timeline.h"
 #include "platform/platform.h"
 #include "platform/sdl/latency_trace.h"
+#include "platform/sdl/picture_fit.h"
 #include "platform/sdl/tone_synth.h"
 
 namespace fourierlab {
@@ -62,6 +63,11 @@ class SdlPlatform : public Platform {
   void SetGrabHandler(std::function<void(const Canvas&)> onGrab) { onGrab_ = std::move(onGrab); }
   // Sounds the tones one after the other in the window's own voice, beside the program's.
   void PlaySignal(const std::vector<SignalTone>& tones);
+  // Shows `text` as the window's title for `seconds`, then the program's name again; the
+  // picture does not change.
+  void ShowTitleNotice(const std::string& text, double seconds);
+  // The scale the window opened at.
+  int openingScale() const { return placement_.scale; }
 
  private:
   explicit SdlPlatform(const WindowOptions& options);
@@ -81,6 +87,9 @@ class SdlPlatform : public Platform {
 
   // Converts rows `firstRow` to `lastRow` of the shown picture into the texture.
   void Upload(int firstRow, int lastRow);
+  // Chooses the window's scale and place on a display for a frame of that size.
+  void Place(int display, const WindowFrame& frame);
+  void EndTitleNoticeWhenDue();
   void Redraw();
   void ToggleFullScreen();
 
@@ -92,6 +101,9 @@ class SdlPlatform : public Platform {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   bool videoStarted_ = false;
+  ScreenArea usable_;
+  WindowPlacement placement_;
+  double noticeEndSeconds_ = -1;  // when the title's notice ends; -1 without one
 
   Canvas shown_;
   bool haveShown_ = false;
