@@ -30,7 +30,8 @@ void Display::WaitForKeyPress() {
       PollKeyTraps();
       return;
     }
-    Sleep(std::numeric_limits<double>::infinity());
+    if (HandOverPointerPress()) continue;
+    Sleep(PointerWake(std::numeric_limits<double>::infinity()));
     PollKeyTraps();
     if (handlerRuns_ != handlersBefore) return;
   }
@@ -40,12 +41,16 @@ std::string Display::WaitForKey() {
   for (;;) {
     std::string key = ReadKey();
     if (!key.empty()) return key;
-    Sleep(std::numeric_limits<double>::infinity());
+    if (HandOverPointerPress()) continue;
+    Sleep(PointerWake(std::numeric_limits<double>::infinity()));
   }
 }
 
 void Display::WaitUntilKeyWaiting() {
-  while (!KeyWaiting()) Sleep(std::numeric_limits<double>::infinity());
+  while (!KeyWaiting()) {
+    if (HandOverPointerPress()) continue;
+    Sleep(PointerWake(std::numeric_limits<double>::infinity()));
+  }
 }
 
 void Display::TrapKey(int keyNumber, std::function<void()> handler) {

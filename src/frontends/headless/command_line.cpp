@@ -37,7 +37,9 @@ std::string UsageText() {
          "Space Up Down Left Right Home End PgUp PgDn Ins Del F1 ... F12 Shift Ctrl Alt;\n"
          "Alt+H plays the curve of the lower plot (a key of the window, heard in --wav);\n"
          "text:STRING types STRING; KEY*N presses KEY N times; wait:SECONDS lets time pass;\n"
-         "shot:FILE.png writes the picture one key gap later.\n";
+         "shot:FILE.png writes the picture one key gap later.\n"
+         "Pointer (canvas pixels): click:X,Y taps there; drag:X1,Y1,X2,Y2 presses at X1,Y1,\n"
+         "moves to X2,Y2 and lets go; wheel:X,Y,N turns the wheel N notches (negative: down).\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string* error) {
