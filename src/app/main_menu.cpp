@@ -1,8 +1,10 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "screens/brand_line.h"
+#include "screens/pointer_areas.h"
 #include "state/program.h"
 #include "app/screens.h"
 #include "basics/basics_screen.h"
@@ -106,6 +108,41 @@ void DrawMenuList(Program& p) {
   }
 }
 
+// What a tap on the menu presses: a line, from its text to its "= key" column, presses
+// its key; the four waveform names under key 7 press 7 and then their letter.
+struct MenuArea {
+  int y;
+  int left;
+  int right;
+  std::vector<InputEvent> keys;
+};
+
+void AddMenuAreas(Program& p) {
+  Display& d = p.display;
+  d.pointer.targets.Clear();
+  const std::vector<MenuArea> areas = {
+      {30, 28, 480, {CharacterPress('g')}},  {54, 28, 480, {CharacterPress('1')}},
+      {78, 28, 480, {CharacterPress('2')}},  {90, 28, 480, {CharacterPress('3')}},
+      {114, 28, 480, {CharacterPress('4')}}, {138, 28, 480, {CharacterPress('5')}},
+      {162, 28, 480, {CharacterPress('6')}}, {186, 28, 480, {CharacterPress('7')}},
+      {290, 198, 480, {CharacterPress('f')}}, {302, 198, 480, {ExtendedPress(scan::F1)}},
+      {314, 198, 480, {ExtendedPress(scan::F2)}}, {326, 198, 490, {CharacterPress(kReturn)}},
+  };
+  for (const MenuArea& area : areas) {
+    d.pointer.targets.Add(KeyArea(area.left, area.y - 1, area.right, area.y + 11, area.keys));
+  }
+  struct Waveform {
+    int x;
+    int y;
+    const char* name;
+    char letter;
+  };
+  for (const Waveform& w : {Waveform{40, 198, "Rechteck", 'a'}, Waveform{150, 198, "Sägezahn flach", 'b'},
+                            Waveform{150, 210, "Sägezahn steil", 'c'}, Waveform{300, 198, "Dreieck", 'd'}}) {
+    AddTextArea(d, w.x, w.y, kBoldFont, 1, w.name, {CharacterPress('7'), CharacterPress(w.letter)}, 1);
+  }
+}
+
 // The blinking prompt in the text grid; returns the first key typed.
 std::string AskForMenuKey(Program& p) {
   Display& d = p.display;
@@ -163,6 +200,7 @@ void ShowMainMenu(Program& p) {
   d.SetColours(c.ink14);
   d.TrapKey(trap::F1, [&p] { ProgramNotesPage(p); });
   d.TrapKey(trap::F2, [&p] { PrintingNotesPage(p); });
+  AddMenuAreas(p);
 
   // Only "g" is taken in both cases; any other key restarts the prompt, whose three
   // blanks erase the echoed key.

@@ -4,6 +4,7 @@
 #include "app/screens.h"
 #include "display/display.h"
 #include "display/font.h"
+#include "screens/pointer_areas.h"
 
 namespace fourierlab {
 namespace {
@@ -68,7 +69,9 @@ void WaitAndErasePage(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   d.DrawText(5, 466, c.ink14, kBoldFont, 0, "-> Weiter mit beliebiger Taste !");
+  const PointerTargets::Layer page = OpenTapToContinue(d);
   d.WaitForKey();
+  d.pointer.targets.Close(page);
   d.FillBox(1, 342, 638, 462, c.paper7);
   d.FillBox(1, 464, 200, 478, c.paper1);
 }
