@@ -8,6 +8,9 @@ namespace fourierlab {
 std::string Display::ReadKey() {
   PollKeyTraps();
   Pump();
+  // A screen that reads the keyboard waits for a key: a pointer action's next press is
+  // due, as a key that has just arrived would be read now.
+  if (keyBuffer.empty() && HandOverPointerPress()) PollKeyTraps();
   if (keyBuffer.empty()) return "";
   std::string key = std::move(keyBuffer.front());
   keyBuffer.pop_front();
@@ -74,7 +77,12 @@ void Display::DisableKeyTrap(int keyNumber) {
 }
 
 void Display::DropTypedKeys() {
-  while (!ReadKey().empty()) {
+  // The keys typed ahead only: what a pointer action still owes is not typed yet.
+  for (;;) {
+    PollKeyTraps();
+    Pump();
+    if (keyBuffer.empty()) return;
+    keyBuffer.pop_front();
   }
 }
 

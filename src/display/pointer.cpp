@@ -91,7 +91,7 @@ void PointerInput::ForgetOldScreens() {
   for (Action& action : actions_) {
     if (action.generation == now) {
       kept.push_back(std::move(action));
-    } else if (action.started && !action.keys.empty()) {
+    } else if (action.started && action.sequence && !action.keys.empty()) {
       // The rest of a key sequence belongs to the screen its first keys opened.
       action.tap = nullptr;
       action.drag = nullptr;
@@ -128,6 +128,7 @@ void PointerInput::OnEvent(const InputEvent& event, double nowSeconds) {
       if (!target) return;  // a tap on nothing does nothing
       Action action;
       action.keys.assign(target->keys.begin(), target->keys.end());
+      action.sequence = target->keys.size() > 1;
       action.tap = target->tap;
       action.drag = target->drag;
       action.start = action.at = {event.x, event.y};

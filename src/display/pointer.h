@@ -105,6 +105,8 @@ class PointerInput {
     bool dragged = false;
     bool started = false;
     bool tapDone = false;
+    // A sequence of keys (7 and then a letter) goes on on the screen its first key opened.
+    bool sequence = false;
     std::optional<InputEvent> repeatKey;
     double nextRepeatSeconds = 0;
     std::uint64_t generation = 0;

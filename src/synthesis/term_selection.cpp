@@ -70,7 +70,8 @@ void AddTermSpectrumArea(Program& p, BarGeometry geometry, int lastTerm) {
     if (k == 0 || p.selectedHarmonic == p.Term(k).order) return std::nullopt;
     if (p.selectionIndex < k) return ExtendedPress(scan::Right);
     if (p.selectionIndex > k) return ExtendedPress(scan::Left);
-    return ExtendedPress(scan::Right);  // the index stands there: one press takes it
+    // The index stands there: one press takes it, towards the side where it stays.
+    return ExtendedPress(k == 1 ? scan::Left : scan::Right);
   };
   area.amplitudeTowards = [&p, lastTerm](PointerPoint at) -> std::optional<InputEvent> {
     for (int k = 1; k <= lastTerm; ++k) {
