@@ -10,6 +10,7 @@
 #include "display/font.h"
 #include "display/pointer.h"
 #include "frontends/headless/key_script.h"
+#include "platform/pointer_mapping.h"
 #include "scenario.h"
 
 namespace fourierlab {
@@ -266,6 +267,39 @@ TEST_F(PointerQueue, APageLayerTakesEveryTapUntilItCloses) {
   input.targets.Close(page);
   input.OnEvent(PointerEvent(InputEvent::PointerAction::Tap, 5, 5), 0);
   EXPECT_EQ(Drain(), "ab");
+}
+
+TEST(PointerMapping, WindowPointsBecomeCanvasPixelsThroughScaleAndLetterbox) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double x, y, left, top, width, height;
+    bool valid, onCanvas;
+    int canvasX, canvasY;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0, 640, 480, true, true, 0, 0},
+      {639.9, 479.9, 0, 0, 640, 480, true, true, 639, 479},
+      {10 + 2 * 100 + 1, 20 + 2 * 58 + 1, 10, 20, 1280, 960, true, true, 100, 58},  // scale 2, letterboxed
+      {100, 100, 0, 0, 320, 240, true, true, 200, 200},                              // smaller than the picture
+      {5, 5, 10, 20, 1280, 960, true, false, 0, 0},                                  // on the black border
+      {5000, -5000, 0, 0, 640, 480, true, false, 639, 0},
+      {1e300, 1e300, 0, 0, 640, 480, true, false, 639, 479},
+      {kNaN, 5, 0, 0, 640, 480, false, false, 0, 0},
+      {5, kInf, 0, 0, 640, 480, false, false, 0, 0},
+      {5, 5, 0, 0, 0, 480, false, false, 0, 0},
+      {5, 5, 0, 0, 640, kNaN, false, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    const CanvasPoint point = CanvasPointAt(c.x, c.y, c.left, c.top, c.width, c.height);
+    EXPECT_EQ(point.valid, c.valid);
+    EXPECT_EQ(point.onCanvas, c.onCanvas);
+    if (c.valid) {
+      EXPECT_EQ(point.x, c.canvasX);
+      EXPECT_EQ(point.y, c.canvasY);
+    }
+  }
 }
 
 TEST(PointerTokens, BadTokensAreNamed) {

@@ -338,6 +338,50 @@ TEST_F(WindowTest, ResizedWindowScalesByWholeNumbersCentredOnBlack) {
   }
 }
 
+TEST_F(WindowTest, MouseClicksAndDragsPressTheKeysTheyPointAt) {
+  const auto expected = Headless("1 Right*3 Up*5");
+  ASSERT_TRUE(expected);
+  ASSERT_TRUE(StartProgram()) << program->Output();
+  // At scale 2 with the picture at (10, 20): canvas pixel (x, y) is window point
+  // (10 + 2x, 20 + 2y).
+  X("xdotool windowmove " + window + " 0 0 windowsize " + window + " 1300 1000");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  auto at = [&](int x, int y) {
+    return "mousemove --window " + window + " " + std::to_string(10 + 2 * x) + " " + std::to_string(20 + 2 * y);
+  };
+  // The menu line of key 1, then the bar of order 7, then a drag from above it to the
+  // height of five steps up.
+  X("xdotool " + at(100, 58) + " click 1");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  X("xdotool " + at(520, 200) + " click 1");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  X("xdotool " + at(520, 100) + " mousedown 1 sleep 0.2 " + at(520, 101) + " sleep 0.1 " + at(520, 103) +
+    " sleep 0.2 mouseup 1");
+  int faults = -1;
+  for (int i = 0; i < 50 && faults != 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto shot = Screenshot();
+    if (shot && shot->width == 1300 && shot->height == 1000) faults = LetterboxFaults(*shot, *expected, 10, 20, 2);
+  }
+  EXPECT_EQ(faults, 0) << program->Output();
+
+  // A click beside the picture is nothing; "<┘=Menü" in the edit bar leaves the screen.
+  X("xdotool mousemove --window " + window + " 5 5 click 1");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  X("xdotool " + at(510, 471) + " click 1");
+  const auto menu = Headless("wait:1");
+  ASSERT_TRUE(menu);
+  std::optional<Picture> shot;
+  for (int i = 0; i < 50; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    shot = Screenshot();
+    // The menu's frame: its title band, where the series screen shows its own title.
+    if (shot && LetterboxFaults(*shot, *menu, 10, 20, 2) < 2000) break;
+  }
+  ASSERT_TRUE(shot);
+  EXPECT_LT(LetterboxFaults(*shot, *menu, 10, 20, 2), 2000) << "not back on the menu";
+}
+
 }  // namespace
 }  // namespace fourierlab
 #endif

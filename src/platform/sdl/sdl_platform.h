@@ -12,6 +12,7 @@
 
 #include "platform/canvas.h"
 #include "platform/key_timeline.h"
+#include "platform/pointer_mapping.h"
 #include "platform/platform.h"
 #include "platform/sdl/latency_trace.h"
 #include "platform/sdl/tone_synth.h"
@@ -83,6 +84,11 @@ class SdlPlatform : public Platform {
   void Upload(int firstRow, int lastRow);
   void Redraw();
   void ToggleFullScreen();
+  // The canvas pixel under a point of the window (in window coordinates), through the
+  // picture's scaling and letterboxing.
+  CanvasPoint CanvasPointOfWindow(double windowX, double windowY);
+  // A mouse button, a mouse move, the wheel or a finger; true when the program received input.
+  bool HandlePointer(const SDL_Event& event, InputSink& sink);
 
   WindowOptions options_;
   std::function<void(const std::string&, const Canvas&)> onShot_;
@@ -108,6 +114,9 @@ class SdlPlatform : public Platform {
   LatencyTrace latencyTrace_;
   double lastPresentEndSeconds_ = 0;
   std::vector<InputEvent> typed_;
+  bool pointerHeld_ = false;          // the left mouse button or a finger is down
+  SDL_FingerID heldFinger_ = 0;
+  bool fingerHeld_ = false;
 };
 
 }  // namespace fourierlab
