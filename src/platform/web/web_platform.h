@@ -28,8 +28,9 @@ class WebPlatform : public Platform {
   void ShowEnded();
 
  private:
-  // Hands every queued key to the sink; true when one reached the program.
+  // Hands every queued key and pointer event to the sink; true when one reached the program.
   bool DeliverQueued(InputSink& sink);
+  bool DeliverPointers(InputSink& sink);
 
   double startMs_;
   double lastNowSeconds_ = 0;

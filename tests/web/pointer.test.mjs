@@ -1,0 +1,107 @@
+// The page with a mouse and with a finger: a click, a tap, a drag or the wheel on the
+// canvas gives the picture of the keys it stands for, at the page's scale.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { canvasPicture, headlessBinary, launchBrowser, openProgram } from './browser.mjs';
+import { decodePng } from './png.mjs';
+
+let browser;
+let scratch;
+before(async () => {
+  scratch = mkdtempSync(path.join(os.tmpdir(), 'fourierlab-pointer-'));
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  rmSync(scratch, { recursive: true, force: true });
+});
+
+function headlessPicture(script) {
+  const out = path.join(scratch, `shot-${Math.random().toString(36).slice(2)}.png`);
+  execFileSync(headlessBinary, ['--headless', '--keys', script, '--out', out]);
+  return decodePng(readFileSync(out)).rgb;
+}
+
+function differing(a, b) {
+  let count = 0;
+  for (let i = 0; i < a.length; i += 3) count += a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2] ? 1 : 0;
+  return count;
+}
+
+// The page point in the middle of canvas pixel (x, y), whatever the page's scale.
+async function pagePoint(page, x, y) {
+  const rect = await page.evaluate(() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  return { x: rect.left + (x + 0.5) * rect.width / 640, y: rect.top + (y + 0.5) * rect.height / 480 };
+}
+
+// Once the program has taken what the pointer gave: it waits for a key again, or, on a
+// screen that blinks while it waits, it has slept long enough to have read it.
+async function settle(page) {
+  await page.waitForFunction(
+    () => window.fourierlab.waitingForKey || window.fourierlab.sleptSinceKeyMs > 1000,
+    null, { timeout: 20000, polling: 20 });
+}
+
+async function click(page, x, y) {
+  const at = await pagePoint(page, x, y);
+  await page.mouse.click(at.x, at.y);
+  await settle(page);
+}
+
+async function drag(page, x1, y1, x2, y2) {
+  const from = await pagePoint(page, x1, y1);
+  const to = await pagePoint(page, x2, y2);
+  await page.mouse.move(from.x, from.y);
+  await page.mouse.down();
+  await page.mouse.move(to.x, to.y, { steps: 4 });
+  await page.mouse.up();
+  await settle(page);
+}
+
+describe('the pointer on the page', () => {
+  test('a click on the menu, on a bar and a drag give the picture of their keys', async () => {
+    const { context, page, errors } = await openProgram(browser);
+    try {
+      await page.waitForTimeout(500);
+      await click(page, 100, 58);
+      await click(page, 520, 200);
+      await drag(page, 520, 100, 520, 103);
+      assert.equal(differing(await canvasPicture(page), headlessPicture('1 Right*3 Up*5')), 0);
+      // The wheel over the spectrum presses Down three times, then the edit bar's RETURN.
+      const over = await pagePoint(page, 600, 100);
+      await page.mouse.move(over.x, over.y);
+      await page.mouse.wheel(0, 300);
+      await settle(page);
+      assert.equal(differing(await canvasPicture(page), headlessPicture('1 Right*3 Up*5 Down*3')), 0);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('taps of a finger do the same, and the page does not scroll or zoom', async () => {
+    const context = await browser.newContext({ viewport: { width: 800, height: 700 }, hasTouch: true, isMobile: true });
+    const { page, errors } = await openProgram(browser, { context });
+    try {
+      await page.waitForTimeout(500);
+      for (const [x, y] of [[100, 34], [480, 150]]) {
+        const at = await pagePoint(page, x, y);
+        await page.touchscreen.tap(at.x, at.y);
+        await settle(page);
+      }
+      assert.equal(differing(await canvasPicture(page), headlessPicture('g Right*2')), 0);
+      const touchAction = await page.evaluate(() => getComputedStyle(document.getElementById('screen')).touchAction);
+      assert.equal(touchAction, 'none');
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+});
