@@ -24,6 +24,7 @@ std::string UsageText() {
          "  --keys TOKENS       the keys to press (tokens below); the window presses them in real time\n"
          "  --out FILE.png      write the picture at the end of the script\n"
          "  --wav FILE.wav      write the tones played, 16-bit mono PCM at 44100 Hz\n"
+         "  --out-scale N       pictures of --out and shot: N times larger (1 to 8), for printing\n"
          "  --key-gap SECONDS   time between two key presses (default 1)\n"
          "  --scale N           desktop window: whole-number scale of the 640 x 480 picture\n"
          "  --fullscreen        desktop window: start in full screen (Alt+Enter switches)\n"
@@ -96,6 +97,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
         return fail("option --key-gap needs a number of seconds from 0 to 3600" +
                     (text ? ", not '" + *text + "'" : std::string()));
       line.keyGapSeconds = seconds;
+    } else if (option == "--out-scale") {
+      const auto text = value();
+      double scale = 0;
+      if (!text || !ParseDouble(*text, scale) || scale != std::floor(scale) || scale < 1 || scale > 8)
+        return fail("option --out-scale needs a whole number from 1 to 8" +
+                    (text ? ", not '" + *text + "'" : std::string()));
+      line.outScale = static_cast<int>(scale);
     } else if (option == "--scale") {
       const auto text = value();
       double scale = 0;

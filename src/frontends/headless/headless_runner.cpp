@@ -51,7 +51,7 @@ int RunHeadless(const CommandLine& line) {
   bool shotFailed = false;
   platform.SetShotHandler([&](const std::string& path, const Canvas& canvas) {
     std::string shotError;
-    if (!WritePng(path, canvas, &shotError)) {
+    if (!WritePng(path, canvas, &shotError, line.outScale)) {
       std::cerr << "fourierlab: " << shotError << "\n";
       shotFailed = true;
     }
@@ -64,7 +64,7 @@ int RunHeadless(const CommandLine& line) {
   } catch (const ProgramEnded&) {
   }
   int code = shotFailed ? 2 : 0;
-  if (!line.outPath.empty() && !WritePng(line.outPath, display.canvas(), &error)) {
+  if (!line.outPath.empty() && !WritePng(line.outPath, display.canvas(), &error, line.outScale)) {
     std::cerr << "fourierlab: " << error << "\n";
     code = 2;
   }

@@ -31,7 +31,8 @@ bool Finish(const std::string& temporary, const std::string& path, std::string* 
 }
 
 // libpng reports errors by longjmp; nothing here changes after setjmp.
-bool WriteRows(std::FILE* file, const std::vector<std::uint8_t>& rgb) {
+bool WriteRows(std::FILE* file, const std::vector<std::uint8_t>& rgb, int width = kCanvasWidth,
+               int height = kCanvasHeight) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -44,19 +45,34 @@ bool WriteRows(std::FILE* file, const std::vector<std::uint8_t>& rgb) {
     return false;
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, kCanvasWidth, kCanvasHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  for (int y = 0; y < kCanvasHeight; ++y)
-    png_write_row(png, rgb.data() + static_cast<std::size_t>(y) * kCanvasWidth * 3);
+  for (int y = 0; y < height; ++y)
+    png_write_row(png, rgb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 3);
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return true;
 }
 
+// Every pixel as a square of scale x scale pixels, so that a printed picture stays sharp.
+std::vector<std::uint8_t> Enlarged(const std::vector<std::uint8_t>& rgb, int scale) {
+  const auto s = static_cast<std::size_t>(scale);
+  const std::size_t width = kCanvasWidth * s;
+  std::vector<std::uint8_t> large(width * kCanvasHeight * s * 3);
+  for (std::size_t y = 0; y < kCanvasHeight * s; ++y) {
+    const std::uint8_t* from = rgb.data() + (y / s) * kCanvasWidth * 3;
+    std::uint8_t* to = large.data() + y * width * 3;
+    for (std::size_t x = 0; x < width; ++x) std::memcpy(to + x * 3, from + (x / s) * 3, 3);
+  }
+  return large;
+}
+
 }  // namespace
 
-bool WritePng(const std::string& path, const Canvas& canvas, std::string* error) {
+bool WritePng(const std::string& path, const Canvas& canvas, std::string* error, int scale) {
+  scale = std::clamp(scale, 1, kLargestPictureScale);
   const std::string temporary = TemporaryName(path);
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
   if (!file) {
@@ -65,7 +81,8 @@ bool WritePng(const std::string& path, const Canvas& canvas, std::string* error)
   }
   std::vector<std::uint8_t> rgb;
   canvas.ToRgb(rgb);
-  bool ok = WriteRows(file, rgb);
+  bool ok = scale == 1 ? WriteRows(file, rgb)
+                       : WriteRows(file, Enlarged(rgb, scale), kCanvasWidth * scale, kCanvasHeight * scale);
   if (std::fclose(file) != 0) ok = false;
   if (!ok) {
     if (error) *error = "cannot write " + path;

@@ -10,8 +10,12 @@
 
 namespace fourierlab {
 
-// The canvas as displayed, 640 x 480 RGB. False with a message in *error on failure.
-bool WritePng(const std::string& path, const Canvas& canvas, std::string* error);
+// The largest whole-number enlargement of the written pictures (--out-scale).
+inline constexpr int kLargestPictureScale = 8;
+
+// The canvas as displayed, 640 x 480 RGB, or `scale` times as wide and high with every
+// pixel a sharp square (1 to 8). False with a message in *error on failure.
+bool WritePng(const std::string& path, const Canvas& canvas, std::string* error, int scale = 1);
 
 inline constexpr int kWavSampleRate = 44100;
 
