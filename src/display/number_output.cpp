@@ -29,6 +29,7 @@ float Display::InputNumber(const Text& prompt) {
   PrintText(prompt, false);
   // The screen's areas are not what a tap means while a number is typed.
   const PointerTargets::Layer typing = pointer.targets.Open();
+  platform_.ExpectTyping(true);
   std::string line;
   // The cursor before each typed character, so erasing puts it back there.
   std::vector<std::pair<int, int>> cells;
@@ -75,6 +76,7 @@ float Display::InputNumber(const Text& prompt) {
     PrintText(Text::Code(c), false);
   }
   pointer.targets.Close(typing);
+  platform_.ExpectTyping(false);
   PrintText(Text::Codes(""), true);
   return ParseTypedNumber(line);
 }

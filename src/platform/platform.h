@@ -84,6 +84,11 @@ class Platform {
     (void)startSeconds;
     (void)samples;
   }
+
+  // Called with true when the program starts to wait for a typed line (a number) and with
+  // false when the line is finished, so that a touch screen can offer its keyboard.
+  // Returns at once. Platforms with a keyboard of their own ignore it.
+  virtual void ExpectTyping(bool typing) { (void)typing; }
 };
 
 // Thrown by the headless platform when its key script has run out: the runner then

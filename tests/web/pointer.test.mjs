@@ -104,4 +104,30 @@ describe('the pointer on the page', () => {
       await context.close();
     }
   });
+
+  test('while a number is asked for, a tap brings up the keyboard for numbers', async () => {
+    const context = await browser.newContext({ viewport: { width: 800, height: 700 }, hasTouch: true, isMobile: true });
+    const { page, errors } = await openProgram(browser, { context });
+    try {
+      await page.waitForTimeout(500);
+      const menuLine = await pagePoint(page, 100, 142);
+      await page.touchscreen.tap(menuLine.x, menuLine.y);
+      await page.waitForFunction(() => window.fourierlab.typingExpected, null, { timeout: 20000 });
+      const plot = await pagePoint(page, 200, 300);
+      await page.touchscreen.tap(plot.x, plot.y);
+      const field = await page.evaluate(() => ({
+        focused: document.activeElement?.id, mode: document.activeElement?.inputMode,
+      }));
+      assert.deepEqual(field, { focused: 'typing', mode: 'decimal' });
+      // The device's keyboard sends text, not key presses; its RETURN is a key.
+      await page.keyboard.insertText('3');
+      await settle(page);
+      await page.keyboard.press('Enter');
+      await settle(page);
+      assert.equal(differing(await canvasPicture(page), headlessPicture('5 text:3 Return')), 0);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
 });

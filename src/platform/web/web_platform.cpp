@@ -65,6 +65,8 @@ EM_JS(void, WebSamples, (double startMs, const float* samples, int count, int sa
 
 EM_JS(void, WebEnded, (), { window.fourierlab.ended(); });
 
+EM_JS(void, WebExpectTyping, (int typing), { window.fourierlab.expectTyping(typing !== 0); });
+
 }  // namespace
 
 WebPlatform::WebPlatform() : startMs_(emscripten_get_now()) {
@@ -182,5 +184,7 @@ void WebPlatform::PlaySamples(double startSeconds, std::vector<float> samples) {
 }
 
 void WebPlatform::ShowEnded() { WebEnded(); }
+
+void WebPlatform::ExpectTyping(bool typing) { WebExpectTyping(typing ? 1 : 0); }
 
 }  // namespace fourierlab

@@ -24,6 +24,9 @@ class WebPlatform : public Platform {
   void ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) override;
   void PlaySamples(double startSeconds, std::vector<float> samples) override;
 
+  // A tap on the page then brings up the device's keyboard for numbers.
+  void ExpectTyping(bool typing) override;
+
   // Tells the page that the program has ended; the page offers to start it again.
   void ShowEnded();
 
