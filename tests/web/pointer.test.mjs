@@ -35,7 +35,9 @@ function differing(a, b) {
 // The page point in the middle of canvas pixel (x, y), whatever the page's scale.
 async function pagePoint(page, x, y) {
   const rect = await page.evaluate(() => {
-    const r = document.getElementById('screen').getBoundingClientRect();
+    const shown = ['screen', 'view'].map(id => document.getElementById(id))
+      .find(element => getComputedStyle(element).display !== 'none');
+    const r = shown.getBoundingClientRect();
     return { left: r.left, top: r.top, width: r.width, height: r.height };
   });
   return { x: rect.left + (x + 0.5) * rect.width / 640, y: rect.top + (y + 0.5) * rect.height / 480 };
@@ -125,6 +127,55 @@ describe('the pointer on the page', () => {
       await page.keyboard.press('Enter');
       await settle(page);
       assert.equal(differing(await canvasPicture(page), headlessPicture('5 text:3 Return')), 0);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('the fit mode', () => {
+  test('fills the window with the picture, and the pointer still finds its targets', async () => {
+    const { context, page, errors } = await openProgram(browser);
+    try {
+      await page.waitForTimeout(500);
+      await page.click('#fit');
+      const size = await page.evaluate(() => {
+        const r = document.getElementById('view').getBoundingClientRect();
+        return { width: r.width, height: r.height, screen: getComputedStyle(document.getElementById('screen')).display };
+      });
+      // 1400 x 1000: the height limits, 1000 / 480 of the picture's size.
+      assert.ok(Math.abs(size.height - 1000) < 1, `height ${size.height}`);
+      assert.ok(Math.abs(size.width - 1000 * 640 / 480) < 1, `width ${size.width}`);
+      assert.equal(size.screen, 'none');
+      await click(page, 100, 58);
+      await click(page, 520, 200);
+      assert.equal(differing(await canvasPicture(page), headlessPicture('1 Right*3')), 0);
+      // The view shows the picture: the middle of each canvas pixel has its colour.
+      const expected = headlessPicture('1 Right*3');
+      const shot = await page.evaluate(() => {
+        const view = document.getElementById('view');
+        const data = view.getContext('2d').getImageData(0, 0, view.width, view.height).data;
+        const whole = view.width / 640;
+        const wrong = [];
+        return { whole, data: Array.from({ length: 640 * 480 }, (_, p) => {
+          const x = (p % 640) * whole + Math.floor(whole / 2);
+          const y = Math.floor(p / 640) * whole + Math.floor(whole / 2);
+          const at = (y * view.width + x) * 4;
+          return (data[at] << 16) | (data[at + 1] << 8) | data[at + 2];
+        }) };
+      });
+      let wrong = 0;
+      for (let p = 0; p < 640 * 480; ++p)
+        wrong += shot.data[p] !== ((expected[p * 3] << 16) | (expected[p * 3 + 1] << 8) | expected[p * 3 + 2]) ? 1 : 0;
+      assert.equal(shot.whole, 3);
+      assert.equal(wrong, 0);
+      // The choice holds over a reload, and a second click returns to whole-number scales.
+      await page.reload();
+      await page.waitForFunction(() => window.fourierlab && window.fourierlab.firstWaitMs !== null);
+      assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('view')).display), 'block');
+      await page.click('#fit');
+      assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('view')).display), 'none');
       assert.deepEqual(errors, []);
     } finally {
       await context.close();
