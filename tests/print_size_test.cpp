@@ -74,5 +74,17 @@ TEST(PrintSize, TheOptionTakesWholeNumbersFromOneToEight) {
   EXPECT_FALSE(ParseCommandLine({"--headless", "--out-scale"}, &error));
 }
 
+TEST(ScaleMode, FullScreenFillsUnlessWholeScalesAreAskedFor) {
+  std::string error;
+  EXPECT_FALSE(ParseCommandLine({}, &error)->wholeScalesOnly);
+  EXPECT_TRUE(ParseCommandLine({"--scale-mode", "integer"}, &error)->wholeScalesOnly);
+  EXPECT_FALSE(ParseCommandLine({"--scale-mode=fill"}, &error)->wholeScalesOnly);
+  for (const char* bad : {"Integer", "smooth", ""}) {
+    EXPECT_FALSE(ParseCommandLine({"--scale-mode", bad}, &error)) << bad;
+    EXPECT_NE(error.find("--scale-mode"), std::string::npos) << error;
+  }
+  EXPECT_FALSE(ParseCommandLine({"--scale-mode"}, &error));
+}
+
 }  // namespace
 }  // namespace fourierlab

@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
   DesktopOptions options;
   options.scale = line->scale;
   options.fullScreen = line->fullScreen;
+  options.wholeScalesOnly = line->wholeScalesOnly;
   options.mute = line->mute;
   options.grabDirectory = line->grabDirectory;
   options.keys = line->timeline;

@@ -28,6 +28,8 @@ std::string UsageText() {
          "  --key-gap SECONDS   time between two key presses (default 1)\n"
          "  --scale N           desktop window: whole-number scale of the 640 x 480 picture\n"
          "  --fullscreen        desktop window: start in full screen (Alt+Enter switches)\n"
+         "  --scale-mode MODE   desktop window in full screen: fill (the whole height, sharp) or\n"
+         "                      integer (whole-number scales only)\n"
          "  --mute              desktop window: no sound\n"
          "  --grab-dir DIR      desktop window: where Alt+G saves GRAB_01.png ... (default .)\n"
          "  --trace-latency FILE  desktop window: log the time from each key to its picture (ms)\n"
@@ -104,6 +106,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
         return fail("option --out-scale needs a whole number from 1 to 8" +
                     (text ? ", not '" + *text + "'" : std::string()));
       line.outScale = static_cast<int>(scale);
+    } else if (option == "--scale-mode") {
+      const auto mode = value();
+      if (!mode || (*mode != "integer" && *mode != "fill"))
+        return fail("option --scale-mode needs 'integer' or 'fill'" + (mode ? ", not '" + *mode + "'" : std::string()));
+      line.wholeScalesOnly = *mode == "integer";
     } else if (option == "--scale") {
       const auto text = value();
       double scale = 0;

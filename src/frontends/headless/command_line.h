@@ -22,6 +22,7 @@ struct CommandLine {
   double keyGapSeconds = 1;    // --key-gap SECONDS
   int scale = 0;               // --scale N (desktop)
   bool fullScreen = false;     // --fullscreen (desktop)
+  bool wholeScalesOnly = false;  // --scale-mode integer (desktop); --scale-mode fill is the default
   bool mute = false;           // --mute (desktop)
   std::string grabDirectory;   // --grab-dir DIR (desktop)
   std::string latencyTracePath;  // --trace-latency FILE (desktop)

@@ -130,6 +130,7 @@ SdlPlatform::~SdlPlatform() {
     SDL_CloseAudioDevice(audioDevice_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
+  if (enlarged_) SDL_DestroyTexture(enlarged_);
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -303,7 +304,7 @@ CanvasPoint SdlPlatform::CanvasPointOfWindow(double windowX, double windowY) {
     return {};
   // The picture's place is known in output pixels, which a high-density screen makes
   // more than the window's coordinates.
-  const PictureRect place = FitPicture(outputWidth, outputHeight);
+  const PictureRect place = PicturePlace(outputWidth, outputHeight);
   const double toOutputX = static_cast<double>(outputWidth) / windowWidth;
   const double toOutputY = static_cast<double>(outputHeight) / windowHeight;
   return CanvasPointAt(windowX * toOutputX, windowY * toOutputY, place.x, place.y, place.width, place.height);
@@ -443,15 +444,50 @@ void SdlPlatform::Upload(int firstRow, int lastRow) {
   SDL_UpdateTexture(texture_, &rows, xrgb_.data() + begin, kCanvasWidth * 4);
 }
 
+PictureRect SdlPlatform::PicturePlace(int outputWidth, int outputHeight, bool* smoothStep) {
+  if (smoothStep) *smoothStep = false;
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  if (!full || options_.wholeScalesOnly) return FitPicture(outputWidth, outputHeight);
+  const PictureRect filled = FillPicture(outputWidth, outputHeight);
+  // A whole-number scale that fills the height needs no smooth step, nor a texture; a
+  // renderer that cannot draw into one keeps whole numbers.
+  if (filled.height % kCanvasHeight == 0) return filled;
+  if (!Enlarged(EnlargementBefore(filled))) return FitPicture(outputWidth, outputHeight);
+  if (smoothStep) *smoothStep = true;
+  return filled;
+}
+
+SDL_Texture* SdlPlatform::Enlarged(int scale) {
+  if (enlarged_ && enlargedScale_ == scale) return enlarged_;
+  if (enlarged_) SDL_DestroyTexture(enlarged_);
+  enlargedScale_ = scale;
+  // Smooth filtering for this texture only: its pixels are already whole squares.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, kCanvasWidth * scale,
+                                kCanvasHeight * scale);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  return enlarged_;
+}
+
 void SdlPlatform::Redraw() {
   int width = 0;
   int height = 0;
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  const PictureRect place = FitPicture(width, height);
+  bool smoothStep = false;
+  const PictureRect place = PicturePlace(width, height, &smoothStep);
   const SDL_Rect target{place.x, place.y, place.width, place.height};
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  if (smoothStep && SDL_SetRenderTarget(renderer_, enlarged_) == 0) {
+    // Sharp bilinear: whole-number squares first, then one smooth step to the screen.
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, enlarged_, nullptr, &target);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  }
   SDL_RenderPresent(renderer_);
 }
 

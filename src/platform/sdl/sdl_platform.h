@@ -15,6 +15,7 @@
 #include "platform/pointer_mapping.h"
 #include "platform/platform.h"
 #include "platform/sdl/latency_trace.h"
+#include "platform/sdl/picture_fit.h"
 #include "platform/sdl/tone_synth.h"
 
 namespace fourierlab {
@@ -23,6 +24,7 @@ struct WindowOptions {
   int scale = 0;                   // whole-number scale of the canvas; 0 chooses the largest that fits
   bool fullScreen = false;
   bool mute = false;               // no sound at all
+  bool wholeScalesOnly = false;    // full screen keeps whole-number scales (--scale-mode integer)
   KeyTimeline keys{};              // keys pressed in real time, for demonstrations
   std::string latencyTracePath{};  // where to log the time from each key to its picture
 };
@@ -84,6 +86,13 @@ class SdlPlatform : public Platform {
   void Upload(int firstRow, int lastRow);
   void Redraw();
   void ToggleFullScreen();
+  // Where the picture goes in a drawing area of the given size: whole-number scales in a
+  // window; in full screen the whole height, unless whole scales only were asked for.
+  // *smoothStep tells whether the picture gets there through Enlarged().
+  PictureRect PicturePlace(int outputWidth, int outputHeight, bool* smoothStep = nullptr);
+  // The picture enlarged by `scale` with sharp pixels, for the smooth step of full screen;
+  // nullptr when the renderer cannot draw into a texture.
+  SDL_Texture* Enlarged(int scale);
   // The canvas pixel under a point of the window (in window coordinates), through the
   // picture's scaling and letterboxing.
   CanvasPoint CanvasPointOfWindow(double windowX, double windowY);
@@ -97,6 +106,8 @@ class SdlPlatform : public Platform {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  SDL_Texture* enlarged_ = nullptr;  // the whole-number step of full screen
+  int enlargedScale_ = 0;
   bool videoStarted_ = false;
 
   Canvas shown_;
