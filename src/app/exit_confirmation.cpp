@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 
 #include "app/blinking_prompt.h"
 #include "state/program.h"
@@ -13,24 +14,31 @@ namespace {
 void DrawExitPrompt(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  // The six blanks after "j oder" leave room for the RETURN key's symbol.
-  d.DrawText(50, 440, c.ink4, kBoldFont, 1,
-           "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? ");
+  // Blanks in the question leave room for the RETURN key's symbol.
+  d.DrawText(50, 440, c.ink4, kBoldFont, 1, p.texts.exitQuestion);
   d.DrawText(425, 443, c.ink4, kBoldFont, 1, Text::Code(kArrowHeadLeft));
   d.DrawText(429, 440, c.ink4, kBoldFont, 1, "─");
   d.DrawText(435, 439, c.ink4, kBoldFont, 1, "┘");
 }
 
-// A tap on the "j", on the RETURN symbol or on the "n" answers; nothing else does.
+// A tap on the yes letter, on the RETURN symbol or on the no letter of the question
+// answers; nothing else does. The letters stand alone, between blanks.
 void AddAnswerAreas(Program& p) {
   Display& d = p.display;
   d.pointer.targets.Clear();
   const Font& bold = *FontByNumber(kBoldFont);
-  const int jX = 50 + TextAdvance(bold, Text("=>    Wollen Sie das Programm wirklich verlassen  ").codes(), 1);
-  const int nX = 50 + TextAdvance(bold, Text("=>    Wollen Sie das Programm wirklich verlassen  j oder      / ").codes(), 1);
-  d.pointer.targets.Add(KeyArea(jX - 6, 434, jX + 9, 455, {CharacterPress('j')}));
+  const std::string question = Text(p.texts.exitQuestion).codes();
+  auto addLetter = [&](std::string_view keys, bool last) {
+    if (keys.empty()) return;
+    const std::string alone = std::string(" ") + keys[0] + " ";
+    const std::size_t at = last ? question.rfind(alone) : question.find(alone);
+    if (at == std::string::npos) return;
+    const int x = 50 + TextAdvance(bold, question.substr(0, at + 1), 1);
+    d.pointer.targets.Add(KeyArea(x - 6, 434, x + 12, 455, {CharacterPress(keys[0])}));
+  };
+  addLetter(p.texts.exitYesKeys, false);
+  addLetter(p.texts.exitNoKeys, true);
   d.pointer.targets.Add(KeyArea(423, 434, 446, 455, {CharacterPress(kReturn)}));
-  d.pointer.targets.Add(KeyArea(nX - 6, 434, nX + 12, 455, {CharacterPress('n')}));
 }
 
 
@@ -52,13 +60,14 @@ void ConfirmExit(Program& p) {
   DrawExitPrompt(p);
   AddAnswerAreas(p);
 
-  std::string key = BlinkPixelPrompt(p, 440, 560, c.ink4, c.ink4);
-  if (key == std::string(1, kReturn)) key = "j";
-  if (key == "j" || key == "J") {
+  const std::string key = BlinkPixelPrompt(p, 440, 560, c.ink4, c.ink4);
+  // The language's letters for yes and no, each in both cases; RETURN is yes as well.
+  auto oneOf = [&key](std::string_view keys) { return key.size() == 1 && keys.find(key[0]) != keys.npos; };
+  if (key == std::string(1, kReturn) || oneOf(p.texts.exitYesKeys)) {
     PlayNotes(p, 9, 0, 5);  // 1046, 440, 698 Hz, heard to the end
     d.EndProgram();
   }
-  if (key == "n" || key == "N") return;
+  if (oneOf(p.texts.exitNoKeys)) return;
   d.EndProgram();
 }
 

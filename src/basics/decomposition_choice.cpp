@@ -24,16 +24,16 @@ void AddChoiceAreas(Program& p) {
   Display& d = p.display;
   d.pointer.targets.Clear();
   struct Choice {
-    int x;
+    int nameX;
+    int letterX;
     int y;
-    const char* text;
-    char letter;
   };
-  for (const Choice& choice : {Choice{40, 198, "Rechteck", 'a'}, Choice{110, 198, "= a", 'a'},
-                               Choice{150, 198, "Sägezahn flach", 'b'}, Choice{260, 198, "= b", 'b'},
-                               Choice{150, 210, "Sägezahn steil", 'c'}, Choice{260, 210, "= c", 'c'},
-                               Choice{300, 198, "Dreieck", 'd'}, Choice{360, 198, "= d", 'd'}}) {
-    AddTextArea(d, choice.x, choice.y, kBoldFont, 1, choice.text, {CharacterPress(choice.letter)}, 1);
+  // The names are those of the menu's line of key 7, entries 8 to 11 of its list.
+  constexpr Choice kChoices[] = {{40, 110, 198}, {150, 260, 198}, {150, 260, 210}, {300, 360, 198}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const char letter = static_cast<char>('a' + i);
+    AddTextArea(d, kChoices[i].nameX, kChoices[i].y, kBoldFont, 1, p.texts.menuEntries[8 + i], {CharacterPress(letter)}, 1);
+    AddTextArea(d, kChoices[i].letterX, kChoices[i].y, kBoldFont, 1, std::string("= ") + letter, {CharacterPress(letter)}, 1);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace fourierlab {
 namespace {
@@ -14,16 +15,22 @@ bool ParseDouble(const std::string& text, double& value) {
   return status == std::errc() && rest == text.data() + text.size() && std::isfinite(value);
 }
 
+std::string FormatSeconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", seconds);
+  return text;
+}
+
 }  // namespace
 
 std::string UsageText() {
-  return "usage: fourierlab [--scale N] [--fullscreen] [--mute] [--grab-dir DIR] [--keys \"TOKENS\"]\n"
-         "       fourierlab --headless --keys \"TOKENS\" [--out FILE.png] [--wav FILE.wav] [--key-gap SECONDS]\n"
+  return "usage: fourierlab [--lang de|en] [--scale N] [--fullscreen] [--mute] [--grab-dir DIR] [--keys \"TOKENS\"]\n"
+         "       fourierlab --headless [--lang de|en] --keys \"TOKENS\" [--out FILE.png] [--wav FILE.wav] [--key-gap SECONDS]\n"
          "\n"
          "  --headless          run without a window: keys from --keys, pictures and tones to files\n"
          "  --keys TOKENS       the keys to press (tokens below); the window presses them in real time\n"
-         "  --out FILE.png      write the picture at the end of the script\n"
-         "  --wav FILE.wav      write the tones played, 16-bit mono PCM at 44100 Hz\n"
+         "  --out FILE.png      write the picture at the end of the script (- for standard output)\n"
+         "  --wav FILE.wav      write the tones played, 16-bit mono PCM at 44100 Hz (- likewise)\n"
          "  --out-scale N       pictures of --out and shot: N times larger (1 to 8), for printing\n"
          "  --key-gap SECONDS   time between two key presses (default 1)\n"
          "  --scale N           desktop window: whole-number scale of the 640 x 480 picture\n"
@@ -33,6 +40,8 @@ std::string UsageText() {
          "  --mute              desktop window: no sound\n"
          "  --grab-dir DIR      desktop window: where Alt+G saves GRAB_01.png ... (default .)\n"
          "  --trace-latency FILE  desktop window: log the time from each key to its picture (ms)\n"
+         "  --lang de|en        the language of the screens: German or English (the window follows\n"
+         "                      the locale without it, the headless runner speaks German)\n"
          "  --help              show this text\n"
          "  --version           show the version\n"
          "\n"
@@ -40,7 +49,7 @@ std::string UsageText() {
          "Space Up Down Left Right Home End PgUp PgDn Ins Del F1 ... F12 Shift Ctrl Alt;\n"
          "Alt+H plays the curve of the lower plot (a key of the window, heard in --wav);\n"
          "text:STRING types STRING; KEY*N presses KEY N times; wait:SECONDS lets time pass;\n"
-         "shot:FILE.png writes the picture one key gap later.\n"
+         "shot:FILE.png writes the picture one key gap later. A script lasts at most 48 hours.\n"
          "Pointer (canvas pixels): click:X,Y taps there; drag:X1,Y1,X2,Y2 presses at X1,Y1,\n"
          "moves to X2,Y2 and lets go; wheel:X,Y,N turns the wheel N notches (negative: down).\n";
 }
@@ -83,6 +92,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       const auto folder = value();
       if (!folder || folder->empty()) return fail("option --grab-dir needs a folder");
       line.grabDirectory = *folder;
+    } else if (option == "--lang") {
+      const auto code = value();
+      const auto language = code ? LanguageNamed(*code) : std::nullopt;
+      if (!language)
+        return fail("option --lang needs de or en" + (code ? ", not '" + *code + "'" : std::string()));
+      line.language = language;
     } else if (option == "--keys") {
       const auto text = value();
       if (!text) return fail("option --keys needs a value");
@@ -129,6 +144,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
     auto timeline = ParseKeyTimeline(line.keys, line.keyGapSeconds, &scriptError);
     if (!timeline) return fail(scriptError);
     line.timeline = std::move(*timeline);
+    if (const double seconds = line.timeline.finishSeconds(); seconds > kMaxScriptSeconds) {
+      char hours[32];
+      std::snprintf(hours, sizeof hours, "%.1f", seconds / 3600);
+      return fail(std::string("key script: runs ") + hours + " hours with --key-gap " + FormatSeconds(line.keyGapSeconds) +
+                  " (waits and key gaps), more than the 48 hours a run may last");
+    }
   }
   return line;
 }

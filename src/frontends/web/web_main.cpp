@@ -1,10 +1,15 @@
 // fourierlab in the browser: the program on a page of its own.
 #include <memory>
 
+#include <emscripten.h>
+
 #include "app/program.h"
 #include "display/display.h"
 #include "state/program.h"
 #include "platform/web/web_platform.h"
+
+// The language the page has chosen (its ?lang= or the browser's language): 1 for English.
+EM_JS(int, WebPageWantsEnglish, (), { return window.fourierlab.language === 'en' ? 1 : 0; });
 
 int main() {
   using namespace fourierlab;
@@ -12,7 +17,7 @@ int main() {
   const auto platform = std::make_unique<WebPlatform>();
   const auto display = std::make_unique<Display>(*platform);
   try {
-    Program program(*display);
+    Program program(*display, TextsOf(WebPageWantsEnglish() ? Language::English : Language::German));
     RunProgram(program);
   } catch (const ProgramEnded&) {
   }
