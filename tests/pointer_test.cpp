@@ -141,6 +141,28 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, PointerAgainstKeys, ::testing::ValuesIn(kC
                            return name + "_" + std::to_string(param.index);
                          });
 
+// In English the menu's names and the exit question's letters stand elsewhere: the areas
+// follow the texts.
+TEST(PointerInEnglish, AreasFollowTheTexts) {
+  const std::string question = "=>    Are you sure you want to leave the program?  ";
+  const PointerCase cases[] = {
+      {"square wave", "7 a", "click:60,203 wait:1"},
+      {"Dreieck's place in English", "7 d", "click:305,203 wait:1"},
+      {"choice = b", "7 b", "7 click:265,203"},
+      {"exit no", "Return n", "click:250,330 " + ExitTap(question + "y or      / ")},
+  };
+  for (const PointerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScenarioResult keys = RunScenario(c.keys + " wait:1", 1, Language::English);
+    const ScenarioResult pointer = RunScenario(c.pointer + " wait:1", 1, Language::English);
+    int differing = 0;
+    for (int y = 0; y < kCanvasHeight; ++y)
+      for (int x = 0; x < kCanvasWidth; ++x) differing += keys.canvas.At(x, y) != pointer.canvas.At(x, y);
+    EXPECT_EQ(differing, 0);
+  }
+  EXPECT_TRUE(RunScenario("click:250,330 " + ExitTap(question) + " wait:2", 1, Language::English).ended);
+}
+
 TEST(PointerExit, TapOnTheAnswerJEndsWithTheClosingTones) {
   const ScenarioResult keys = RunScenario("Return j wait:2");
   const ScenarioResult pointer = RunScenario("click:250,330 " + ExitTap(kQuestion) + " wait:2");

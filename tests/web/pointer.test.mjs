@@ -89,7 +89,7 @@ describe('the pointer on the page', () => {
   });
 
   test('taps of a finger do the same, and the page does not scroll or zoom', async () => {
-    const context = await browser.newContext({ viewport: { width: 800, height: 700 }, hasTouch: true, isMobile: true });
+    const context = await browser.newContext({ viewport: { width: 800, height: 700 }, hasTouch: true, isMobile: true, locale: 'de-DE' });
     const { page, errors } = await openProgram(browser, { context });
     try {
       await page.waitForTimeout(500);
@@ -108,7 +108,7 @@ describe('the pointer on the page', () => {
   });
 
   test('while a number is asked for, a tap brings up the keyboard for numbers', async () => {
-    const context = await browser.newContext({ viewport: { width: 800, height: 700 }, hasTouch: true, isMobile: true });
+    const context = await browser.newContext({ viewport: { width: 800, height: 700 }, hasTouch: true, isMobile: true, locale: 'de-DE' });
     const { page, errors } = await openProgram(browser, { context });
     try {
       await page.waitForTimeout(500);
