@@ -70,6 +70,27 @@ TEST(PictureFit, PictureKeepsItsProportionsAndIsCentred) {
   for (const Case& c : cases) EXPECT_EQ(FitPicture(c.width, c.height), c.place) << c.width << "x" << c.height;
 }
 
+TEST(PictureFit, FullScreenFillsTheHeightAfterAWholeNumberEnlargement) {
+  struct Case {
+    int width, height;
+    PictureRect place;
+    int enlargement;
+  } cases[] = {
+      {1920, 1080, {240, 0, 1440, 1080}, 3},   // 2.25: three times, then down to 1080 rows
+      {1920, 1200, {160, 0, 1600, 1200}, 3},   // 2.5
+      {1280, 960, {0, 0, 1280, 960}, 2},       // a whole number: no smooth step is needed
+      {1024, 768, {0, 0, 1024, 768}, 2},       // 1.6
+      {3840, 2160, {480, 0, 2880, 2160}, 5},   // 4.5
+      {800, 1280, {0, 340, 800, 600}, 2},      // a portrait screen: the width limits
+      {100000, 100000, {0, 12500, 100000, 75000}, 16},  // the enlargement stops at 16
+      {0, 1080, {}, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FillPicture(c.width, c.height), c.place) << c.width << "x" << c.height;
+    EXPECT_EQ(EnlargementBefore(c.place), c.enlargement) << c.width << "x" << c.height;
+  }
+}
+
 }  // namespace
 }  // namespace fourierlab
 #endif

@@ -450,6 +450,101 @@ TEST_F(WindowTest, WindowOpensAtTheLargestScaleThatFitsTheScreenAndStaysOnIt) {
   }
 }
 
+TEST_F(WindowTest, MouseClicksAndDragsPressTheKeysTheyPointAt) {
+  const auto expected = Headless("1 Right*3 Up*5");
+  ASSERT_TRUE(expected);
+  ASSERT_TRUE(StartProgram()) << program->Output();
+  // At scale 2 with the picture at (10, 20): canvas pixel (x, y) is window point
+  // (10 + 2x, 20 + 2y).
+  X("xdotool windowmove " + window + " 0 0 windowsize " + window + " 1300 1000");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  auto at = [&](int x, int y) {
+    return "mousemove --window " + window + " " + std::to_string(10 + 2 * x) + " " + std::to_string(20 + 2 * y);
+  };
+  // The menu line of key 1, then the bar of order 7, then a drag from above it to the
+  // height of five steps up.
+  X("xdotool " + at(100, 58) + " click 1");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  X("xdotool " + at(520, 200) + " click 1");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  X("xdotool " + at(520, 100) + " mousedown 1 sleep 0.2 " + at(520, 101) + " sleep 0.1 " + at(520, 103) +
+    " sleep 0.2 mouseup 1");
+  int faults = -1;
+  for (int i = 0; i < 50 && faults != 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto shot = Screenshot();
+    if (shot && shot->width == 1300 && shot->height == 1000) faults = LetterboxFaults(*shot, *expected, 10, 20, 2);
+  }
+  EXPECT_EQ(faults, 0) << program->Output();
+
+  // A click beside the picture is nothing; "<┘=Menü" in the edit bar leaves the screen.
+  X("xdotool mousemove --window " + window + " 5 5 click 1");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  X("xdotool " + at(510, 471) + " click 1");
+  const auto menu = Headless("wait:1");
+  ASSERT_TRUE(menu);
+  std::optional<Picture> shot;
+  for (int i = 0; i < 50; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    shot = Screenshot();
+    // The menu's frame: its title band, where the series screen shows its own title.
+    if (shot && LetterboxFaults(*shot, *menu, 10, 20, 2) < 2000) break;
+  }
+  ASSERT_TRUE(shot);
+  EXPECT_LT(LetterboxFaults(*shot, *menu, 10, 20, 2), 2000) << "not back on the menu";
+}
+
+// Full screen on Xvfb's 1920 x 1200: the picture fills the height at 2.5 times, from x 160.
+TEST_F(WindowTest, FullScreenFillsTheHeightWithSharpPixelsAndTheMouseFollows) {
+  const auto expected = Headless("1");
+  ASSERT_TRUE(expected);
+  program = std::make_unique<DesktopProcess>(std::vector<std::string>{"--fullscreen", "--mute"},
+                                             std::vector<std::string>{"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"});
+  window = X("xdotool search --sync --onlyvisible --name '^fourierlab$' | head -n 1");
+  ASSERT_FALSE(window.empty()) << program->Output();
+  // Without a window manager the full-screen window keeps its size; it gets the screen's.
+  X("xdotool windowmove " + window + " 0 0 windowsize " + window + " 1920 1200");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  // The menu line of key 1 at canvas (100, 58).
+  X("xdotool mousemove " + std::to_string(160 + 250) + " " + std::to_string(58 * 5 / 2 + 1) + " click 1");
+  int wrong = -1;
+  int border = -1;
+  for (int i = 0; i < 50 && wrong != 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto shot = Screenshot();
+    if (!shot || shot->width != 1920 || shot->height != 1200) continue;
+    // The middle of each canvas pixel shows its colour; beside the picture all is black.
+    wrong = 0;
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x)
+        wrong += shot->At(160 + x * 5 / 2 + 1, y * 5 / 2 + 1) == expected->At(x, y) ? 0 : 1;
+    border = 0;
+    for (int y = 0; y < 1200; y += 7)
+      for (int x : {0, 159, 1760, 1919}) border += shot->At(x, y) == Rgb{0, 0, 0} ? 0 : 1;
+  }
+  EXPECT_EQ(wrong, 0) << program->Output();
+  EXPECT_EQ(border, 0);
+}
+
+TEST_F(WindowTest, FullScreenWithWholeScalesOnlyKeepsScaleTwo) {
+  const auto expected = Headless("1");
+  ASSERT_TRUE(expected);
+  program = std::make_unique<DesktopProcess>(std::vector<std::string>{"--fullscreen", "--scale-mode", "integer", "--mute"},
+                                             std::vector<std::string>{"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"});
+  window = X("xdotool search --sync --onlyvisible --name '^fourierlab$' | head -n 1");
+  ASSERT_FALSE(window.empty()) << program->Output();
+  X("xdotool windowmove " + window + " 0 0 windowsize " + window + " 1920 1200");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  X("xdotool mousemove " + std::to_string(320 + 200) + " " + std::to_string(120 + 116) + " click 1");
+  int faults = -1;
+  for (int i = 0; i < 50 && faults != 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto shot = Screenshot();
+    if (shot && shot->width == 1920 && shot->height == 1200) faults = LetterboxFaults(*shot, *expected, 320, 120, 2);
+  }
+  EXPECT_EQ(faults, 0) << program->Output();
+}
+
 }  // namespace
 }  // namespace fourierlab
 #endif

@@ -6,6 +6,7 @@
 #include "app/screens.h"
 #include "display/display.h"
 #include "display/font.h"
+#include "screens/pointer_areas.h"
 
 namespace fourierlab {
 namespace {
@@ -50,6 +51,13 @@ void ColourSelection(Program& p) {
   d.FillBox(1, 344, 638, 462, c.paper7);
   DrawSelectionList(p);
   d.DrawLine(0, 463, 639, 463, c.ink15);
+  // A tap on a line or its key chooses that scheme; the menu above takes no taps now.
+  d.pointer.targets.Clear();
+  int lineY = 360;
+  for (char key : {kReturn, 'c', 'f', 's', 'w'}) {
+    d.pointer.targets.Add(KeyArea(28, lineY - 2, 600, lineY + 12, {CharacterPress(key)}));
+    lineY += 15;
+  }
 
   const std::string key = BlinkPixelPrompt(p, 390, 560, c.ink4, c.ink10);
   d.PrintAt(27, 73, Text::Codes(key), false);

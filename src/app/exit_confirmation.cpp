@@ -6,6 +6,7 @@
 #include "app/screens.h"
 #include "display/display.h"
 #include "display/font.h"
+#include "screens/pointer_areas.h"
 
 namespace fourierlab {
 namespace {
@@ -18,6 +19,26 @@ void DrawExitPrompt(Program& p) {
   d.DrawText(425, 443, c.ink4, kBoldFont, 1, Text::Code(kArrowHeadLeft));
   d.DrawText(429, 440, c.ink4, kBoldFont, 1, "─");
   d.DrawText(435, 439, c.ink4, kBoldFont, 1, "┘");
+}
+
+// A tap on the yes letter, on the RETURN symbol or on the no letter of the question
+// answers; nothing else does. The letters stand alone, between blanks.
+void AddAnswerAreas(Program& p) {
+  Display& d = p.display;
+  d.pointer.targets.Clear();
+  const Font& bold = *FontByNumber(kBoldFont);
+  const std::string question = Text(p.texts.exitQuestion).codes();
+  auto addLetter = [&](std::string_view keys, bool last) {
+    if (keys.empty()) return;
+    const std::string alone = std::string(" ") + keys[0] + " ";
+    const std::size_t at = last ? question.rfind(alone) : question.find(alone);
+    if (at == std::string::npos) return;
+    const int x = 50 + TextAdvance(bold, question.substr(0, at + 1), 1);
+    d.pointer.targets.Add(KeyArea(x - 6, 434, x + 12, 455, {CharacterPress(keys[0])}));
+  };
+  addLetter(p.texts.exitYesKeys, false);
+  addLetter(p.texts.exitNoKeys, true);
+  d.pointer.targets.Add(KeyArea(423, 434, 446, 455, {CharacterPress(kReturn)}));
 }
 
 
@@ -37,6 +58,7 @@ void ConfirmExit(Program& p) {
   // 698, 440 and 1046 Hz sound while the question is drawn.
   PlayNotes(p, 5, 0, 9);
   DrawExitPrompt(p);
+  AddAnswerAreas(p);
 
   const std::string key = BlinkPixelPrompt(p, 440, 560, c.ink4, c.ink4);
   // The language's letters for yes and no, each in both cases; RETURN is yes as well.

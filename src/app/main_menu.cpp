@@ -1,8 +1,10 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "screens/brand_line.h"
+#include "screens/pointer_areas.h"
 #include "state/program.h"
 #include "app/screens.h"
 #include "basics/basics_screen.h"
@@ -91,6 +93,37 @@ void DrawMenuList(Program& p) {
   for (const MenuKey& key : kMenuKeys) d.DrawText(450, key.y, c.ink15, kBoldFont, 1, key.text);
 }
 
+// What a tap on the menu presses: a line, from its text to its "= key" column, presses
+// its key; the four waveform names under key 7 press 7 and then their letter.
+struct MenuArea {
+  int y;
+  int left;
+  int right;
+  std::vector<InputEvent> keys;
+};
+
+void AddMenuAreas(Program& p) {
+  Display& d = p.display;
+  d.pointer.targets.Clear();
+  const std::vector<MenuArea> areas = {
+      {30, 28, 480, {CharacterPress('g')}},  {54, 28, 480, {CharacterPress('1')}},
+      {78, 28, 480, {CharacterPress('2')}},  {90, 28, 480, {CharacterPress('3')}},
+      {114, 28, 480, {CharacterPress('4')}}, {138, 28, 480, {CharacterPress('5')}},
+      {162, 28, 480, {CharacterPress('6')}}, {186, 28, 480, {CharacterPress('7')}},
+      {290, 198, 480, {CharacterPress('f')}}, {302, 198, 480, {ExtendedPress(scan::F1)}},
+      {314, 198, 480, {ExtendedPress(scan::F2)}}, {326, 198, 490, {CharacterPress(kReturn)}},
+  };
+  for (const MenuArea& area : areas) {
+    d.pointer.targets.Add(KeyArea(area.left, area.y - 1, area.right, area.y + 11, area.keys));
+  }
+  // The names are entries 8 to 11 of the list.
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Place& place = kEntryPlaces[8 + i];
+    AddTextArea(d, place.x, place.y, kBoldFont, 1, p.texts.menuEntries[8 + i],
+                {CharacterPress('7'), CharacterPress(static_cast<char>('a' + i))}, 1);
+  }
+}
+
 // The blinking prompt in the text grid; returns the first key typed.
 std::string AskForMenuKey(Program& p) {
   Display& d = p.display;
@@ -148,6 +181,7 @@ void ShowMainMenu(Program& p) {
   d.SetColours(c.ink14);
   d.TrapKey(trap::F1, [&p] { ProgramNotesPage(p); });
   d.TrapKey(trap::F2, [&p] { PrintingNotesPage(p); });
+  AddMenuAreas(p);
 
   // Only "g" is taken in both cases; any other key restarts the prompt, whose three
   // blanks erase the echoed key.

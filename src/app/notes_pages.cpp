@@ -5,6 +5,7 @@
 #include "app/screens.h"
 #include "display/display.h"
 #include "display/font.h"
+#include "screens/pointer_areas.h"
 
 namespace fourierlab {
 namespace {
@@ -77,7 +78,9 @@ void ShowPage(Program& p, DrawPage drawPage) {
   drawPage();
   d.FillBox(1, 464, 200, 478, bandBackground);
   d.DrawText(5, 466, c.ink14, kBoldFont, 0, p.texts.pageContinue);
+  const PointerTargets::Layer page = OpenTapToContinue(d);
   d.WaitForKey();
+  d.pointer.targets.Close(page);
   d.PutBackArea(lowerArea);
   d.PutBackArea(hintArea);
 }

@@ -47,6 +47,7 @@ void RunBasicsScreen(Program& p) {
   DrawBasicsTextBlock(p);
   LoadBasicsAmplitudes(p);
   DrawEditBar(p);
+  AddSeriesSpectrumArea(p, true);
 
   RunTopicLoop(d, {.drawPass = [&] { DrawBasicsPass(p); },
                    .drawLivePanel =

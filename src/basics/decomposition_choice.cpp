@@ -4,6 +4,7 @@
 #include "basics/decomposition_screen.h"
 #include "display/display.h"
 #include "display/font.h"
+#include "screens/pointer_areas.h"
 
 namespace fourierlab {
 namespace {
@@ -16,6 +17,24 @@ void DrawChoiceLetters(Program& p) {
   d.DrawText(260, 198, c.ink15, kBoldFont, 1, "= b");
   d.DrawText(260, 210, c.ink15, kBoldFont, 1, "= c");
   d.DrawText(360, 198, c.ink15, kBoldFont, 1, "= d");
+}
+
+// A tap on a waveform's name in the menu line or on its letter chooses it.
+void AddChoiceAreas(Program& p) {
+  Display& d = p.display;
+  d.pointer.targets.Clear();
+  struct Choice {
+    int nameX;
+    int letterX;
+    int y;
+  };
+  // The names are those of the menu's line of key 7, entries 8 to 11 of its list.
+  constexpr Choice kChoices[] = {{40, 110, 198}, {150, 260, 198}, {150, 260, 210}, {300, 360, 198}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const char letter = static_cast<char>('a' + i);
+    AddTextArea(d, kChoices[i].nameX, kChoices[i].y, kBoldFont, 1, p.texts.menuEntries[8 + i], {CharacterPress(letter)}, 1);
+    AddTextArea(d, kChoices[i].letterX, kChoices[i].y, kBoldFont, 1, std::string("= ") + letter, {CharacterPress(letter)}, 1);
+  }
 }
 
 // Blinks the prompt cell until a key comes; the keyboard is read once per blink.
@@ -37,13 +56,20 @@ void RunDecompositionChoice(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   DrawChoiceLetters(p);
+  AddChoiceAreas(p);
   d.SetColours(c.ink9);
   const std::string key = ReadChoiceBlinking(p);
   if (key == std::string(1, kReturn)) return;
   d.PrintAt(12, 51, Text::Codes(key), false);
+  bool screenRan = false;
   if (key.size() == 1) {
-    if (const auto waveform = WaveformOfKey(key[0])) RunDecompositionScreen(p, *waveform);
+    if (const auto waveform = WaveformOfKey(key[0])) {
+      RunDecompositionScreen(p, *waveform);
+      screenRan = true;
+    }
   }
+  // The echo stays until one more key; a tap anywhere is that key too.
+  if (!screenRan) OpenTapToContinue(d);
   // After a screen the key that ended it is waiting; after any other key the user sees
   // the echo until one more key is pressed.
   d.WaitUntilKeyWaiting();

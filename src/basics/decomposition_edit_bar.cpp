@@ -1,7 +1,10 @@
+#include <tuple>
+
 #include "state/program.h"
 #include "basics/decomposition_screen.h"
 #include "display/display.h"
 #include "display/font.h"
+#include "screens/pointer_areas.h"
 
 namespace fourierlab {
 
@@ -17,6 +20,13 @@ void DrawDecompositionEditBar(Program& p) {
   d.DrawText(207, 466, c.special4, kBoldFont, 1, Text::Code(kKeyCap));
   d.DrawText(490, 466, c.special4, kBoldFont, 1, p.texts.editBarMenu);
   for (int x : {331, 485, 552}) d.DrawLine(x, 464, x, 478, c.ink15);
+  // The two key caps and "<┘=Menü" are buttons; held down, the caps repeat.
+  for (const auto& [left, right, scanCode] : {std::tuple{186, 204, scan::Down}, std::tuple{205, 222, scan::Up}}) {
+    PointerTarget cap = KeyArea(left, 464, right, 479, {ExtendedPress(scanCode)});
+    cap.repeats = true;
+    d.pointer.targets.Add(std::move(cap));
+  }
+  d.pointer.targets.Add(KeyArea(486, 464, 551, 479, {CharacterPress(kReturn)}));
 }
 
 }  // namespace fourierlab

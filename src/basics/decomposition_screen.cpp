@@ -4,9 +4,29 @@
 #include "state/program.h"
 #include "display/display.h"
 #include "display/font.h"
+#include "screens/pointer_areas.h"
 #include "series/series_layout.h"
 
 namespace fourierlab {
+
+namespace {
+
+// Dragging the fundamental's bar moves the fundamental between the two sums, one unit a
+// press: its height is what the upper sum holds. The wheel over the spectrum does the same.
+void AddFundamentalArea(Program& p) {
+  Display& d = p.display;
+  SpectrumArea spectrum;
+  AddSpectrumArea(d, spectrum);
+  SpectrumArea bar;
+  bar.left = 453;
+  bar.right = 466;
+  bar.amplitudeTowards = [&p](PointerPoint at) {
+    return StepTowards(p.harmonicAmplitude[1], 120.0f - static_cast<float>(at.y), 1.0f, 0.0f, p.baseAmplitude);
+  };
+  AddSpectrumArea(d, std::move(bar));
+}
+
+}  // namespace
 
 void RunDecompositionScreen(Program& p, DecompositionWaveform waveform) {
   Display& d = p.display;
@@ -22,6 +42,7 @@ void RunDecompositionScreen(Program& p, DecompositionWaveform waveform) {
   // The whole fundamental starts in the upper sum: lowerSumFundamental = 0.
   p.SetAmplitudesReciprocal();
   DrawDecompositionEditBar(p);
+  AddFundamentalArea(p);
 
   RunTopicLoop(d, {.drawPass = [&] { DrawDecompositionPass(p, waveform); },
                    .leaveKeyInBuffer = true});

@@ -1,4 +1,5 @@
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -72,6 +73,10 @@ void Display::OnInput(const InputEvent& event) {
     case InputEvent::Kind::Modifier:
       ++pressCount_;
       return;
+    case InputEvent::Kind::Pointer:
+      // Not a key press: it becomes key presses when the screen waits.
+      pointer.OnEvent(event, platform_.NowSeconds());
+      return;
     case InputEvent::Kind::Character:
       ++pressCount_;
       if (keyBuffer.size() < kKeyBufferLimit)
@@ -109,6 +114,18 @@ void Display::RunPendingHandlers() {
     }
   }
   UpdatePendingFlag();
+}
+
+bool Display::HandOverPointerPress() {
+  if (!keyBuffer.empty() || trapsPending_ || pointer.idle()) return false;
+  const std::optional<InputEvent> press = pointer.NextPress(platform_.NowSeconds());
+  if (!press) return false;
+  OnInput(*press);
+  return true;
+}
+
+double Display::PointerWake(double deadlineSeconds) const {
+  return std::min(deadlineSeconds, pointer.WakeSeconds());
 }
 
 void Display::Pump() {

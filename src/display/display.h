@@ -14,6 +14,7 @@
 #include "display/keys.h"
 #include "display/number_format.h"
 #include "display/listen.h"
+#include "display/pointer.h"
 #include "display/text.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
@@ -137,6 +138,9 @@ class Display : public InputSink {
   // Tones queued or playing.
   std::size_t queuedTones() const { return toneEnds_.size(); }
 
+  // The pointer: each screen's hit map (`pointer.targets`) and the presses its actions owe.
+  PointerInput pointer;
+
   int ink = 15;
   int cursorRow = 1;
   int cursorColumn = 1;
@@ -152,6 +156,11 @@ class Display : public InputSink {
   void PutCell(unsigned char code);
   KeptArea ShowCursorCell();
   void DropFinishedTones(double now);
+  // At a wait of the screen: hands over the next press a pointer action owes, once the
+  // press before has been taken. True when it handed one over.
+  bool HandOverPointerPress();
+  // `deadlineSeconds`, or earlier when a held pointer key repeats before it.
+  double PointerWake(double deadlineSeconds) const;
 
   Platform& platform_;
   Canvas canvas_;

@@ -8,6 +8,9 @@ namespace fourierlab {
 std::string Display::ReadKey() {
   PollKeyTraps();
   Pump();
+  // A screen that reads the keyboard waits for a key: a pointer action's next press is
+  // due, as a key that has just arrived would be read now.
+  if (keyBuffer.empty() && HandOverPointerPress()) PollKeyTraps();
   if (keyBuffer.empty()) return "";
   std::string key = std::move(keyBuffer.front());
   keyBuffer.pop_front();
@@ -30,7 +33,8 @@ void Display::WaitForKeyPress() {
       PollKeyTraps();
       return;
     }
-    Sleep(std::numeric_limits<double>::infinity());
+    if (HandOverPointerPress()) continue;
+    Sleep(PointerWake(std::numeric_limits<double>::infinity()));
     PollKeyTraps();
     if (handlerRuns_ != handlersBefore) return;
   }
@@ -40,12 +44,16 @@ std::string Display::WaitForKey() {
   for (;;) {
     std::string key = ReadKey();
     if (!key.empty()) return key;
-    Sleep(std::numeric_limits<double>::infinity());
+    if (HandOverPointerPress()) continue;
+    Sleep(PointerWake(std::numeric_limits<double>::infinity()));
   }
 }
 
 void Display::WaitUntilKeyWaiting() {
-  while (!KeyWaiting()) Sleep(std::numeric_limits<double>::infinity());
+  while (!KeyWaiting()) {
+    if (HandOverPointerPress()) continue;
+    Sleep(PointerWake(std::numeric_limits<double>::infinity()));
+  }
 }
 
 void Display::TrapKey(int keyNumber, std::function<void()> handler) {
@@ -69,7 +77,12 @@ void Display::DisableKeyTrap(int keyNumber) {
 }
 
 void Display::DropTypedKeys() {
-  while (!ReadKey().empty()) {
+  // The keys typed ahead only: what a pointer action still owes is not typed yet.
+  for (;;) {
+    PollKeyTraps();
+    Pump();
+    if (keyBuffer.empty()) return;
+    keyBuffer.pop_front();
   }
 }
 

@@ -27,6 +27,9 @@ void Display::PrintFormatted(std::string_view pattern, double value, bool lineEn
 
 float Display::InputNumber(const Text& prompt) {
   PrintText(prompt, false);
+  // The screen's areas are not what a tap means while a number is typed.
+  const PointerTargets::Layer typing = pointer.targets.Open();
+  platform_.ExpectTyping(true);
   std::string line;
   // The cursor before each typed character, so erasing puts it back there.
   std::vector<std::pair<int, int>> cells;
@@ -46,7 +49,8 @@ float Display::InputNumber(const Text& prompt) {
     for (;;) {
       Pump();
       if (!keyBuffer.empty()) break;
-      Sleep(std::numeric_limits<double>::infinity());
+      if (HandOverPointerPress()) continue;
+      Sleep(PointerWake(std::numeric_limits<double>::infinity()));
     }
     key = std::move(keyBuffer.front());
     keyBuffer.pop_front();
@@ -71,6 +75,8 @@ float Display::InputNumber(const Text& prompt) {
     line.push_back(c);
     PrintText(Text::Code(c), false);
   }
+  pointer.targets.Close(typing);
+  platform_.ExpectTyping(false);
   PrintText(Text::Codes(""), true);
   return ParseTypedNumber(line);
 }

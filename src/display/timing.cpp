@@ -30,7 +30,7 @@ void Display::Delay(double seconds) {
   if (ticks <= 0) return;
   const double deadline = (TickAt(platform_.NowSeconds()) + ticks) / kTicksPerSecond;
   while (platform_.NowSeconds() < deadline) {
-    Sleep(deadline);
+    if (!HandOverPointerPress()) Sleep(PointerWake(deadline));
     PollKeyTraps();
   }
 }

@@ -40,6 +40,7 @@ int Run(int argc, char** argv) {
   DesktopOptions options;
   options.scale = line->scale;
   options.fullScreen = line->fullScreen;
+  options.wholeScalesOnly = line->wholeScalesOnly;
   options.mute = line->mute;
   options.grabDirectory = line->grabDirectory;
   options.keys = line->timeline;

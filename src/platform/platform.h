@@ -18,10 +18,28 @@ struct InputEvent {
     Modifier,   // Shift, Ctrl or Alt alone: a key press that fills no buffer
     Quit,       // the user closed the window: the program ends at once
     Listen,     // Alt+H, a key of the window: play the curve of the lower plot
+    Pointer,    // the mouse, a finger or a pen: `pointer` says what it did at (x, y)
   };
+  // What the pointer did. Tap is a press and a release at one place at once; Wheel turns
+  // the mouse wheel by `code` notches (positive away from the user, negative towards).
+  enum class PointerAction { Down, Move, Up, Tap, Wheel };
   Kind kind;
   int code = 0;
+  PointerAction pointer = PointerAction::Down;
+  // Canvas pixels for Pointer events. The platform maps its window or page coordinates
+  // through its scaling and delivers no pointer event off the canvas except Move and Up.
+  int x = 0;
+  int y = 0;
 };
+
+// A pointer event at canvas pixel (x, y).
+inline InputEvent PointerEvent(InputEvent::PointerAction action, int x, int y, int code = 0) {
+  InputEvent event{InputEvent::Kind::Pointer, code};
+  event.pointer = action;
+  event.x = x;
+  event.y = y;
+  return event;
+}
 
 // Receives the events a platform delivers.
 class InputSink {
@@ -66,6 +84,11 @@ class Platform {
     (void)startSeconds;
     (void)samples;
   }
+
+  // Called with true when the program starts to wait for a typed line (a number) and with
+  // false when the line is finished, so that a touch screen can offer its keyboard.
+  // Returns at once. Platforms with a keyboard of their own ignore it.
+  virtual void ExpectTyping(bool typing) { (void)typing; }
 };
 
 // Thrown by the headless platform when its key script has run out: the runner then

@@ -4,6 +4,7 @@
 
 #include "display/display.h"
 #include "display/font.h"
+#include "screens/pointer_areas.h"
 #include "state/program.h"
 
 namespace fourierlab {
@@ -30,7 +31,9 @@ void BrandLinePause(Program& p) {
   DrawBrandLine(p);
   PlayConfirmTune(p);
   // The key that ends the pause stays in the buffer for the interrupted screen.
+  const PointerTargets::Layer pause = OpenTapToContinue(d);
   d.WaitUntilKeyWaiting();
+  d.pointer.targets.Close(pause);
 }
 
 }  // namespace fourierlab

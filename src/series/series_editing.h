@@ -23,6 +23,10 @@ void LowerAmplitudeFine(Program& p);
 
 // The step of one press of Up or Down on `order` (coarse or fine table).
 float AmplitudeStep(int order, bool fine);
+
+// The spectrum panel as a pointer area: a tap selects a bar, dragging up or down sets the
+// selected amplitude in the steps of the screen (`fineSteps` for item 4 and the basics).
+void AddSeriesSpectrumArea(Program& p, bool fineSteps);
 // The order selectedHarmonic names, held within 1 to 17 (it may come from other screens).
 int SelectedOrder(Program& p);
 

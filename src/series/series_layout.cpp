@@ -9,6 +9,7 @@
 #include "display/display.h"
 #include "display/listen.h"
 #include "display/font.h"
+#include "screens/pointer_areas.h"
 
 namespace fourierlab {
 
@@ -99,6 +100,7 @@ void OpenTopicScreen(Program& p, double titleX, const Text& title) {
   const ColourRoles& c = p.colours;
   d.SetColours(c.ink8, c.paper7);
   d.ClearScreen();
+  d.pointer.targets.Clear();
   DrawSeriesFrame(p);
   d.DrawText(titleX, 2, c.ink1, kBoldFont, 1, title);
 }
@@ -152,6 +154,7 @@ void DrawEditBar(Program& p) {
   DrawKeySymbol(p, 199, 466, kArrowDown);
   d.DrawText(490, 466, c.special4, kBoldFont, 1, p.texts.editBarMenu);
   for (int x : {124, 215, 331, 485, 552}) d.DrawLine(x, 464, x, 478, c.ink15);
+  AddEditBarButtons(d);
 }
 
 void DrawHarmonicBars(Program& p, HarmonicSet set, const OrderColours& colours) {

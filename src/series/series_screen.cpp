@@ -43,6 +43,7 @@ void RunSeriesScreen(Program& p, int item) {
   data->setAmplitudes(p);
   DrawSeriesFormula(p, item);
   DrawEditBar(p);
+  AddSeriesSpectrumArea(p, data->fineSteps);
 
   RunTopicLoop(d, {.drawPass = [&] { DrawSeriesCycle(p, item); },
                    .drawLivePanel = [&] { DrawLiveFormula(p, item); }});

@@ -71,6 +71,7 @@ void MultiplicationScreen(Program& p) {
   p.selectedLabel = NumberToText(p.selectedHarmonic);
   DrawProductFormula(p);
   DrawEditBar(p);
+  AddTermSpectrumArea(p, kProductBars, 2);
   d.SetColours(c.ink14);
   RunProductLoop(p);
 }

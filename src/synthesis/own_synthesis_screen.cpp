@@ -58,6 +58,7 @@ void OwnSynthesisScreen(Program& p) {
   p.selectedHarmonic = p.Term(1).order;
   p.selectedLabel = NumberToText(p.selectedHarmonic);
   DrawEditBar(p);
+  AddTermSpectrumArea(p, kSynthesisBars, kTermCount);
   d.SetColours(c.ink14);
   RunSynthesisLoop(p);
 }

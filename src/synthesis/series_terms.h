@@ -90,6 +90,12 @@ void StepSelectedAmplitudes(Program& p, int lastTerm, float delta, Show&& show) 
 // Up and Down run `raise` and `lower`.
 void BindTermKeys(Program& p, std::function<void()> raise, std::function<void()> lower);
 
+// The spectrum as a pointer area for terms 1 to `lastTerm`, their bars placed by
+// `geometry`: a tap on a bar presses Left or Right until the marker stands at its term
+// (the marker shows the term of the press before, so that takes one press more than the
+// index needs); dragging sets the selected amplitude, one unit a press.
+void AddTermSpectrumArea(Program& p, BarGeometry geometry, int lastTerm);
+
 // The up arrow at arrowBase + scale · selectedHarmonic (y 221) and selectedLabel + "H" at
 // labelBase + scale · selectedHarmonic (y 231), both in single precision and to the
 // nearest whole pixel.

@@ -4,6 +4,7 @@
 
 #include "state/program.h"
 #include "display/font.h"
+#include "screens/pointer_areas.h"
 #include "synthesis/series_terms.h"
 
 namespace fourierlab {
@@ -37,6 +38,53 @@ void DrawTermMarker(Program& p, float scale, float arrowBase, float labelBase) {
              Text::Code(kArrowUp));
   d.DrawText(SinglePrecisionPosition(labelBase, scale, harmonic), 231, c.ink14, kSmallFont, 1,
              p.selectedLabel + "H");
+}
+
+namespace {
+
+// How far left or right of a term's bar a tap still takes that term.
+constexpr double kTermReachPixels = 4;
+
+// The term whose bar stands nearest to pixel column x, if one is within reach.
+int TermAt(Program& p, BarGeometry geometry, int lastTerm, int x) {
+  int nearest = 0;
+  double nearestGap = kTermReachPixels;
+  for (int k = 1; k <= lastTerm && k <= p.termCount; ++k) {
+    const SeriesTerm& term = p.Term(k);
+    if (term.order == 0) continue;
+    const double gap = std::fabs(geometry.barBase + geometry.barScale * static_cast<double>(term.order) - x);
+    if (gap <= nearestGap) {
+      nearest = k;
+      nearestGap = gap;
+    }
+  }
+  return nearest;
+}
+
+}  // namespace
+
+void AddTermSpectrumArea(Program& p, BarGeometry geometry, int lastTerm) {
+  SpectrumArea area;
+  area.selectTowards = [&p, geometry, lastTerm](PointerPoint at) -> std::optional<InputEvent> {
+    const int k = TermAt(p, geometry, lastTerm, at.x);
+    if (k == 0 || p.selectedHarmonic == p.Term(k).order) return std::nullopt;
+    if (p.selectionIndex < k) return ExtendedPress(scan::Right);
+    if (p.selectionIndex > k) return ExtendedPress(scan::Left);
+    // The index stands there: one press takes it, towards the side where it stays.
+    return ExtendedPress(k == 1 ? scan::Left : scan::Right);
+  };
+  area.amplitudeTowards = [&p, lastTerm](PointerPoint at) -> std::optional<InputEvent> {
+    for (int k = 1; k <= lastTerm; ++k) {
+      const SeriesTerm& term = p.Term(k);
+      if (term.order != p.selectedHarmonic) continue;
+      // Upward bars end at 120 - amplitude, the others at 120 + amplitude.
+      const bool upward = term.phaseShift >= 0 && term.phaseShift < 180;
+      const float goal = upward ? 120.0f - static_cast<float>(at.y) : static_cast<float>(at.y) - 120.0f;
+      return StepTowards(term.amplitude, goal, 1.0f, -kAmplitudeLimit, kAmplitudeLimit);
+    }
+    return std::nullopt;
+  };
+  AddSpectrumArea(p.display, std::move(area));
 }
 
 void BindTermKeys(Program& p, std::function<void()> raise, std::function<void()> lower) {

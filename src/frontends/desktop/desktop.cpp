@@ -52,6 +52,7 @@ int RunDesktop(const DesktopOptions& options) {
   WindowOptions window;
   window.scale = options.scale;
   window.fullScreen = options.fullScreen;
+  window.wholeScalesOnly = options.wholeScalesOnly;
   window.mute = options.mute;
   window.keys = options.keys;
   window.latencyTracePath = options.latencyTracePath;

@@ -11,6 +11,7 @@ namespace fourierlab {
 struct DesktopOptions {
   int scale = 0;          // whole-number scale of the canvas; 0 chooses the largest that fits
   bool fullScreen = false;
+  bool wholeScalesOnly = false;    // full screen keeps whole-number scales
   bool mute = false;               // no sound at all
   std::string grabDirectory{};     // where Alt+G puts its screen copies; empty: the current folder
   KeyTimeline keys{};              // keys pressed in real time, for demonstrations

@@ -49,11 +49,11 @@ std::optional<std::string> NothingToDo(const CommandLine& line, bool keysGiven) 
 }  // namespace
 
 std::string UsageText() {
-  return "Usage: fourierlab [--lang de|en] [--scale N] [--fullscreen] [--mute]\n"
-         "                  [--grab-dir DIR] [--keys \"TOKENS\"] [--key-gap SECONDS]\n"
-         "                  [--trace-latency FILE]\n"
+  return "Usage: fourierlab [--lang de|en] [--scale N] [--fullscreen]\n"
+         "                  [--scale-mode integer|fill] [--mute] [--grab-dir DIR]\n"
+         "                  [--keys \"TOKENS\"] [--key-gap SECONDS] [--trace-latency FILE]\n"
          "       fourierlab --headless [--lang de|en] --keys \"TOKENS\" [--out FILE.png]\n"
-         "                  [--wav FILE.wav] [--key-gap SECONDS]\n"
+         "                  [--wav FILE.wav] [--key-gap SECONDS] [--out-scale N]\n"
          "       fourierlab --help | --version\n"
          "\n"
          "Without --headless the program opens a window with sound; with it, it presses\n"
@@ -66,10 +66,14 @@ std::string UsageText() {
          "                        - for standard output)\n"
          "  --wav FILE.wav        write the tones played, 16-bit mono 44100 Hz (headless;\n"
          "                        - likewise)\n"
+         "  --out-scale N         pictures of --out and shot: N times larger (1 to 8),\n"
+         "                        for printing (headless)\n"
          "  --key-gap SECONDS     time between two key presses, 0 to 3600 (default 1)\n"
          "  --scale N             window: whole-number scale of the picture, 1 to 16\n"
          "                        (default: the largest that fits the screen)\n"
          "  --fullscreen          window: start in full screen (Alt+Enter switches)\n"
+         "  --scale-mode MODE     window in full screen: fill (the whole height, sharp)\n"
+         "                        or integer (whole-number scales only)\n"
          "  --mute                window: no sound\n"
          "  --grab-dir DIR        window: where Alt+G saves GRAB_01.png ... (default .)\n"
          "  --trace-latency FILE  window: log the time from each key to its picture (ms)\n"
@@ -85,7 +89,9 @@ std::string UsageText() {
          "Shift Ctrl Alt; Alt+H plays the curve of the lower plot (heard in --wav);\n"
          "text:STRING types STRING; KEY*N presses KEY N times; wait:SECONDS lets time\n"
          "pass; shot:FILE.png writes the picture one key gap later. A script lasts at\n"
-         "most 48 hours.\n"
+         "most 48 hours. Pointer (canvas pixels): click:X,Y taps there;\n"
+         "drag:X1,Y1,X2,Y2 presses at X1,Y1, moves to X2,Y2 and lets go; wheel:X,Y,N\n"
+         "turns the wheel N notches (negative: down).\n"
          "\n"
          "Exit status:\n"
          "  0  the script has run, or the program was ended\n"
@@ -174,6 +180,18 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
         return fail("option --key-gap needs a number of seconds from 0 to 3600" +
                     (text ? ", not '" + *text + "'" : std::string()));
       line.keyGapSeconds = seconds;
+    } else if (option == "--out-scale") {
+      const auto text = value();
+      double scale = 0;
+      if (!text || !ParseDouble(*text, scale) || scale != std::floor(scale) || scale < 1 || scale > 8)
+        return fail("option --out-scale needs a whole number from 1 to 8" +
+                    (text ? ", not '" + *text + "'" : std::string()));
+      line.outScale = static_cast<int>(scale);
+    } else if (option == "--scale-mode") {
+      const auto mode = value();
+      if (!mode || (*mode != "integer" && *mode != "fill"))
+        return fail("option --scale-mode needs 'integer' or 'fill'" + (mode ? ", not '" + *mode + "'" : std::string()));
+      line.wholeScalesOnly = *mode == "integer";
     } else if (option == "--scale") {
       const auto text = value();
       double scale = 0;

@@ -19,9 +19,11 @@ struct CommandLine {
   KeyTimeline timeline;         // the keys of --keys at their times, --key-gap apart
   std::string outPath;         // --out FILE.png
   std::string wavPath;         // --wav FILE.wav
+  int outScale = 1;            // --out-scale N: pictures of --out and shot: N times larger
   double keyGapSeconds = 1;    // --key-gap SECONDS
   int scale = 0;               // --scale N (desktop)
   bool fullScreen = false;     // --fullscreen (desktop)
+  bool wholeScalesOnly = false;  // --scale-mode integer (desktop); --scale-mode fill is the default
   bool mute = false;           // --mute (desktop)
   std::string grabDirectory;   // --grab-dir DIR (desktop)
   std::string latencyTracePath;  // --trace-latency FILE (desktop)

@@ -76,7 +76,7 @@ int RunHeadless(const CommandLine& line) {
   int code = 0;
   platform.SetShotHandler([&](const std::string& path, const Canvas& canvas) {
     std::string shotError;
-    if (!WritePng(path, canvas, &shotError)) code = Refuse(shotError);
+    if (!WritePng(path, canvas, &shotError, line.outScale)) code = Refuse(shotError);
   });
   Display display(platform);
   try {
@@ -91,7 +91,7 @@ int RunHeadless(const CommandLine& line) {
     code = Refuse("the program ended (exit confirmed) before " + std::string(missed.size() == 1 ? "the shot " : "the shots ") +
                   names + "; not taken");
   }
-  if (out && !WritePng(*out, display.canvas(), &error)) code = Refuse(error);
+  if (out && !WritePng(*out, display.canvas(), &error, line.outScale)) code = Refuse(error);
   if (sound && !sound->Finish(platform.NowSeconds(), &error)) code = Refuse(error);
   return code;
 }

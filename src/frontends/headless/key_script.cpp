@@ -8,6 +8,7 @@
 
 #include "display/keys.h"
 #include "display/text.h"
+#include "platform/canvas.h"
 
 namespace fourierlab {
 namespace {
@@ -54,6 +55,28 @@ int SingleCharacterCode(std::string_view token) {
   const auto code = static_cast<unsigned char>(codes[0]);
   return code < 32 ? -1 : code;
 }
+
+// The comma-separated whole numbers of `text`, or nullopt when it is anything else.
+std::optional<std::vector<long>> NumberList(std::string_view text) {
+  std::vector<long> numbers;
+  std::size_t position = 0;
+  for (;;) {
+    const std::size_t comma = std::min(text.find(',', position), text.size());
+    const std::string_view part = text.substr(position, comma - position);
+    long value = 0;
+    const auto [rest, status] = std::from_chars(part.data(), part.data() + part.size(), value);
+    if (part.empty() || status != std::errc() || rest != part.data() + part.size()) return std::nullopt;
+    numbers.push_back(value);
+    if (comma == text.size()) return numbers;
+    position = comma + 1;
+  }
+}
+
+bool OnCanvas(long x, long y) { return x >= 0 && x < kCanvasWidth && y >= 0 && y < kCanvasHeight; }
+
+// The wheel notches one token may turn.
+constexpr long kMaxWheelNotches = 50;
+
 
 // True when `text` is well-formed UTF-8: no stray or missing continuation byte, no
 // overlong form, no surrogate, nothing beyond U+10FFFF.
@@ -148,6 +171,38 @@ std::optional<std::vector<ScriptStep>> ParseKeyScript(std::string_view script, s
           seconds < 0 || seconds > kMaxWaitSeconds)
         return fail("key script: bad wait time in token " + Quoted(token) + " (0 to 86400 seconds)");
       steps.push_back({ScriptStep::Kind::Wait, {}, seconds, {}});
+      continue;
+    }
+    if (token.starts_with("click:") || token.starts_with("drag:") || token.starts_with("wheel:")) {
+      const std::size_t colon = token.find(':');
+      const std::string_view kind = token.substr(0, colon);
+      const std::size_t wanted = kind == "drag" ? 4 : kind == "wheel" ? 3 : 2;
+      const auto numbers = NumberList(token.substr(colon + 1));
+      const char* shape = kind == "drag" ? "X1,Y1,X2,Y2" : kind == "wheel" ? "X,Y,N" : "X,Y";
+      if (!numbers || numbers->size() != wanted)
+        return fail("key script: token " + Quoted(token) + " needs " + shape + " (whole numbers)");
+      const std::vector<long>& n = *numbers;
+      if (!OnCanvas(n[0], n[1]) || (kind == "drag" && !OnCanvas(n[2], n[3])))
+        return fail("key script: token " + Quoted(token) +
+                    " points off the canvas (x 0 to 639, y 0 to 479)");
+      if (kind == "wheel" && (n[2] == 0 || n[2] < -kMaxWheelNotches || n[2] > kMaxWheelNotches))
+        return fail("key script: token " + Quoted(token) + " turns the wheel by 1 to 50 notches, up or down (-)");
+      auto at = [&](InputEvent::PointerAction action, long x, long y, long code = 0) {
+        steps.push_back({ScriptStep::Kind::Press,
+                         PointerEvent(action, static_cast<int>(x), static_cast<int>(y), static_cast<int>(code)), 0, {}});
+        ++presses;
+      };
+      if (presses + static_cast<long>(wanted) > kMaxScriptPresses)
+        return fail("key script: more than " + std::to_string(kMaxScriptPresses) + " key presses");
+      if (kind == "click") {
+        at(InputEvent::PointerAction::Tap, n[0], n[1]);
+      } else if (kind == "wheel") {
+        at(InputEvent::PointerAction::Wheel, n[0], n[1], n[2]);
+      } else {
+        at(InputEvent::PointerAction::Down, n[0], n[1]);
+        at(InputEvent::PointerAction::Move, n[2], n[3]);
+        at(InputEvent::PointerAction::Up, n[2], n[3]);
+      }
       continue;
     }
     if (token.starts_with("shot:")) {

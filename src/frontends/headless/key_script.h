@@ -1,6 +1,8 @@
 #pragma once
 // Key scripts of the headless runner: blank-separated tokens such as
-// "1 Down*3 text:12 Return wait:0.5 shot:square.png".
+// "1 Down*3 text:12 Return wait:0.5 shot:square.png", and pointer actions in canvas
+// pixels: "click:X,Y", "drag:X1,Y1,X2,Y2", "wheel:X,Y,N" (N notches, negative towards the
+// user).
 
 #include <optional>
 #include <string>

@@ -16,7 +16,8 @@ void WriteBytes(png_structp png, png_bytep data, png_size_t size) {
   static_cast<OutputFile*>(png_get_io_ptr(png))->Write(data, size);
 }
 
-bool WriteRows(OutputFile& file, const std::vector<std::uint8_t>& rgb) {
+bool WriteRows(OutputFile& file, const std::vector<std::uint8_t>& rgb, int width = kCanvasWidth,
+               int height = kCanvasHeight) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -29,37 +30,54 @@ bool WriteRows(OutputFile& file, const std::vector<std::uint8_t>& rgb) {
     return false;
   }
   png_set_write_fn(png, &file, WriteBytes, nullptr);
-  png_set_IHDR(png, info, kCanvasWidth, kCanvasHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  for (int y = 0; y < kCanvasHeight; ++y)
-    png_write_row(png, rgb.data() + static_cast<std::size_t>(y) * kCanvasWidth * 3);
+  for (int y = 0; y < height; ++y)
+    png_write_row(png, rgb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 3);
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return true;
 }
 
-}  // namespace
-
-bool EncodePng(OutputFile& file, const Canvas& canvas) {
-  std::vector<std::uint8_t> rgb;
-  canvas.ToRgb(rgb);
-  return WriteRows(file, rgb) && !file.Failed();
+// Every pixel as a square of scale x scale pixels, so that a printed picture stays sharp.
+std::vector<std::uint8_t> Enlarged(const std::vector<std::uint8_t>& rgb, int scale) {
+  const auto s = static_cast<std::size_t>(scale);
+  const std::size_t width = kCanvasWidth * s;
+  std::vector<std::uint8_t> large(width * kCanvasHeight * s * 3);
+  for (std::size_t y = 0; y < kCanvasHeight * s; ++y) {
+    const std::uint8_t* from = rgb.data() + (y / s) * kCanvasWidth * 3;
+    std::uint8_t* to = large.data() + y * width * 3;
+    for (std::size_t x = 0; x < width; ++x) std::copy(from + (x / s) * 3, from + (x / s) * 3 + 3, to + x * 3);
+  }
+  return large;
 }
 
-bool WritePng(const OutputTarget& target, const Canvas& canvas, std::string* error) {
+}  // namespace
+
+bool EncodePng(OutputFile& file, const Canvas& canvas, int scale) {
+  scale = std::clamp(scale, 1, kLargestPictureScale);
+  std::vector<std::uint8_t> rgb;
+  canvas.ToRgb(rgb);
+  const bool written = scale == 1 ? WriteRows(file, rgb)
+                                  : WriteRows(file, Enlarged(rgb, scale), kCanvasWidth * scale, kCanvasHeight * scale);
+  return written && !file.Failed();
+}
+
+bool WritePng(const OutputTarget& target, const Canvas& canvas, std::string* error, int scale) {
   const auto file = OutputFile::Open(target, error);
   if (!file) return false;
-  if (!EncodePng(*file, canvas) && !file->Failed()) {
+  if (!EncodePng(*file, canvas, scale) && !file->Failed()) {
     if (error) *error = "cannot write " + target.path + ": the picture could not be encoded";
     return false;
   }
   return file->Commit(error);
 }
 
-bool WritePng(const std::string& path, const Canvas& canvas, std::string* error) {
+bool WritePng(const std::string& path, const Canvas& canvas, std::string* error, int scale) {
   const auto target = ResolveOutputTarget(path, false, error);
-  return target && WritePng(*target, canvas, error);
+  return target && WritePng(*target, canvas, error, scale);
 }
 
 std::vector<std::int16_t> RenderTones(const std::vector<ToneRecord>& tones, double lengthSeconds,

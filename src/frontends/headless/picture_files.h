@@ -11,11 +11,15 @@
 
 namespace fourierlab {
 
-// The canvas as displayed, 640 x 480 RGB. False with a message in *error on failure.
-bool WritePng(const std::string& path, const Canvas& canvas, std::string* error);
-bool WritePng(const OutputTarget& target, const Canvas& canvas, std::string* error);
+// The largest whole-number enlargement of the written pictures (--out-scale).
+inline constexpr int kLargestPictureScale = 8;
+
+// The canvas as displayed, 640 x 480 RGB, or `scale` times as wide and high with every
+// pixel a sharp square (1 to 8). False with a message in *error on failure.
+bool WritePng(const std::string& path, const Canvas& canvas, std::string* error, int scale = 1);
+bool WritePng(const OutputTarget& target, const Canvas& canvas, std::string* error, int scale = 1);
 // The PNG bytes of the canvas into `file`; false when encoding or writing failed.
-bool EncodePng(OutputFile& file, const Canvas& canvas);
+bool EncodePng(OutputFile& file, const Canvas& canvas, int scale = 1);
 
 inline constexpr int kWavSampleRate = 44100;
 // The WAV file holds at most an hour; longer scripts keep their first hour of sound.

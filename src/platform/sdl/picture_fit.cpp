@@ -53,4 +53,20 @@ PictureRect FitPicture(int areaWidth, int areaHeight) {
   return rect;
 }
 
+PictureRect FillPicture(int areaWidth, int areaHeight) {
+  if (areaWidth <= 0 || areaHeight <= 0) return {};
+  PictureRect rect;
+  const long long width = std::min<long long>(areaWidth, areaHeight * 4LL / 3);
+  rect.width = static_cast<int>(std::max(width, 1LL));
+  rect.height = static_cast<int>(std::clamp<long long>(width * 3 / 4, 1, areaHeight));
+  rect.x = (areaWidth - rect.width) / 2;
+  rect.y = (areaHeight - rect.height) / 2;
+  return rect;
+}
+
+int EnlargementBefore(const PictureRect& place) {
+  const int scale = (place.height + kCanvasHeight - 1) / kCanvasHeight;
+  return std::clamp(scale, 1, kLargestWindowScale);
+}
+
 }  // namespace fourierlab

@@ -60,4 +60,12 @@ WindowPlacement PlaceWindow(int requestedScale, const ScreenArea& usable, const 
 // proportions. Empty for an empty area.
 PictureRect FitPicture(int areaWidth, int areaHeight);
 
+// The picture's place in full screen: as large as the area allows in the proportions 4 : 3,
+// centred. Empty for an empty area.
+PictureRect FillPicture(int areaWidth, int areaHeight);
+
+// The whole-number enlargement that comes before the smooth step to `place`: the next
+// whole number at or above its scale, so that the smooth step only shrinks (1 to 16).
+int EnlargementBefore(const PictureRect& place);
+
 }  // namespace fourierlab

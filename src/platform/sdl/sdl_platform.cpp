@@ -171,6 +171,7 @@ SdlPlatform::~SdlPlatform() {
     SDL_CloseAudioDevice(audioDevice_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
+  if (enlarged_) SDL_DestroyTexture(enlarged_);
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -315,11 +316,98 @@ bool SdlPlatform::Handle(const SDL_Event& event, InputSink& sink) {
           break;
       }
       return false;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+      return HandlePointer(event, sink);
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       Upload(0, kCanvasHeight - 1);
       Redraw();
       return false;
+    default:
+      return false;
+  }
+}
+
+CanvasPoint SdlPlatform::CanvasPointOfWindow(double windowX, double windowY) {
+  int windowWidth = 0;
+  int windowHeight = 0;
+  int outputWidth = 0;
+  int outputHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  if (SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) != 0 || windowWidth <= 0 ||
+      windowHeight <= 0)
+    return {};
+  // The picture's place is known in output pixels, which a high-density screen makes
+  // more than the window's coordinates.
+  const PictureRect place = PicturePlace(outputWidth, outputHeight);
+  const double toOutputX = static_cast<double>(outputWidth) / windowWidth;
+  const double toOutputY = static_cast<double>(outputHeight) / windowHeight;
+  return CanvasPointAt(windowX * toOutputX, windowY * toOutputY, place.x, place.y, place.width, place.height);
+}
+
+bool SdlPlatform::HandlePointer(const SDL_Event& event, InputSink& sink) {
+  using Action = InputEvent::PointerAction;
+  auto deliver = [&](Action action, const CanvasPoint& at, int code = 0) {
+    if (!at.valid) return false;
+    // A press or the wheel off the picture is nothing; a move or a release there ends
+    // at the picture's edge.
+    if ((action == Action::Down || action == Action::Wheel) && !at.onCanvas) return false;
+    sink.OnInput(PointerEvent(action, at.x, at.y, code));
+    return true;
+  };
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      // Fingers come as finger events; SDL's mouse copies of them are left out.
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return false;
+      const CanvasPoint at = CanvasPointOfWindow(event.button.x, event.button.y);
+      if (event.type == SDL_MOUSEBUTTONDOWN) {
+        pointerHeld_ = deliver(Action::Down, at);
+        return pointerHeld_;
+      }
+      if (!pointerHeld_) return false;
+      pointerHeld_ = false;
+      return deliver(Action::Up, at);
+    }
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID || !pointerHeld_) return false;
+      return deliver(Action::Move, CanvasPointOfWindow(event.motion.x, event.motion.y));
+    case SDL_MOUSEWHEEL: {
+      if (event.wheel.which == SDL_TOUCH_MOUSEID || event.wheel.y == 0) return false;
+      int x = 0;
+      int y = 0;
+      SDL_GetMouseState(&x, &y);
+      const int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+      return deliver(Action::Wheel, CanvasPointOfWindow(x, y), notches);
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: {
+      // Finger positions are fractions of the window; one finger at a time steers.
+      int windowWidth = 0;
+      int windowHeight = 0;
+      SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+      const CanvasPoint at =
+          CanvasPointOfWindow(double{event.tfinger.x} * windowWidth, double{event.tfinger.y} * windowHeight);
+      if (event.type == SDL_FINGERDOWN) {
+        if (fingerHeld_) return false;
+        fingerHeld_ = deliver(Action::Down, at);
+        heldFinger_ = event.tfinger.fingerId;
+        return fingerHeld_;
+      }
+      if (!fingerHeld_ || event.tfinger.fingerId != heldFinger_) return false;
+      if (event.type == SDL_FINGERUP) {
+        fingerHeld_ = false;
+        return deliver(Action::Up, at);
+      }
+      return deliver(Action::Move, at);
+    }
     default:
       return false;
   }
@@ -400,15 +488,50 @@ void SdlPlatform::Upload(int firstRow, int lastRow) {
   SDL_UpdateTexture(texture_, &rows, xrgb_.data() + begin, kCanvasWidth * 4);
 }
 
+PictureRect SdlPlatform::PicturePlace(int outputWidth, int outputHeight, bool* smoothStep) {
+  if (smoothStep) *smoothStep = false;
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  if (!full || options_.wholeScalesOnly) return FitPicture(outputWidth, outputHeight);
+  const PictureRect filled = FillPicture(outputWidth, outputHeight);
+  // A whole-number scale that fills the height needs no smooth step, nor a texture; a
+  // renderer that cannot draw into one keeps whole numbers.
+  if (filled.height % kCanvasHeight == 0) return filled;
+  if (!Enlarged(EnlargementBefore(filled))) return FitPicture(outputWidth, outputHeight);
+  if (smoothStep) *smoothStep = true;
+  return filled;
+}
+
+SDL_Texture* SdlPlatform::Enlarged(int scale) {
+  if (enlarged_ && enlargedScale_ == scale) return enlarged_;
+  if (enlarged_) SDL_DestroyTexture(enlarged_);
+  enlargedScale_ = scale;
+  // Smooth filtering for this texture only: its pixels are already whole squares.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, kCanvasWidth * scale,
+                                kCanvasHeight * scale);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  return enlarged_;
+}
+
 void SdlPlatform::Redraw() {
   int width = 0;
   int height = 0;
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  const PictureRect place = FitPicture(width, height);
+  bool smoothStep = false;
+  const PictureRect place = PicturePlace(width, height, &smoothStep);
   const SDL_Rect target{place.x, place.y, place.width, place.height};
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  if (smoothStep && SDL_SetRenderTarget(renderer_, enlarged_) == 0) {
+    // Sharp bilinear: whole-number squares first, then one smooth step to the screen.
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, enlarged_, nullptr, &target);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  }
   SDL_RenderPresent(renderer_);
 }
 

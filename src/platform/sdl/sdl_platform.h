@@ -12,6 +12,7 @@
 
 #include "platform/canvas.h"
 #include "platform/key_timeline.h"
+#include "platform/pointer_mapping.h"
 #include "platform/platform.h"
 #include "platform/sdl/latency_trace.h"
 #include "platform/sdl/picture_fit.h"
@@ -23,6 +24,7 @@ struct WindowOptions {
   int scale = 0;                   // whole-number scale of the canvas; 0 chooses the largest that fits
   bool fullScreen = false;
   bool mute = false;               // no sound at all
+  bool wholeScalesOnly = false;    // full screen keeps whole-number scales (--scale-mode integer)
   KeyTimeline keys{};              // keys pressed in real time, for demonstrations
   std::string latencyTracePath{};  // where to log the time from each key to its picture
 };
@@ -92,6 +94,18 @@ class SdlPlatform : public Platform {
   void EndTitleNoticeWhenDue();
   void Redraw();
   void ToggleFullScreen();
+  // Where the picture goes in a drawing area of the given size: whole-number scales in a
+  // window; in full screen the whole height, unless whole scales only were asked for.
+  // *smoothStep tells whether the picture gets there through Enlarged().
+  PictureRect PicturePlace(int outputWidth, int outputHeight, bool* smoothStep = nullptr);
+  // The picture enlarged by `scale` with sharp pixels, for the smooth step of full screen;
+  // nullptr when the renderer cannot draw into a texture.
+  SDL_Texture* Enlarged(int scale);
+  // The canvas pixel under a point of the window (in window coordinates), through the
+  // picture's scaling and letterboxing.
+  CanvasPoint CanvasPointOfWindow(double windowX, double windowY);
+  // A mouse button, a mouse move, the wheel or a finger; true when the program received input.
+  bool HandlePointer(const SDL_Event& event, InputSink& sink);
 
   WindowOptions options_;
   std::function<void(const std::string&, const Canvas&)> onShot_;
@@ -100,6 +114,8 @@ class SdlPlatform : public Platform {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  SDL_Texture* enlarged_ = nullptr;  // the whole-number step of full screen
+  int enlargedScale_ = 0;
   bool videoStarted_ = false;
   ScreenArea usable_;
   WindowPlacement placement_;
@@ -120,6 +136,9 @@ class SdlPlatform : public Platform {
   LatencyTrace latencyTrace_;
   double lastPresentEndSeconds_ = 0;
   std::vector<InputEvent> typed_;
+  bool pointerHeld_ = false;          // the left mouse button or a finger is down
+  SDL_FingerID heldFinger_ = 0;
+  bool fingerHeld_ = false;
 };
 
 }  // namespace fourierlab

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/pointer_mapping.h"
 #include "platform/web/web_keys.h"
 
 namespace fourierlab {
@@ -27,6 +28,20 @@ EM_JS(int, WebNextKey, (char* buffer, int capacity), {
 });
 
 EM_JS(int, WebHasKey, (), { return window.fourierlab.hasKey() ? 1 : 0; });
+
+// The next pointer event: its action (-1 when none), and in `values` its place in CSS
+// pixels from the canvas's top-left corner, the canvas's CSS size and the wheel notches.
+EM_JS(int, WebNextPointer, (double* values), {
+  const entry = window.fourierlab.nextPointer();
+  if (!entry) return -1;
+  const at = values >> 3;
+  HEAPF64[at] = entry.x;
+  HEAPF64[at + 1] = entry.y;
+  HEAPF64[at + 2] = entry.width;
+  HEAPF64[at + 3] = entry.height;
+  HEAPF64[at + 4] = entry.notches;
+  return entry.action;
+});
 
 // Resolves at the next key press or after `timeoutMs` (negative: only at a key press).
 EM_ASYNC_JS(void, WebWait, (double timeoutMs), { await window.fourierlab.wait(timeoutMs); });
@@ -50,6 +65,8 @@ EM_JS(void, WebSamples, (double startMs, const float* samples, int count, int sa
 
 EM_JS(void, WebEnded, (), { window.fourierlab.ended(); });
 
+EM_JS(void, WebExpectTyping, (int typing), { window.fourierlab.expectTyping(typing !== 0); });
+
 }  // namespace
 
 WebPlatform::WebPlatform() : startMs_(emscripten_get_now()) {
@@ -63,8 +80,34 @@ double WebPlatform::NowSeconds() {
   return lastNowSeconds_;
 }
 
-bool WebPlatform::DeliverQueued(InputSink& sink) {
+bool WebPlatform::DeliverPointers(InputSink& sink) {
+  using Action = InputEvent::PointerAction;
   bool delivered = false;
+  for (;;) {
+    double values[5] = {};
+    const int action = WebNextPointer(values);
+    if (action < 0) return delivered;
+    const CanvasPoint at = CanvasPointAt(values[0], values[1], 0, 0, values[2], values[3]);
+    if (!at.valid) continue;
+    Action kind = Action::Move;
+    switch (action) {
+      case 0: kind = Action::Down; break;
+      case 1: kind = Action::Move; break;
+      case 2: kind = Action::Up; break;
+      case 4: kind = Action::Wheel; break;
+      default: continue;
+    }
+    // A press or the wheel beside the picture is nothing; a move or a release there ends
+    // at the picture's edge.
+    if ((kind == Action::Down || kind == Action::Wheel) && !at.onCanvas) continue;
+    const double notches = std::isfinite(values[4]) ? std::clamp(values[4], -50.0, 50.0) : 0;
+    sink.OnInput(PointerEvent(kind, at.x, at.y, static_cast<int>(notches)));
+    delivered = true;
+  }
+}
+
+bool WebPlatform::DeliverQueued(InputSink& sink) {
+  bool delivered = DeliverPointers(sink);
   char key[64];
   for (;;) {
     const int modifiers = WebNextKey(key, sizeof key);
@@ -141,5 +184,7 @@ void WebPlatform::PlaySamples(double startSeconds, std::vector<float> samples) {
 }
 
 void WebPlatform::ShowEnded() { WebEnded(); }
+
+void WebPlatform::ExpectTyping(bool typing) { WebExpectTyping(typing ? 1 : 0); }
 
 }  // namespace fourierlab

@@ -24,12 +24,16 @@ class WebPlatform : public Platform {
   void ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) override;
   void PlaySamples(double startSeconds, std::vector<float> samples) override;
 
+  // A tap on the page then brings up the device's keyboard for numbers.
+  void ExpectTyping(bool typing) override;
+
   // Tells the page that the program has ended; the page offers to start it again.
   void ShowEnded();
 
  private:
-  // Hands every queued key to the sink; true when one reached the program.
+  // Hands every queued key and pointer event to the sink; true when one reached the program.
   bool DeliverQueued(InputSink& sink);
+  bool DeliverPointers(InputSink& sink);
 
   double startMs_;
   double lastNowSeconds_ = 0;

@@ -1,0 +1,90 @@
+#include "screens/pointer_areas.h"
+
+#include <cmath>
+#include <limits>
+
+#include "display/font.h"
+#include "platform/canvas.h"
+#include "state/constants.h"
+
+namespace fourierlab {
+namespace {
+
+// How far left or right of a spectrum bar a tap still takes that bar.
+constexpr int kBarReachPixels = 4;
+
+}  // namespace
+
+void AddTextArea(Display& d, int x, int y, int fontNumber, int spacing, const Text& text,
+                 std::vector<InputEvent> keys, int padding) {
+  const Font* font = FontByNumber(fontNumber);
+  if (!font) return;
+  const int width = TextAdvance(*font, text.codes(), spacing);
+  d.pointer.targets.Add(
+      KeyArea(x - padding, y - padding, x + width - 1 + padding, y + font->height - 1 + padding, std::move(keys)));
+}
+
+PointerTargets::Layer OpenTapToContinue(Display& d) {
+  const PointerTargets::Layer layer = d.pointer.targets.Open();
+  d.pointer.targets.Add(KeyArea(0, 0, kCanvasWidth - 1, kCanvasHeight - 1, {CharacterPress(' ')}));
+  return layer;
+}
+
+void AddEditBarButtons(Display& d) {
+  // The key caps stand at x 93, 108, 184 and 199 in the band from y 464 to 478.
+  struct Button {
+    int left;
+    int right;
+    int scanCode;
+  };
+  for (const Button& button : {Button{89, 106, scan::Left}, Button{107, 123, scan::Right},
+                               Button{180, 197, scan::Up}, Button{198, 214, scan::Down}}) {
+    PointerTarget target = KeyArea(button.left, 464, button.right, 479, {ExtendedPress(button.scanCode)});
+    target.repeats = true;
+    d.pointer.targets.Add(std::move(target));
+  }
+  d.pointer.targets.Add(KeyArea(486, 464, 551, 479, {CharacterPress(kReturn)}));
+}
+
+std::optional<InputEvent> StepTowards(float value, float goal, float step, float lower, float upper) {
+  if (!std::isfinite(value) || !std::isfinite(goal) || !(step > 0)) return std::nullopt;
+  const float distance = std::fabs(value - goal);
+  const float raised = std::min(value + step, upper);
+  const float lowered = std::max(value - step, lower);
+  // Only a press that brings the bar strictly closer: so a drag always comes to rest.
+  if (value < upper && std::fabs(raised - goal) < distance - 1e-4f) return ExtendedPress(scan::Up);
+  if (value > lower && std::fabs(lowered - goal) < distance - 1e-4f) return ExtendedPress(scan::Down);
+  return std::nullopt;
+}
+
+void AddSpectrumArea(Display& d, SpectrumArea area) {
+  PointerTarget target;
+  target.left = area.left;
+  target.right = area.right;
+  target.top = area.top;
+  target.bottom = area.bottom;
+  target.tap = std::move(area.selectTowards);
+  target.drag = std::move(area.amplitudeTowards);
+  target.wheelUp = ExtendedPress(scan::Up);
+  target.wheelDown = ExtendedPress(scan::Down);
+  d.pointer.targets.Add(std::move(target));
+}
+
+std::optional<int> SeriesBarAt(int x) {
+  const int order = static_cast<int>(std::lround((x - 450) / 10.0));
+  if (order < 1 || order > kHarmonicCount) return std::nullopt;
+  if (std::abs(x - (450 + 10 * order)) > kBarReachPixels) return std::nullopt;
+  return order;
+}
+
+std::optional<InputEvent> SelectTowards(float selected, int goal, float step) {
+  if (!(step > 0) || !std::isfinite(selected)) return std::nullopt;
+  const float gap = static_cast<float>(goal) - selected;
+  if (std::fabs(gap) < 1e-4f) return std::nullopt;
+  // Only goals the step can reach from here; the others are not on this screen.
+  const float steps = gap / step;
+  if (std::fabs(steps - std::nearbyint(steps)) > 1e-3f) return std::nullopt;
+  return ExtendedPress(gap > 0 ? scan::Right : scan::Left);
+}
+
+}  // namespace fourierlab
