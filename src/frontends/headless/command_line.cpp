@@ -1,5 +1,7 @@
 #include "frontends/headless/command_line.h"
 
+#include "frontends/headless/key_file.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -14,6 +16,26 @@ bool ParseDouble(const std::string& text, double& value) {
   return status == std::errc() && rest == text.data() + text.size() && std::isfinite(value);
 }
 
+// --keys-file FILE: the script comes from the file; --keys and --keys-file exclude each
+// other, so a worksheet never depends on which of the two wins.
+bool ReadKeysFileOption(CommandLine& line, bool& keysGiven, const std::optional<std::string>& path,
+                        std::string* error) {
+  if (!path || path->empty()) {
+    *error = "option --keys-file needs a file name";
+    return false;
+  }
+  if (keysGiven) {
+    *error = "options --keys and --keys-file cannot be used together";
+    return false;
+  }
+  auto script = ReadKeyScriptFile(*path, error);
+  if (!script) return false;
+  line.keys = std::move(*script);
+  line.keysFile = *path;
+  keysGiven = true;
+  return true;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -22,6 +44,7 @@ std::string UsageText() {
          "\n"
          "  --headless          run without a window: keys from --keys, pictures and tones to files\n"
          "  --keys TOKENS       the keys to press (tokens below); the window presses them in real time\n"
+         "  --keys-file FILE    the keys to press from FILE: tokens over any number of lines, # starts a comment\n"
          "  --out FILE.png      write the picture at the end of the script\n"
          "  --wav FILE.wav      write the tones played, 16-bit mono PCM at 44100 Hz\n"
          "  --key-gap SECONDS   time between two key presses (default 1)\n"
@@ -78,9 +101,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       const auto folder = value();
       if (!folder || folder->empty()) return fail("option --grab-dir needs a folder");
       line.grabDirectory = *folder;
+    } else if (option == "--keys-file") {
+      std::string fileError;
+      if (!ReadKeysFileOption(line, keysGiven, value(), &fileError)) return fail(fileError);
     } else if (option == "--keys") {
       const auto text = value();
       if (!text) return fail("option --keys needs a value");
+      if (!line.keysFile.empty()) return fail("options --keys and --keys-file cannot be used together");
       line.keys = *text;
       keysGiven = true;
     } else if (option == "--out" || option == "--wav") {

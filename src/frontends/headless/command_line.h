@@ -14,7 +14,8 @@ struct CommandLine {
   bool headless = false;
   bool help = false;
   bool version = false;
-  std::string keys;            // --keys TOKENS
+  std::string keys;            // --keys TOKENS, or the script of --keys-file
+  std::string keysFile;        // --keys-file FILE
   KeyTimeline timeline;         // the keys of --keys at their times, --key-gap apart
   std::string outPath;         // --out FILE.png
   std::string wavPath;         // --wav FILE.wav
