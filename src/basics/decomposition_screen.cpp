@@ -4,6 +4,7 @@
 #include "state/program.h"
 #include "display/display.h"
 #include "display/font.h"
+#include "series/ideal_curve.h"
 #include "series/series_layout.h"
 
 namespace fourierlab {
@@ -24,7 +25,8 @@ void RunDecompositionScreen(Program& p, DecompositionWaveform waveform) {
   DrawDecompositionEditBar(p);
 
   RunTopicLoop(d, {.drawPass = [&] { DrawDecompositionPass(p, waveform); },
-                   .leaveKeyInBuffer = true});
+                   .leaveKeyInBuffer = true,
+                   .offersIdealCurve = true});
 }
 
 void DrawDecompositionPass(Program& p, DecompositionWaveform waveform) {
@@ -37,6 +39,7 @@ void DrawDecompositionPass(Program& p, DecompositionWaveform waveform) {
   d.PollKeyTraps();
   DrawSelectionMarker(p);
   PlotDecompositionCurves(p, waveform);  // polls before every sample
+  if (d.idealCurveShown()) DrawIdealCurve(p, DataOf(waveform).seriesItem);
   d.PollKeyTraps();
   DrawSpectrumBars(p, DataOf(waveform).seriesItem);
 }

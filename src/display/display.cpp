@@ -69,6 +69,15 @@ void Display::OnInput(const InputEvent& event) {
     case InputEvent::Kind::Listen:
       Listen();  // a key of the window: the program never sees it
       return;
+    case InputEvent::Kind::ListenContinuously:
+      ToggleContinuousListening();
+      return;
+    case InputEvent::Kind::IdealCurve:
+      if (idealCurveOffered_) {
+        idealCurveShown_ = !idealCurveShown_;
+        ++redrawRequests_;
+      }
+      return;
     case InputEvent::Kind::Modifier:
       ++pressCount_;
       return;
@@ -124,6 +133,17 @@ void Display::Sleep(double deadlineSeconds) {
   platform_.Present(canvas_);
   lastPresent_ = platform_.NowSeconds();
   platform_.WaitForInput(*this, deadlineSeconds);
+}
+
+void Display::OfferIdealCurve(bool offered) {
+  idealCurveOffered_ = offered;
+  if (!offered) idealCurveShown_ = false;
+}
+
+void Display::MenuShown() {
+  StopContinuousListening();
+  OfferIdealCurve(false);
+  platform_.MenuShown();
 }
 
 void Display::PollSlow() {

@@ -24,6 +24,7 @@ void Display::WaitForKeyPress() {
   PollKeyTraps();
   const std::uint64_t pressesBefore = pressCount_;
   const std::uint64_t handlersBefore = handlerRuns_;
+  const std::uint64_t redrawsBefore = redrawRequests_;
   for (;;) {
     if (pressCount_ != pressesBefore) {
       // A trapped key that ended the wait has its handler run before the logic goes on.
@@ -32,7 +33,7 @@ void Display::WaitForKeyPress() {
     }
     Sleep(std::numeric_limits<double>::infinity());
     PollKeyTraps();
-    if (handlerRuns_ != handlersBefore) return;
+    if (handlerRuns_ != handlersBefore || redrawRequests_ != redrawsBefore) return;
   }
 }
 

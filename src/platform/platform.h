@@ -18,6 +18,8 @@ struct InputEvent {
     Modifier,   // Shift, Ctrl or Alt alone: a key press that fills no buffer
     Quit,       // the user closed the window: the program ends at once
     Listen,     // Alt+H, a key of the window: play the curve of the lower plot
+    ListenContinuously,  // Alt+L, a key of the window: let the lower plot's curve sound on
+    IdealCurve,          // Alt+I, a key of the window: show the ideal curve over the sum
   };
   Kind kind;
   int code = 0;
@@ -66,6 +68,22 @@ class Platform {
     (void)startSeconds;
     (void)samples;
   }
+
+  // Plays `period` (mono, -1 to 1, at OutputSampleRate()) over and over from
+  // `startSeconds` on the NowSeconds() clock, mixed with the tones and the samples, until
+  // the next call, which crossfades to its own period within kLoopCrossfadeSeconds
+  // (platform/loop_voice.h); an empty period fades to silence. Positions in the period
+  // count from the platform's first sample, so periods of one fundamental meet in phase.
+  // Returns at once. Platforms without sound ignore it.
+  virtual void PlayLoop(double startSeconds, std::vector<float> period) {
+    (void)startSeconds;
+    (void)period;
+  }
+
+  // Called whenever the program shows its main menu, from which every screen starts
+  // afresh. Returns at once. The browser page starts its lesson link anew there; the
+  // other platforms ignore it.
+  virtual void MenuShown() {}
 };
 
 // Thrown by the headless platform when its key script has run out: the runner then

@@ -45,7 +45,8 @@ void RunSeriesScreen(Program& p, int item) {
   DrawEditBar(p);
 
   RunTopicLoop(d, {.drawPass = [&] { DrawSeriesCycle(p, item); },
-                   .drawLivePanel = [&] { DrawLiveFormula(p, item); }});
+                   .drawLivePanel = [&] { DrawLiveFormula(p, item); },
+                   .offersIdealCurve = true});
 }
 
 }  // namespace fourierlab

@@ -32,6 +32,13 @@ bool Writable(const std::string& path, std::string* error) {
   return true;
 }
 
+// The clips of Alt+H and the continuous sound of Alt+L, for the WAV file.
+std::vector<SoundClip> SoundClipsOf(const HeadlessPlatform& platform) {
+  std::vector<SoundClip> clips = platform.clips();
+  for (SoundClip& loop : platform.LoopClips(platform.NowSeconds())) clips.push_back(std::move(loop));
+  return clips;
+}
+
 }  // namespace
 
 int RunHeadless(const CommandLine& line) {
@@ -69,7 +76,7 @@ int RunHeadless(const CommandLine& line) {
     code = 2;
   }
   if (!line.wavPath.empty() &&
-      !WriteWav(line.wavPath, RenderTones(platform.tones(), platform.NowSeconds(), platform.clips()), &error)) {
+      !WriteWav(line.wavPath, RenderTones(platform.tones(), platform.NowSeconds(), SoundClipsOf(platform)), &error)) {
     std::cerr << "fourierlab: " << error << "\n";
     code = 2;
   }

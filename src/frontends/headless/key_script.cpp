@@ -8,6 +8,7 @@
 
 #include "display/keys.h"
 #include "display/text.h"
+#include "platform/cp437.h"
 
 namespace fourierlab {
 namespace {
@@ -19,7 +20,7 @@ struct NamedKey {
   InputEvent event;
 };
 
-const std::array<NamedKey, 31> kNamedKeys = {{
+const std::array<NamedKey, 33> kNamedKeys = {{
     {"Return", {Kind::Character, kReturn}},   {"Esc", {Kind::Character, kEscape}},
     {"Backspace", {Kind::Character, kBackspace}}, {"Tab", {Kind::Character, kTab}},
     {"Space", {Kind::Character, ' '}},         {"Up", {Kind::Extended, scan::Up}},
@@ -36,6 +37,7 @@ const std::array<NamedKey, 31> kNamedKeys = {{
     {"F12", {Kind::Extended, scan::F12}},      {"Shift", {Kind::Modifier, 0}},
     {"Ctrl", {Kind::Modifier, 0}},             {"Alt", {Kind::Modifier, 0}},
     {"Alt+H", {Kind::Listen, 'H'}},
+    {"Alt+L", {Kind::ListenContinuously, 'L'}}, {"Alt+I", {Kind::IdealCurve, 'I'}},
 }};
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -68,6 +70,40 @@ std::optional<InputEvent> KeyFromName(std::string_view name) {
   for (const NamedKey& key : kNamedKeys)
     if (SameName(key.name, name)) return key.event;
   return std::nullopt;
+}
+
+namespace {
+
+// UTF-8 of a code-page-437 code from 128 on, found by the code page's own mapping.
+std::string Utf8OfCode(int code) {
+  // The code page's characters beyond ASCII lie in Latin-1, Greek, general punctuation,
+  // the mathematical operators, box drawing and a few symbols up to U+266B.
+  for (char32_t c = 0x80; c <= 0x266B; ++c) {
+    if (Cp437FromUnicode(c) != code) continue;
+    std::string utf8;
+    if (c < 0x800) {
+      utf8 += static_cast<char>(0xC0 | (c >> 6));
+    } else {
+      utf8 += static_cast<char>(0xE0 | (c >> 12));
+      utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    }
+    utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    return utf8;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::optional<std::string> TokenOfKey(const InputEvent& event) {
+  const bool anyCode = event.kind == Kind::Modifier || event.kind == Kind::Listen ||
+                       event.kind == Kind::ListenContinuously || event.kind == Kind::IdealCurve;
+  for (const NamedKey& key : kNamedKeys)
+    if (key.event.kind == event.kind && (anyCode || key.event.code == event.code)) return std::string(key.name);
+  if (event.kind != Kind::Character || event.code < 33 || event.code > 255 || event.code == 127) return std::nullopt;
+  std::string token = event.code < 128 ? std::string(1, static_cast<char>(event.code)) : Utf8OfCode(event.code);
+  if (token.empty() || !KeyFromName(token)) return std::nullopt;
+  return token;
 }
 
 std::optional<std::vector<ScriptStep>> ParseKeyScript(std::string_view script, std::string* error) {

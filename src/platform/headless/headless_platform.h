@@ -40,6 +40,7 @@ class HeadlessPlatform : public Platform {
   void ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) override;
   int OutputSampleRate() const override { return 44100; }
   void PlaySamples(double startSeconds, std::vector<float> samples) override;
+  void PlayLoop(double startSeconds, std::vector<float> period) override;
 
   // Called with the path of each shot: token and the canvas as it is then.
   void SetShotHandler(std::function<void(const std::string&, const Canvas&)> onShot) {
@@ -49,6 +50,9 @@ class HeadlessPlatform : public Platform {
   const std::vector<ToneRecord>& tones() const { return tones_; }
   // The clips as they sound: each cut where the next one starts.
   const std::vector<SoundClip>& clips() const { return clips_; }
+  // The loops as they sound up to `endSeconds`, crossfades included, as one clip from the
+  // first loop's start; none when no loop has played.
+  std::vector<SoundClip> LoopClips(double endSeconds) const;
 
  private:
   // Delivers or performs the next entry of the timeline; true when it was a key press.
@@ -60,6 +64,7 @@ class HeadlessPlatform : public Platform {
   std::function<void(const std::string&, const Canvas&)> onShot_;
   std::vector<ToneRecord> tones_;
   std::vector<SoundClip> clips_;
+  std::vector<SoundClip> loops_;  // each loop's start and period, in the order played
 };
 
 }  // namespace fourierlab

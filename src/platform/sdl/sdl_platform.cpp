@@ -157,6 +157,10 @@ void SdlPlatform::PlaySamples(double startSeconds, std::vector<float> samples) {
   if (synth_) synth_->PlayClip(startSeconds, std::move(samples), NowSeconds());
 }
 
+void SdlPlatform::PlayLoop(double startSeconds, std::vector<float> period) {
+  if (synth_) synth_->PlayLoop(startSeconds, std::move(period), NowSeconds());
+}
+
 void SdlPlatform::PlaySignal(const std::vector<SignalTone>& tones) {
   if (!synth_) return;
   double start = NowSeconds();
@@ -237,6 +241,9 @@ bool SdlPlatform::Handle(const SDL_Event& event, InputSink& sink) {
         if (translation.windowKey == WindowKey::Grab && onGrab_) onGrab_(shown_);
         if (translation.windowKey == WindowKey::ToggleFullScreen) ToggleFullScreen();
         if (translation.windowKey == WindowKey::Listen) sink.OnInput({InputEvent::Kind::Listen, 0});
+        if (translation.windowKey == WindowKey::ListenContinuously)
+          sink.OnInput({InputEvent::Kind::ListenContinuously, 0});
+        if (translation.windowKey == WindowKey::IdealCurve) sink.OnInput({InputEvent::Kind::IdealCurve, 0});
         return false;
       }
       bool delivered = DeliverHeldBackAlt(sink);

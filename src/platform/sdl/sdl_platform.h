@@ -48,6 +48,7 @@ class SdlPlatform : public Platform {
   void ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) override;
   int OutputSampleRate() const override;
   void PlaySamples(double startSeconds, std::vector<float> samples) override;
+  void PlayLoop(double startSeconds, std::vector<float> period) override;
 
   // Lets the tones already scheduled reach the speaker, waiting at most `limitSeconds`.
   void FinishTones(double limitSeconds);

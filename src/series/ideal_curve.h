@@ -1,0 +1,22 @@
+#pragma once
+// The ideal curves: the waveforms that the four series converge to when all their
+// harmonics, not only the first 17, are added. Alt+I draws them over the lower plot of
+// the series and decomposition screens, so the sum can be seen approaching its waveform,
+// and its overshoot at the jumps staying (the Gibbs phenomenon).
+
+namespace fourierlab {
+
+struct Program;
+
+// The upward value at time t (degrees of the fundamental) of the waveform of series
+// item 1 square, 2 flat sawtooth, 3 steep sawtooth, 4 triangle, for Uo = 1: the infinite
+// sum of the item's series. At a jump it is the middle of the jump, where the series
+// converges to; another item number gives 0.
+double IdealCurveValue(int item, double tDegrees);
+
+// The ideal curve of `item` with Uo = baseAmplitude over the lower plot: one point in
+// the role idealCurve at (t / 1.5 + 20, 340 - Uo · value) for every sample time of the
+// pass, with a poll point before each, unclipped like the sum's points.
+void DrawIdealCurve(Program& p, int item);
+
+}  // namespace fourierlab
