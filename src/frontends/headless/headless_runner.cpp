@@ -33,7 +33,7 @@ bool Writable(const std::string& path, std::string* error) {
 }
 
 // The clips of Alt+H and the continuous sound of Alt+L, for the WAV file.
-std::vector<SoundClip> SoundClipsOf(const HeadlessPlatform& platform) {
+std::vector<SoundClip> SoundClipsOf(HeadlessPlatform& platform) {
   std::vector<SoundClip> clips = platform.clips();
   for (SoundClip& loop : platform.LoopClips(platform.NowSeconds())) clips.push_back(std::move(loop));
   return clips;
