@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "display/keys.h"
@@ -95,6 +96,25 @@ std::string Utf8OfCode(int code) {
 
 }  // namespace
 
+std::optional<double> ParseDecimalNumber(std::string_view text) {
+  double value = 0;
+#if defined(__EMSCRIPTEN__)
+  // The browser build's library has no from_chars for real numbers; strtod reads the
+  // same text once everything from_chars would refuse (a sign +, hexadecimal, blanks,
+  // inf and nan) is refused first.
+  if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string_view::npos || text[0] == '+')
+    return std::nullopt;
+  const std::string copy(text);
+  char* end = nullptr;
+  value = std::strtod(copy.c_str(), &end);
+  if (end != copy.c_str() + copy.size()) return std::nullopt;
+#else
+  const auto [rest, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (status != std::errc() || rest != text.data() + text.size()) return std::nullopt;
+#endif
+  return value;
+}
+
 std::optional<std::string> TokenOfKey(const InputEvent& event) {
   const bool anyCode = event.kind == Kind::Modifier || event.kind == Kind::Listen ||
                        event.kind == Kind::ListenContinuously || event.kind == Kind::IdealCurve;
@@ -133,11 +153,9 @@ std::optional<std::vector<ScriptStep>> ParseKeyScript(std::string_view script, s
       continue;
     }
     if (token.starts_with("wait:")) {
-      const std::string_view number = token.substr(5);
-      double seconds = 0;
-      const auto [rest, status] = std::from_chars(number.data(), number.data() + number.size(), seconds);
-      if (status != std::errc() || rest != number.data() + number.size() || !std::isfinite(seconds) ||
-          seconds < 0 || seconds > kMaxWaitSeconds)
+      const std::optional<double> number = ParseDecimalNumber(token.substr(5));
+      const double seconds = number.value_or(0);
+      if (!number || !std::isfinite(seconds) || seconds < 0 || seconds > kMaxWaitSeconds)
         return fail("key script: bad wait time in token " + Quoted(token) + " (0 to 86400 seconds)");
       steps.push_back({ScriptStep::Kind::Wait, {}, seconds, {}});
       continue;
