@@ -22,7 +22,9 @@ void LoopVoice::Change(std::int64_t startSample, std::vector<float> period) {
     return;
   }
   loops_.push_back({startSample, std::move(period)});
-  if (loops_.size() > kMostLoops) loops_.pop_front();
+  // Too many changes at once: the newest takes the place of the one before it, so the
+  // sound goes on from the older curve and nothing that is still to be played falls silent.
+  if (loops_.size() > kMostLoops) loops_.erase(loops_.end() - 2);
 }
 
 float LoopVoice::PeriodAt(const Loop& loop, std::int64_t sample) const {
