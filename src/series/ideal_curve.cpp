@@ -34,11 +34,22 @@ double IdealCurveValue(int item, double tDegrees) {
   }
 }
 
+namespace {
+
+// The rows of the plot area that DrawSeriesPlots erases at the start of every pass.
+constexpr double kFirstErasedRow = 17;
+constexpr double kLastErasedRow = 462;
+
+}  // namespace
+
 void DrawIdealCurve(Program& p, int item) {
   Display& d = p.display;
   const int colour = p.colours.idealCurve;
   const double uo = p.baseAmplitude;
-  SweepSampleTimes(d, [&](float t) { d.SetPixel(SampleX(t), 340.0 - uo * IdealCurveValue(item, t), colour); });
+  SweepSampleTimes(d, [&](float t) {
+    const double y = std::nearbyint(340.0 - uo * IdealCurveValue(item, t));
+    if (y >= kFirstErasedRow && y <= kLastErasedRow) d.SetPixel(SampleX(t), y, colour);
+  });
 }
 
 }  // namespace fourierlab

@@ -16,7 +16,8 @@ double IdealCurveValue(int item, double tDegrees);
 
 // The ideal curve of `item` with Uo = baseAmplitude over the lower plot: one point in
 // the role idealCurve at (t / 1.5 + 20, 340 - Uo · value) for every sample time of the
-// pass, with a poll point before each, unclipped like the sum's points.
+// pass, with a poll point before each. Unlike the sum's points it keeps to the rows 17 to
+// 462 that every pass erases, so switching it off leaves nothing in the bands.
 void DrawIdealCurve(Program& p, int item);
 
 }  // namespace fourierlab
