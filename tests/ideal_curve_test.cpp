@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "scenario.h"
@@ -140,6 +141,114 @@ TEST(IdealCurve, HasAColourOfItsOwnInEveryScheme) {
       EXPECT_NE(ideal, other & 15) << static_cast<int>(scheme);
     EXPECT_NE(ideal, 0) << "colour 0 shows the paper";
   }
+}
+
+}  // namespace
+}  // namespace fourierlab
+
+namespace fourierlab {
+namespace {
+
+// The square wave with its start values, orders 1 to 17: the deviation from the ideal
+// curve by Parseval's theorem from the harmonics left out (Uo / n for the odd n from 19
+// on, each contributing (Uo / n)² / 2 to the mean square), and the overshoot from the
+// peak of the sum, found on a fine grid near the first maximum.
+TEST(IdealCurveFigures, SquareWaveWithSeventeenHarmonics) {
+  double leftOut = 0;
+  for (int n = 19; n < 4000001; n += 2) leftOut += 1.0 / (double(n) * n) / 2;
+  const double rmsPercent = 100 * std::sqrt(leftOut);
+  double peak = 0;
+  for (double x = 0.001; x < 0.5; x += 1e-6) {
+    double sum = 0;
+    for (int n = 1; n <= 17; n += 2) sum += std::sin(n * x) / n;
+    peak = std::max(peak, sum);
+  }
+  const double overshootPercent = 100 * (peak - kPi / 4) / (kPi / 2);
+  EXPECT_NEAR(rmsPercent, 11.78, 0.01);
+  EXPECT_NEAR(overshootPercent, 9.0, 0.3) << "the Gibbs phenomenon: about 9 % of the jump";
+
+  std::vector<SignalComponent> sum;
+  for (int n = 1; n <= 17; n += 2) sum.push_back({double(n), 100.0 / n, 0});
+  const IdealCurveFigures figures = CompareWithIdeal(1, 100, sum);
+  EXPECT_NEAR(figures.rmsDeviationPercent, rmsPercent, 0.01);
+  EXPECT_NEAR(figures.overshootPercent, overshootPercent, 0.01);
+
+  // The screen shows them beside the picture while the curve is on, and follows an edit.
+  testing::HeadlessDisplay headless("1 Alt+I Down*10 Alt+I");
+  headless.RunUntilDone([&] { RunProgram(headless.program()); });
+  const auto& captions = headless.platform().captions();
+  ASSERT_EQ(captions.size(), 12u);
+  EXPECT_EQ(captions[0], IdealCurveCaption(figures));
+  EXPECT_EQ(captions[0], "Idealkurve: Abweichung 11.8 % von Uo (Effektivwert), Überschwingen 9.0 % des Sprungs");
+  sum[0].amplitude = 90;
+  EXPECT_EQ(captions[10], IdealCurveCaption(CompareWithIdeal(1, 100, sum)));
+  EXPECT_NE(captions[10], captions[0]);
+  EXPECT_EQ(captions[11], "") << "Alt+I again takes the line away";
+}
+
+TEST(IdealCurveFigures, MoreHarmonicsComeCloserButTheOvershootAtAJumpStays) {
+  // Ten times as many harmonics: the deviation shrinks by about the root of ten, the
+  // overshoot at the jumps tends to 9 % (the sawtooths' from 6 % with 17 orders), and the
+  // triangle, which has no jump, has none.
+  const auto series = [](int item, int highest) {
+    std::vector<SignalComponent> sum;
+    for (int n = 1; n <= highest; ++n) {
+      const double a = 1.0 / n;
+      switch (item) {
+        case 1: if (n % 2) sum.push_back({double(n), a, 0}); break;
+        case 2: sum.push_back({double(n), n % 2 ? a : -a, 0}); break;
+        case 3: sum.push_back({double(n), a, 0}); break;
+        case 4: if (n % 2) sum.push_back({double(n), ((n / 2) % 2 ? -a : a) / n, 0}); break;
+      }
+    }
+    return sum;
+  };
+  // The overshoot found on a fine grid just past the jump (at 0 for the square wave and
+  // the steep sawtooth, before π for the flat one), in % of the jump.
+  const auto denseOvershoot = [](const std::vector<SignalComponent>& sum, int item) {
+    const double from = item == 2 ? kPi - 0.5 : 0.0;
+    double peak = 0;
+    for (double x = from + 1e-6; x < from + 0.5; x += 2e-6) {
+      double value = 0;
+      for (const SignalComponent& c : sum) value += c.amplitude * std::sin(c.order * x);
+      peak = std::max(peak, value);
+    }
+    const double level = item == 1 ? kPi / 4 : kPi / 2;
+    return 100 * (peak - level) / (2 * level);
+  };
+  for (int item = 1; item <= 4; ++item) {
+    const auto fewSum = series(item, 17), manySum = series(item, 171);
+    const IdealCurveFigures few = CompareWithIdeal(item, 1, fewSum);
+    const IdealCurveFigures many = CompareWithIdeal(item, 1, manySum);
+    EXPECT_LT(many.rmsDeviationPercent, few.rmsDeviationPercent / 2.5) << item;
+    if (item == 4) {
+      EXPECT_LT(many.overshootPercent, 0.01);
+      continue;
+    }
+    EXPECT_NEAR(few.overshootPercent, denseOvershoot(fewSum, item), 0.01) << item;
+    EXPECT_NEAR(many.overshootPercent, denseOvershoot(manySum, item), 0.05) << item;
+    EXPECT_NEAR(many.overshootPercent, 8.95, 0.3) << item << ": towards the Gibbs phenomenon's 8.95 %";
+  }
+}
+
+// The runner prints the lines of --report on standard output, one per change.
+TEST(IdealCurveFigures, TheRunnerReportsThemOnStandardOutput) {
+  const auto run = [](const std::string& arguments, int* status) {
+    std::FILE* pipe = ::popen((std::string(FOURIERLAB_BINARY) + " " + arguments + " 2>&1").c_str(), "r");
+    std::string text;
+    char buffer[256];
+    while (pipe && std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+    *status = pipe ? ::pclose(pipe) : -1;
+    return text;
+  };
+  int status = 0;
+  EXPECT_EQ(run("--headless --keys '1 Alt+I Down' --report", &status),
+            "Idealkurve: Abweichung 11.8 % von Uo (Effektivwert), Überschwingen 9.0 % des Sprungs\n"
+            "Idealkurve: Abweichung 11.8 % von Uo (Effektivwert), Überschwingen 8.9 % des Sprungs\n");
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(run("--headless --keys '1 Down'", &status), "") << "only when asked";
+  EXPECT_NE(run("--report --keys 1", &status).find("--report needs --headless"), std::string::npos);
+  EXPECT_NE(status, 0);
 }
 
 }  // namespace

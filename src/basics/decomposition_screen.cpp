@@ -39,7 +39,7 @@ void DrawDecompositionPass(Program& p, DecompositionWaveform waveform) {
   d.PollKeyTraps();
   DrawSelectionMarker(p);
   PlotDecompositionCurves(p, waveform);  // polls before every sample
-  if (d.idealCurveShown()) DrawIdealCurve(p, DataOf(waveform).seriesItem);
+  if (d.idealCurveShown()) DrawIdealCurveWithFigures(p, DataOf(waveform).seriesItem);
   d.PollKeyTraps();
   DrawSpectrumBars(p, DataOf(waveform).seriesItem);
 }

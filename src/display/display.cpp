@@ -75,6 +75,7 @@ void Display::OnInput(const InputEvent& event) {
     case InputEvent::Kind::IdealCurve:
       if (idealCurveOffered_) {
         idealCurveShown_ = !idealCurveShown_;
+        if (!idealCurveShown_) SetCaption("");
         ++redrawRequests_;
       }
       return;
@@ -137,7 +138,16 @@ void Display::Sleep(double deadlineSeconds) {
 
 void Display::OfferIdealCurve(bool offered) {
   idealCurveOffered_ = offered;
-  if (!offered) idealCurveShown_ = false;
+  if (!offered) {
+    idealCurveShown_ = false;
+    SetCaption("");
+  }
+}
+
+void Display::SetCaption(const std::string& text) {
+  if (text == caption_) return;
+  caption_ = text;
+  platform_.ShowCaption(caption_);
 }
 
 void Display::MenuShown() {

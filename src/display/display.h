@@ -112,6 +112,9 @@ class Display : public InputSink {
   std::uint64_t keyPresses() const { return pressCount_; }
   std::uint64_t handlerRuns() const { return handlerRuns_; }
 
+  // One line beside the picture (Platform::ShowCaption); handed on only when it changes.
+  void SetCaption(const std::string& text);
+
   // The program shows its main menu: listening ends, the ideal curve goes, and the
   // platform hears of it.
   void MenuShown();
@@ -186,6 +189,7 @@ class Display : public InputSink {
   bool idealCurveOffered_ = false;
   bool idealCurveShown_ = false;
   std::uint64_t redrawRequests_ = 0;
+  std::string caption_;
 };
 
 }  // namespace fourierlab

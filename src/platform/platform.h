@@ -4,6 +4,7 @@
 // desktop window with sound) and web (a browser page).
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace fourierlab {
@@ -79,6 +80,11 @@ class Platform {
     (void)startSeconds;
     (void)period;
   }
+
+  // Shows one line of text (UTF-8) beside the picture: in the window's title, under the
+  // browser's canvas, in the headless runner's report. An empty text takes it away.
+  // Called only when the text changes. Returns at once.
+  virtual void ShowCaption(const std::string& text) { (void)text; }
 
   // Called whenever the program shows its main menu, from which every screen starts
   // afresh. Returns at once. The browser page starts its lesson link anew there; the

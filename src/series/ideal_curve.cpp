@@ -1,6 +1,8 @@
 #include "series/ideal_curve.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "display/display.h"
@@ -41,6 +43,44 @@ constexpr double kFirstErasedRow = 17;
 constexpr double kLastErasedRow = 462;
 
 }  // namespace
+
+IdealCurveFigures CompareWithIdeal(int item, double uo, const std::vector<SignalComponent>& sum) {
+  // Every tenth of a degree, in the middle of each step: no sample falls on a jump, where
+  // the sum and the ideal curve meet in the middle and the mean would miss the jump's
+  // share, and peaks are found to a few thousandths of a percent.
+  constexpr int kSamples = 3600;
+  // The highest value of each waveform (for Uo = 1), the limit at its jump; the lowest is
+  // its negative.
+  constexpr double pi = std::numbers::pi;
+  const double level = item == 1 ? pi / 4 : item == 2 || item == 3 ? pi / 2 : item == 4 ? pi * pi / 8 : 0;
+  const double jump = 2 * level * std::fabs(uo);
+  if (!(jump > 0)) return {0, 0};
+  double squares = 0, highest = -INFINITY, lowest = INFINITY;
+  for (int i = 0; i < kSamples; ++i) {
+    const double t = 360.0 * (i + 0.5) / kSamples;
+    const double ideal = uo * IdealCurveValue(item, t);
+    double value = 0;
+    for (const SignalComponent& c : sum)
+      value += c.amplitude * std::sin((c.order * t + c.phaseDegrees) * pi / 180);
+    squares += (value - ideal) * (value - ideal);
+    highest = std::max(highest, value);
+    lowest = std::min(lowest, value);
+  }
+  const double overshoot = std::max({highest - jump / 2, -jump / 2 - lowest, 0.0});
+  return {100 * std::sqrt(squares / kSamples) / std::fabs(uo), 100 * overshoot / jump};
+}
+
+std::string IdealCurveCaption(const IdealCurveFigures& figures) {
+  char text[160];
+  std::snprintf(text, sizeof text, "Idealkurve: Abweichung %.1f %% von Uo (Effektivwert), Überschwingen %.1f %% des Sprungs",
+                figures.rmsDeviationPercent, figures.overshootPercent);
+  return text;
+}
+
+void DrawIdealCurveWithFigures(Program& p, int item) {
+  DrawIdealCurve(p, item);
+  p.display.SetCaption(IdealCurveCaption(CompareWithIdeal(item, p.baseAmplitude, p.display.lowerPlotSignal)));
+}
 
 void DrawIdealCurve(Program& p, int item) {
   Display& d = p.display;

@@ -4,6 +4,11 @@
 // the series and decomposition screens, so the sum can be seen approaching its waveform,
 // and its overshoot at the jumps staying (the Gibbs phenomenon).
 
+#include <string>
+#include <vector>
+
+#include "display/listen.h"
+
 namespace fourierlab {
 
 struct Program;
@@ -19,5 +24,23 @@ double IdealCurveValue(int item, double tDegrees);
 // pass, with a poll point before each. Unlike the sum's points it keeps to the rows 17 to
 // 462 that every pass erases, so switching it off leaves nothing in the bands.
 void DrawIdealCurve(Program& p, int item);
+
+// How far a sum of sines is from the ideal curve of `item` with Uo = `uo`, over one period
+// of the fundamental: the root mean square of the difference in % of Uo, and the largest
+// overshoot beyond the ideal curve's highest or lowest value in % of its jump (its
+// height from lowest to highest value; the triangle has no jump and takes that height).
+struct IdealCurveFigures {
+  double rmsDeviationPercent;
+  double overshootPercent;
+};
+IdealCurveFigures CompareWithIdeal(int item, double uo, const std::vector<SignalComponent>& sum);
+
+// The figures of the lower plot's sum as the line beside the picture:
+// "Idealkurve: Abweichung 4.3 % von Uo (Effektivwert), Überschwingen 8.9 % des Sprungs".
+std::string IdealCurveCaption(const IdealCurveFigures& figures);
+
+// Draws the ideal curve of `item` and shows the figures of the lower plot's sum beside
+// the picture: what a pass does while Alt+I is on.
+void DrawIdealCurveWithFigures(Program& p, int item);
 
 }  // namespace fourierlab

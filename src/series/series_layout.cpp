@@ -217,7 +217,7 @@ void DrawSeriesCycle(Program& p, int item) {
   DrawSeriesAxes(p);
   d.PollKeyTraps();
   PlotSeriesCurves(p, item);
-  if (d.idealCurveShown()) DrawIdealCurve(p, item);
+  if (d.idealCurveShown()) DrawIdealCurveWithFigures(p, item);
   d.PollKeyTraps();
   DrawSpectrumBars(p, item);
 }

@@ -48,6 +48,7 @@ std::string UsageText() {
          "  --out FILE.png      write the picture at the end of the script\n"
          "  --wav FILE.wav      write the tones played, 16-bit mono PCM at 44100 Hz\n"
          "  --key-gap SECONDS   time between two key presses (default 1)\n"
+         "  --report            print each line the window shows beside the picture (Alt+I's figures)\n"
          "  --scale N           desktop window: whole-number scale of the 640 x 480 picture\n"
          "  --fullscreen        desktop window: start in full screen (Alt+Enter switches)\n"
          "  --mute              desktop window: no sound\n"
@@ -59,6 +60,8 @@ std::string UsageText() {
          "Tokens: a single character presses that key (1 g G j . -); Return Esc Backspace Tab\n"
          "Space Up Down Left Right Home End PgUp PgDn Ins Del F1 ... F12 Shift Ctrl Alt;\n"
          "Alt+H plays the curve of the lower plot (a key of the window, heard in --wav);\n"
+         "Alt+L lets it sound on, following every change, until Alt+L again or the menu;\n"
+         "Alt+I shows the ideal curve over the lower plot of the series screens (1 to 4, 7);\n"
          "text:STRING types STRING; KEY*N presses KEY N times; wait:SECONDS lets time pass;\n"
          "shot:FILE.png writes the picture one key gap later.\n";
 }
@@ -101,6 +104,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       const auto folder = value();
       if (!folder || folder->empty()) return fail("option --grab-dir needs a folder");
       line.grabDirectory = *folder;
+    } else if (option == "--report" && noValue()) {
+      line.report = true;
     } else if (option == "--keys-file") {
       std::string fileError;
       if (!ReadKeysFileOption(line, keysGiven, value(), &fileError)) return fail(fileError);
@@ -134,6 +139,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
   }
   if (!line.headless && (!line.outPath.empty() || !line.wavPath.empty()))
     return fail("options --out and --wav need --headless");
+  if (!line.headless && line.report) return fail("option --report needs --headless");
   if (keysGiven) {
     std::string scriptError;
     auto timeline = ParseKeyTimeline(line.keys, line.keyGapSeconds, &scriptError);

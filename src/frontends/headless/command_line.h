@@ -19,6 +19,7 @@ struct CommandLine {
   KeyTimeline timeline;         // the keys of --keys at their times, --key-gap apart
   std::string outPath;         // --out FILE.png
   std::string wavPath;         // --wav FILE.wav
+  bool report = false;         // --report: the lines shown beside the picture, on standard output
   double keyGapSeconds = 1;    // --key-gap SECONDS
   int scale = 0;               // --scale N (desktop)
   bool fullScreen = false;     // --fullscreen (desktop)

@@ -39,6 +39,12 @@ std::vector<SoundClip> SoundClipsOf(HeadlessPlatform& platform) {
   return clips;
 }
 
+// --report: each line the window would have shown beside the picture, as it changed.
+void PrintCaptions(const HeadlessPlatform& platform) {
+  for (const std::string& caption : platform.captions())
+    if (!caption.empty()) std::cout << caption << "\n";
+}
+
 }  // namespace
 
 int RunHeadless(const CommandLine& line) {
@@ -70,6 +76,7 @@ int RunHeadless(const CommandLine& line) {
   } catch (const ScriptFinished&) {
   } catch (const ProgramEnded&) {
   }
+  if (line.report) PrintCaptions(platform);
   int code = shotFailed ? 2 : 0;
   if (!line.outPath.empty() && !WritePng(line.outPath, display.canvas(), &error)) {
     std::cerr << "fourierlab: " << error << "\n";

@@ -41,6 +41,7 @@ class HeadlessPlatform : public Platform {
   int OutputSampleRate() const override { return 44100; }
   void PlaySamples(double startSeconds, std::vector<float> samples) override;
   void PlayLoop(double startSeconds, std::vector<float> period) override;
+  void ShowCaption(const std::string& text) override { captions_.push_back(text); }
 
   // Called with the path of each shot: token and the canvas as it is then.
   void SetShotHandler(std::function<void(const std::string&, const Canvas&)> onShot) {
@@ -53,6 +54,8 @@ class HeadlessPlatform : public Platform {
   // The loops as they sound up to `endSeconds`, crossfades included, as one clip from the
   // first loop's start; none when no loop has played.
   std::vector<SoundClip> LoopClips(double endSeconds) const;
+  // Every line shown beside the picture, in order; an empty one took the line away.
+  const std::vector<std::string>& captions() const { return captions_; }
 
  private:
   // Delivers or performs the next entry of the timeline; true when it was a key press.
@@ -65,6 +68,7 @@ class HeadlessPlatform : public Platform {
   std::vector<ToneRecord> tones_;
   std::vector<SoundClip> clips_;
   std::vector<SoundClip> loops_;  // each loop's start and period, in the order played
+  std::vector<std::string> captions_;
 };
 
 }  // namespace fourierlab

@@ -157,6 +157,11 @@ void SdlPlatform::PlaySamples(double startSeconds, std::vector<float> samples) {
   if (synth_) synth_->PlayClip(startSeconds, std::move(samples), NowSeconds());
 }
 
+void SdlPlatform::ShowCaption(const std::string& text) {
+  const std::string title = text.empty() ? "fourierlab" : "fourierlab \u2013 " + text;
+  if (window_) SDL_SetWindowTitle(window_, title.c_str());
+}
+
 void SdlPlatform::PlayLoop(double startSeconds, std::vector<float> period) {
   if (synth_) synth_->PlayLoop(startSeconds, std::move(period), NowSeconds());
 }

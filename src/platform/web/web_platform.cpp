@@ -53,6 +53,8 @@ EM_JS(void, WebLoop, (double startMs, const float* samples, int count, int sampl
   window.fourierlab.loop(startMs, HEAPF32.subarray(samples >> 2, (samples >> 2) + count), sampleRate);
 });
 
+EM_JS(void, WebCaption, (const char* text), { window.fourierlab.caption(UTF8ToString(text)); });
+
 EM_JS(void, WebEnded, (), { window.fourierlab.ended(); });
 
 }  // namespace
@@ -168,6 +170,8 @@ void WebPlatform::PlayLoop(double startSeconds, std::vector<float> period) {
   if (!std::isfinite(startSeconds)) return;
   WebLoop(startMs_ + startSeconds * 1000, period.data(), static_cast<int>(period.size()), OutputSampleRate());
 }
+
+void WebPlatform::ShowCaption(const std::string& text) { WebCaption(text.c_str()); }
 
 void WebPlatform::MenuShown() {
   if (onMenu_) onMenu_();

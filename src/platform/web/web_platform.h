@@ -26,6 +26,7 @@ class WebPlatform : public Platform {
   void ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) override;
   void PlaySamples(double startSeconds, std::vector<float> samples) override;
   void PlayLoop(double startSeconds, std::vector<float> period) override;
+  void ShowCaption(const std::string& text) override;
   void MenuShown() override;
 
   // Presses the keys of `keys` on the page's clock, as the window presses those of
