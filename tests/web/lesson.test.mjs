@@ -106,4 +106,48 @@ describe('lesson links', () => {
       await again.context.close();
     }
   });
+
+  test('Alt+L loops the curve that the runner writes, and follows a Down press', async () => {
+    const wavPath = path.join(scratch, 'along.wav');
+    execFileSync(headlessBinary, ['--headless', '--keys', '1 Alt+L wait:3', '--wav', wavPath]);
+    const wav = readFileSync(wavPath);
+    const context = await browser.newContext();
+    await context.addInitScript(() => {
+      window.loops = [];
+      const start = AudioBufferSourceNode.prototype.start;
+      AudioBufferSourceNode.prototype.start = function (...args) {
+        if (this.loop) window.loops.push({ rate: this.buffer.sampleRate, samples: Array.from(this.buffer.getChannelData(0)) });
+        return start.apply(this, args);
+      };
+    });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', error => errors.push(error.message));
+    try {
+      await page.goto(pathToFileURL(pagePath).href);
+      await page.waitForFunction(() => window.fourierlab && window.fourierlab.firstWaitMs !== null, null, { timeout: 20000 });
+      await page.waitForTimeout(500);
+      await page.keyboard.press('1');
+      await page.waitForFunction(() => window.fourierlab.waitingForKey, null, { timeout: 20000 });
+      await page.keyboard.press('Alt+l');
+      await page.waitForFunction(() => window.loops.length === 1, null, { timeout: 5000 });
+      const [{ rate, samples }] = await page.evaluate(() => window.loops);
+      assert.equal(rate, 44100);
+      assert.equal(samples.length, 44100);
+      // The runner's loop starts with Alt+L at 2 s; after its crossfade each sample is the
+      // period's at the same position, counted from the first sample of the sound.
+      let worst = 0;
+      for (let s = 2 * 44100 + 441; s < 3 * 44100; ++s)
+        worst = Math.max(worst, Math.abs(wav.readInt16LE(44 + 2 * s) - Math.trunc(32767 * samples[s % 44100])));
+      assert.ok(worst <= 1, `the loop differs from the runner's by up to ${worst} steps`);
+      await page.keyboard.press('ArrowDown');
+      await page.waitForFunction(() => window.loops.length === 2, null, { timeout: 5000 });
+      await page.keyboard.press('Alt+l');
+      await page.waitForTimeout(300);
+      assert.equal(await page.evaluate(() => window.loops.length), 2, 'Alt+L again plays nothing new');
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
 });
