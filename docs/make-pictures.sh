@@ -14,9 +14,13 @@ if [ ! -x "$program" ]; then
 fi
 mkdir -p "$folder"
 
-# picture NAME KEYS: the screen after the keys, one key a second.
+# picture NAME KEYS: the screen after the keys, one key a second; english NAME KEYS the
+# same in English.
 picture() {
   "$program" --headless --keys "$2" --out "$folder/$1.png"
+}
+english() {
+  "$program" --headless --lang en --keys "$2" --out "$folder/$1.png"
 }
 
 # Types each argument and ends it with RETURN, as the input dialogues read numbers.
@@ -50,6 +54,10 @@ picture scheme-white-colour "f c"
 picture scheme-black-colour "f f"
 picture scheme-white-mono "f s"
 picture scheme-black-mono "f w"
+
+# The program in English: the menu and the square wave.
+english english-menu ""
+english english-square "1"
 
 # Three steps of the worksheet in docs/worksheets.md.
 steps=$(mktemp -d "${TMPDIR:-/tmp}/fourierlab-worksheet.XXXXXX")

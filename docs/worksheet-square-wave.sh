@@ -1,12 +1,14 @@
 #!/bin/sh
 # A worksheet lesson: the square wave built up harmonic by harmonic, as nine pictures in
 # the white monochrome scheme for printing. Usage:
-#   docs/worksheet-square-wave.sh [FOURIERLAB [FOLDER]]
-# (defaults: build/fourierlab and worksheet-square-wave). See docs/worksheets.md.
+#   docs/worksheet-square-wave.sh [FOURIERLAB [FOLDER [LANGUAGE]]]
+# (defaults: build/fourierlab, worksheet-square-wave and de; en makes the English
+# pictures). See docs/worksheets.md.
 set -eu
 
 program=${1:-build/fourierlab}
 folder=${2:-worksheet-square-wave}
+language=${3:-de}
 
 if [ ! -x "$program" ]; then
   echo "worksheet-square-wave: no program at $program (build it first, or name it)" >&2
@@ -38,5 +40,5 @@ keys="$keys Right Up*29 shot:$folder/09-up-to-17th.png"
 
 # Time passes only while the program waits, so a short key gap costs nothing but keeps
 # the run short.
-"$program" --headless --key-gap 0.05 --keys "$keys"
+"$program" --headless --lang "$language" --key-gap 0.05 --keys "$keys"
 echo "worksheet-square-wave: nine pictures in $folder"

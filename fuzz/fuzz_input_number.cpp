@@ -1,7 +1,7 @@
 // The line input with random keys: whatever is pressed, InputNumber returns the number of
 // the line as the user sees it edited (BACKSPACE and cursor left remove a character, ESC
-// all, at most 255 are kept, none on the last row of the grid), the text cursor stays in
-// the grid and nothing crashes.
+// all, only those that fit the row after the "?" before its last column are kept, none on
+// the last row of the grid), the text cursor stays in the grid and nothing crashes.
 //
 // Input bytes: 0xE0 followed by a byte is an extended key with that scan code, 0xE1 a
 // shift key alone; every other byte is an ordinary key. A RETURN ends the line; the
@@ -25,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 2) return 0;
   const int row = 1 + data[0] % 30;
   const int column = 1 + data[1] % 80;
+  // The "?" stands at `column`; a "?" in the last column puts the echo on the next row.
+  const std::size_t rowRoom = column == 80 ? 79 : static_cast<std::size_t>(79 - column);
   std::vector<ScriptStep> steps;
   std::string line;  // the line as the user sees it being edited
   bool ended = false;
@@ -43,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (c == kReturn) ended = true;
         else if (c == kBackspace) { if (!line.empty()) line.pop_back(); }
         else if (c == kEscape) line.clear();
-        else if (data[i] >= 32 && line.size() < 255) line.push_back(c);
+        else if (data[i] >= 32 && line.size() < rowRoom) line.push_back(c);
       }
     }
     steps.push_back(step);

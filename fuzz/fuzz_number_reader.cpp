@@ -48,8 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Require(value == expected || (value == 0 && expected == 0),
               "'" + text + "' read as " + std::to_string(value) + ", the C library reads " + std::to_string(expected));
   }
-  // Everything after a comma is ignored.
-  if (const auto comma = text.find(','); comma != std::string::npos)
-    Require(ParseTypedNumber(text.substr(0, comma)) == value, "'" + text + "' read beyond its comma");
+  // A decimal comma reads exactly as a point.
+  if (text.find(',') != std::string::npos) {
+    std::string withPoints = text;
+    for (char& c : withPoints)
+      if (c == ',') c = '.';
+    Require(ParseTypedNumber(withPoints) == value, "'" + text + "' read unlike '" + withPoints + "'");
+  }
   return 0;
 }

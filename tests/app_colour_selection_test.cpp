@@ -27,7 +27,7 @@ TEST(ColourSelection, ListsTheSchemesOverTheMenu) {
   // Each line of the list and each key holds ink; the rest of the area is background.
   const std::vector<Box> lines = {
       TextBox(30, 360, kBoldFont, 1, "* Farbdarstellung in vollen Farben"),
-      TextBox(30, 375, kBoldFont, 1, "* Hintergrund weiß,    sonst farbig für Windows-Farbdruck"),
+      TextBox(30, 375, kBoldFont, 1, "* Hintergrund weiß,    sonst farbig für Farbdruck"),
       TextBox(30, 390, kBoldFont, 1, "* Hintergrund schwarz, sonst farbig"),
       TextBox(30, 405, kBoldFont, 1, "* Hintergrund weiß, Schrift und Darstellungen schwarz - einfarbig"),
       TextBox(30, 420, kBoldFont, 1, "* Hintergrund schwarz, Schrift und Darstellungen weiß - einfarbig"),

@@ -18,9 +18,15 @@ const Box kLowerArea{1, 342, 638, 462};
 const Box kHintArea{1, 464, 200, 478};
 
 // Scheme c: ink15 = 8, ink14 = 6, ink1 = 1, paper7 and paper1 fill with 15.
-bool LowerAreaErased(const Canvas& canvas) {
-  return CountColour(canvas, kLowerArea, 15) == 638 * 121 &&
-         CountColour(canvas, kHintArea, 15) == 200 * 15;
+
+// The lower area and the hint area show exactly what `before` shows there: a closed page
+// leaves the interrupted screen as it was.
+bool LowerAreaAsBefore(const Canvas& canvas, const Canvas& before) {
+  for (const Box& box : {kLowerArea, kHintArea})
+    for (int y = box.top; y <= box.bottom; ++y)
+      for (int x = box.left; x <= box.right; ++x)
+        if (canvas.At(x, y) != before.At(x, y)) return false;
+  return true;
 }
 
 bool HintShown(const Canvas& canvas) {
@@ -60,7 +66,7 @@ TEST_P(ProgramNotesOverTheMenu, ClosesOnAnyKeyThatTheMenuNeverSees) {
   ExpectProgramNotes(run.shots[1]);
   EXPECT_GT(CountColour(run.shots[1], {5, 466, 200, 477}, 6), 0);
   for (const Canvas* canvas : {&run.shots[2], &run.canvas}) {
-    EXPECT_TRUE(LowerAreaErased(*canvas));
+    EXPECT_TRUE(LowerAreaAsBefore(*canvas, run.shots[0]));
     EXPECT_TRUE(HasMark(*canvas)) << "the menu is not drawn again";
   }
   EXPECT_TRUE(run.tones.empty()) << "no exit prompt";
@@ -79,15 +85,17 @@ INSTANTIATE_TEST_SUITE_P(Keys, ProgramNotesOverTheMenu,
                          });
 
 TEST(PrintingNotes, ShowOverTheProgramNotesWhileTheyWait) {
-  const ScenarioResult run = RunScenario("F1 shot:a.png F2 shot:b.png x shot:c.png Return shot:d.png");
-  ASSERT_EQ(run.shots.size(), 4u);
-  ExpectProgramNotes(run.shots[0]);
-  EXPECT_FALSE(PrintingNotesShown(run.shots[0]));
-  EXPECT_TRUE(PrintingNotesShown(run.shots[1]));
-  // The printing notes have gone; the program notes still wait for their own key, which
-  // the RETURN is: it does not reach the menu.
-  EXPECT_TRUE(LowerAreaErased(run.shots[2]));
-  EXPECT_TRUE(LowerAreaErased(run.shots[3]));
+  const ScenarioResult run =
+      RunScenario("shot:m.png F1 shot:a.png F2 shot:b.png x shot:c.png Return shot:d.png");
+  ASSERT_EQ(run.shots.size(), 5u);
+  ExpectProgramNotes(run.shots[1]);
+  EXPECT_FALSE(PrintingNotesShown(run.shots[1]));
+  EXPECT_TRUE(PrintingNotesShown(run.shots[2]));
+  // The printing notes have gone and the program notes stand again; they still wait for
+  // their own key, which the RETURN is: it does not reach the menu.
+  EXPECT_TRUE(LowerAreaAsBefore(run.shots[3], run.shots[1]));
+  EXPECT_FALSE(PrintingNotesShown(run.shots[3]));
+  EXPECT_TRUE(LowerAreaAsBefore(run.shots[4], run.shots[0]));
   EXPECT_TRUE(run.tones.empty());
 }
 
@@ -98,19 +106,19 @@ TEST(PrintingNotes, KeyAfterBothPagesReachesTheMenu) {
 }
 
 TEST(ProgramNotes, SecondPressShowsThePageOnceMore) {
-  const ScenarioResult run = RunScenario("F1 F1 x shot:a.png y shot:b.png");
-  ASSERT_EQ(run.shots.size(), 2u);
-  ExpectProgramNotes(run.shots[0]);
-  EXPECT_TRUE(LowerAreaErased(run.shots[1]));
+  const ScenarioResult run = RunScenario("shot:m.png F1 F1 x shot:a.png y shot:b.png");
+  ASSERT_EQ(run.shots.size(), 3u);
+  ExpectProgramNotes(run.shots[1]);
+  EXPECT_TRUE(LowerAreaAsBefore(run.shots[2], run.shots[0]));
 }
 
 TEST(ProgramNotes, OverTheExitPromptLeaveTheBlinkingSign) {
   const ScenarioResult run = RunScenario("Return F1 shot:a.png x shot:b.png j wait:2");
   ASSERT_EQ(run.shots.size(), 2u);
   ExpectProgramNotes(run.shots[0]);
-  // The question is erased with the page; only the sign at x 560 comes back.
-  EXPECT_EQ(CountColour(run.shots[1], {1, 342, 555, 462}, 12), 0);
-  EXPECT_EQ(CountColour(run.shots[1], {570, 342, 638, 462}, 12), 0);
+  // The question comes back with the closed page, and the sign at x 560 blinks on.
+  EXPECT_GT(CountColour(run.shots[1], {50, 439, 493, 451}, 12), 0);
+  EXPECT_EQ(CountColour(run.shots[1], {1, 342, 638, 462}, 8), 0) << "nothing of the page";
   const char sign = testing::BlinkingSign(run.shots[1], 560, 440, 12, 12);
   EXPECT_TRUE(sign == '?' || sign == static_cast<char>(168)) << int{sign};
   EXPECT_TRUE(run.ended);

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{"text:129 Backspace Return", 12.0f},
                       TypedCase{"text:129 Left Return", 12.0f}, TypedCase{"text:999 Esc text:7 Return", 7.0f},
                       TypedCase{"text:abc Return", 0.0f}, TypedCase{"Return", 0.0f},
-                      TypedCase{"text:1,5 Return", 1.0f}, TypedCase{"Space Space text:4 Return", 4.0f},
+                      TypedCase{"text:1,5 Return", 1.5f}, TypedCase{"Space Space text:4 Return", 4.0f},
                       TypedCase{"text:1e999 Return", FLT_MAX}, TypedCase{"text:-1e999 Return", -FLT_MAX},
                       TypedCase{"Backspace Up F1 text:8 Return", 8.0f}));
 
@@ -112,21 +112,25 @@ TEST(LineInputScreen, EchoesInvertsTheCursorCellAndEndsTheLine) {
   EXPECT_EQ(cell(12), (std::set<int>{15}));
 }
 
-TEST(LineInputScreen, KeepsAtMost255Characters) {
-  HeadlessDisplay headless("1*300 Return", 0.01);
+TEST(LineInputScreen, KeepsTheCharactersOfItsRow) {
+  // Typed at row 1, column 75, the echo takes columns 75 to 79 and then stops taking
+  // characters: column 80 stays for the cursor and the line never wraps onto row 2.
+  HeadlessDisplay headless("1*10 Return", 0.01);
   Display& d = headless.display();
+  d.FillBox(0, 16, 639, 31, 4);
   float value = 0;
   headless.RunUntilDone([&] {
-    d.MoveCursor(1, 1);
+    d.MoveCursor(1, 75);
     value = d.InputNumber("");
   });
-  EXPECT_EQ(value, FLT_MAX) << "255 ones overflow and are held at the largest float";
-  EXPECT_EQ(headless.display().cursorRow, 5) << "255 characters fill three rows and a bit, then the line end";
+  EXPECT_EQ(value, 11111.0f) << "only the five echoed characters are read";
+  EXPECT_EQ(headless.display().cursorRow, 2) << "the line end";
+  for (int x = 0; x < 640; x += 8) EXPECT_EQ(headless.Pixel(x, 16), 4) << "row 2 untouched at x " << x;
 }
 
 TEST(LineInputScreen, LongLinesNeverScrollTheScreen) {
-  // Typed at row 28, column 66, a long line fills rows 28 and 29 and then stops taking
-  // characters, so RETURN's line end does not scroll the screen.
+  // Typed at row 28, column 66, a long line fills row 28 to column 79 and then stops
+  // taking characters, so RETURN's line end does not scroll the screen.
   HeadlessDisplay headless("9*120 Return", 0.01);
   Display& d = headless.display();
   d.FillBox(0, 0, 639, 15, 4);
@@ -136,8 +140,8 @@ TEST(LineInputScreen, LongLinesNeverScrollTheScreen) {
     value = d.InputNumber("");
   });
   EXPECT_EQ(headless.Pixel(0, 0), 4) << "the top row stayed where it was";
-  EXPECT_EQ(headless.display().cursorRow, 30);
-  EXPECT_EQ(value, FLT_MAX) << "95 nines are still read";
+  EXPECT_EQ(headless.display().cursorRow, 29);
+  EXPECT_EQ(value, 99999999999999.0f) << "the 14 nines of the row are read";
 }
 
 TEST(LineInputScreen, TrappedKeysWaitUntilTheLineIsFinished) {

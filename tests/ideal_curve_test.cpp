@@ -178,10 +178,10 @@ TEST(IdealCurveFigures, SquareWaveWithSeventeenHarmonics) {
   headless.RunUntilDone([&] { RunProgram(headless.program()); });
   const auto& captions = headless.platform().captions();
   ASSERT_EQ(captions.size(), 12u);
-  EXPECT_EQ(captions[0], IdealCurveCaption(figures));
+  EXPECT_EQ(captions[0], IdealCurveCaption(headless.program().texts, figures));
   EXPECT_EQ(captions[0], "Idealkurve: Abweichung 11.8 % von Uo (Effektivwert), Überschwingen 9.0 % des Sprungs");
   sum[0].amplitude = 90;
-  EXPECT_EQ(captions[10], IdealCurveCaption(CompareWithIdeal(1, 100, sum)));
+  EXPECT_EQ(captions[10], IdealCurveCaption(headless.program().texts, CompareWithIdeal(1, 100, sum)));
   EXPECT_NE(captions[10], captions[0]);
   EXPECT_EQ(captions[11], "") << "Alt+I again takes the line away";
 }
@@ -247,6 +247,9 @@ TEST(IdealCurveFigures, TheRunnerReportsThemOnStandardOutput) {
             "Idealkurve: Abweichung 11.8 % von Uo (Effektivwert), Überschwingen 8.9 % des Sprungs\n");
   EXPECT_EQ(status, 0);
   EXPECT_EQ(run("--headless --keys '1 Down'", &status), "") << "only when asked";
+  EXPECT_EQ(run("--headless --lang en --keys '1 Alt+I' --report", &status),
+            "Ideal curve: deviation 11.8 % of Uo (root mean square), overshoot 9.0 % of the jump\n");
+  EXPECT_NE(run("--headless --keys '1 Alt+I' --report --out -", &status).find("standard output"), std::string::npos);
   EXPECT_NE(run("--report --keys 1", &status).find("--report needs --headless"), std::string::npos);
   EXPECT_NE(status, 0);
 }

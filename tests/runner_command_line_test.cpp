@@ -72,6 +72,57 @@ TEST(KeyScript, BadTokensAreNamedInTheMessage) {
   }
 }
 
+TEST(KeyScript, OneRuleForTheBytesOfEveryToken) {
+  struct Case {
+    std::string token;
+    const char* shown;  // in the message
+  } bad[] = {
+      {"\xff", "'\\xff' is not valid UTF-8"},            // a lone byte that is no UTF-8
+      {"\xc3", "'\\xc3' is not valid UTF-8"},            // a sequence cut short
+      {"\xc0\xaf", "'\\xc0\\xaf' is not valid UTF-8"},   // an overlong "/"
+      {"\xed\xa0\x80", "is not valid UTF-8"},            // a surrogate
+      {"\xf4\x90\x80\x80", "is not valid UTF-8"},        // beyond U+10FFFF
+      {"\x80", "is not valid UTF-8"},                    // a stray continuation byte
+      {"text:a\xff" "b", "'text:a\\xffb' is not valid UTF-8"},
+      {"shot:\xff.png", "is not valid UTF-8"},
+      {"Down*\xff", "is not valid UTF-8"},
+      {"text:€", "'text:€' holds a character the program cannot show"},
+      {"text:a\x01", "'text:a\\x01' holds a control code"},
+      {"\x01", "unknown key '\\x01'"},
+  };
+  for (const Case& c : bad) {
+    std::string error;
+    EXPECT_FALSE(ParseKeyScript("1 " + c.token, &error)) << c.shown;
+    EXPECT_NE(error.find(c.shown), std::string::npos) << c.shown << " -> " << error;
+  }
+  // What the character set has still types and presses, in both forms.
+  const auto steps = Steps("text:äß° ä ° ▒");
+  ASSERT_EQ(steps.size(), 6u);
+  EXPECT_EQ(steps[0].event.code, 132);
+  EXPECT_EQ(steps[2].event.code, steps[4].event.code);
+}
+
+TEST(CommandLine, ARunLastsAtMostTwoDaysOfVirtualTime) {
+  struct Case {
+    std::vector<std::string> arguments;
+    bool accepted;
+  } cases[] = {
+      {{"--headless", "--keys", "wait:86400 wait:86000 shot:a.png"}, true},
+      {{"--headless", "--key-gap", "3600", "--keys", "x*47"}, true},
+      {{"--headless", "--keys", "wait:86400 wait:86400 wait:86400"}, false},
+      {{"--headless", "--keys", "wait:86400 wait:86400 x"}, false},
+      {{"--headless", "--key-gap", "3600", "--keys", "x*100000"}, false},
+      {{"--headless", "--keys", "x*100", "--key-gap=3600"}, false},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(ParseCommandLine(c.arguments, &error).has_value(), c.accepted) << c.arguments[2] << c.arguments.back();
+    if (!c.accepted) {
+      EXPECT_NE(error.find("48 hours"), std::string::npos) << error;
+    }
+  }
+}
+
 TEST(CommandLine, OptionsAreReadAndCheckedWithClearMessages) {
   std::string error;
   auto line = ParseCommandLine({"--headless", "--keys", "1 Up", "--out", "a.png", "--wav=b.wav", "--key-gap", "0.25"},

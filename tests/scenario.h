@@ -18,8 +18,9 @@ namespace fourierlab::testing {
 // single operations or of one screen called directly.
 class HeadlessDisplay {
  public:
-  explicit HeadlessDisplay(const std::string& keys = "", double keyGapSeconds = 1)
-      : platform_(Parse(keys), keyGapSeconds), display_(platform_), program_(display_) {}
+  explicit HeadlessDisplay(const std::string& keys = "", double keyGapSeconds = 1,
+                           Language language = Language::German)
+      : platform_(Parse(keys), keyGapSeconds), display_(platform_), program_(display_, TextsOf(language)) {}
   HeadlessPlatform& platform() { return platform_; }
   Display& display() { return display_; }
   // The program object over this display, as the front ends make it.
@@ -67,8 +68,9 @@ struct ScenarioResult {
   ColourRoles colours{};      // the program's colour roles at the end
 };
 
-inline ScenarioResult RunScenario(const std::string& keys, double keyGapSeconds = 1) {
-  HeadlessDisplay headless(keys, keyGapSeconds);
+inline ScenarioResult RunScenario(const std::string& keys, double keyGapSeconds = 1,
+                                  Language language = Language::German) {
+  HeadlessDisplay headless(keys, keyGapSeconds, language);
   ScenarioResult result;
   headless.platform().SetShotHandler(
       [&](const std::string&, const Canvas& canvas) { result.shots.push_back(canvas); });

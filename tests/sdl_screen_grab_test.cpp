@@ -2,6 +2,7 @@
 #if FOURIERLAB_HAVE_SDL
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -83,6 +84,25 @@ TEST_F(ScreenGrabTest, ExistingFilesAreKeptAndTheNextFreeNumberUsed) {
   EXPECT_EQ(text, "a copy from yesterday");
   // Nothing else is left behind, no temporary file either.
   EXPECT_EQ(Names(), (std::vector<std::string>{"GRAB_01.png", "GRAB_02.png", "GRAB_03.png", "GRAB_04.png"}));
+}
+
+TEST_F(ScreenGrabTest, NothingOfAGrabsNameIsEverFollowedOrReplaced) {
+  // A link to a file, a link to nothing, a named pipe, a folder: each name counts as taken.
+  std::ofstream(folder / "victim") << "precious";
+  fs::create_symlink("victim", folder / "GRAB_01.png");
+  fs::create_symlink("created-by-the-grab", folder / "GRAB_02.png");
+  ASSERT_EQ(::mkfifo((folder / "GRAB_03.png").c_str(), 0600), 0);
+  fs::create_directory(folder / "GRAB_04.png");
+  std::string error;
+  EXPECT_EQ(SaveScreenGrab(folder.string(), Canvas{}, &error), (folder / "GRAB_05.png").string()) << error;
+  std::ifstream victim(folder / "victim");
+  std::string text;
+  std::getline(victim, text);
+  EXPECT_EQ(text, "precious");
+  EXPECT_FALSE(fs::exists(folder / "created-by-the-grab"));
+  EXPECT_TRUE(fs::is_fifo(folder / "GRAB_03.png"));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"GRAB_01.png", "GRAB_02.png", "GRAB_03.png", "GRAB_04.png",
+                                               "GRAB_05.png", "victim"}));
 }
 
 TEST_F(ScreenGrabTest, FailureIsReportedAndLeavesNothing) {

@@ -38,6 +38,10 @@ ONLY = {
 # (from, to). Each is reported, but does not fail the check.
 TOLERATED = set()
 
+# Headers the build writes beside the generated tables, each counted in the folder of its
+# path: the text catalogues' struct (from texts/*.texts).
+GENERATED = {"state/catalogue.h"}
+
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
@@ -63,7 +67,7 @@ def include_graph(src):
                 continue
             target = src / match.group(1)
             where = f"{path.relative_to(src)}:{number}"
-            if not target.is_file():
+            if not target.is_file() and match.group(1) not in GENERATED:
                 missing.append(f"{where}: includes {match.group(1)}, which is no file of src/")
                 continue
             to = target.parent.relative_to(src).as_posix()

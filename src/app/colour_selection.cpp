@@ -16,13 +16,9 @@ struct SelectionLine {
   const char* text;
 };
 
-// The five schemes with their keys at x 470; the texts keep their trailing blanks.
-constexpr auto kSelectionLines = std::to_array<SelectionLine>({
-    {360, 30, "* Farbdarstellung in vollen Farben                        "},
-    {375, 30, "* Hintergrund weiß,    sonst farbig für Windows-Farbdruck "},
-    {390, 30, "* Hintergrund schwarz, sonst farbig "},
-    {405, 30, "* Hintergrund weiß, Schrift und Darstellungen schwarz - einfarbig"},
-    {420, 30, "* Hintergrund schwarz, Schrift und Darstellungen weiß - einfarbig"},
+// The keys of the five schemes at x 470, beside the schemes' names at x 30, one line
+// every 15 pixels from y 360.
+constexpr auto kSelectionKeys = std::to_array<SelectionLine>({
     {360, 470, "=  RETURN = "},
     {360, 562, "─"},
     {359, 568, "┘"},
@@ -35,7 +31,10 @@ constexpr auto kSelectionLines = std::to_array<SelectionLine>({
 void DrawSelectionList(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  for (const SelectionLine& line : kSelectionLines) {
+  for (std::size_t i = 0; i < p.texts.colourSchemes.size(); ++i) {
+    d.DrawText(30, 360 + 15 * static_cast<int>(i), c.ink15, kBoldFont, 1, p.texts.colourSchemes[i]);
+  }
+  for (const SelectionLine& line : kSelectionKeys) {
     d.DrawText(line.x, line.y, c.ink15, kBoldFont, 1, line.text);
   }
   // The arrowhead completes the RETURN key's symbol, left of the hook drawn above.

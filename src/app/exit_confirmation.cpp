@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 
 #include "app/blinking_prompt.h"
 #include "state/program.h"
@@ -12,9 +13,8 @@ namespace {
 void DrawExitPrompt(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  // The six blanks after "j oder" leave room for the RETURN key's symbol.
-  d.DrawText(50, 440, c.ink4, kBoldFont, 1,
-           "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? ");
+  // Blanks in the question leave room for the RETURN key's symbol.
+  d.DrawText(50, 440, c.ink4, kBoldFont, 1, p.texts.exitQuestion);
   d.DrawText(425, 443, c.ink4, kBoldFont, 1, Text::Code(kArrowHeadLeft));
   d.DrawText(429, 440, c.ink4, kBoldFont, 1, "─");
   d.DrawText(435, 439, c.ink4, kBoldFont, 1, "┘");
@@ -38,13 +38,14 @@ void ConfirmExit(Program& p) {
   PlayNotes(p, 5, 0, 9);
   DrawExitPrompt(p);
 
-  std::string key = BlinkPixelPrompt(p, 440, 560, c.ink4, c.ink4);
-  if (key == std::string(1, kReturn)) key = "j";
-  if (key == "j" || key == "J") {
+  const std::string key = BlinkPixelPrompt(p, 440, 560, c.ink4, c.ink4);
+  // The language's letters for yes and no, each in both cases; RETURN is yes as well.
+  auto oneOf = [&key](std::string_view keys) { return key.size() == 1 && keys.find(key[0]) != keys.npos; };
+  if (key == std::string(1, kReturn) || oneOf(p.texts.exitYesKeys)) {
     PlayNotes(p, 9, 0, 5);  // 1046, 440, 698 Hz, heard to the end
     d.EndProgram();
   }
-  if (key == "n" || key == "N") return;
+  if (oneOf(p.texts.exitNoKeys)) return;
   d.EndProgram();
 }
 

@@ -17,43 +17,28 @@
 namespace fourierlab {
 namespace {
 
-struct MenuLine {
+struct Place {
   int y;
   int x;
+};
+
+// Where the menu's entries stand, in the order of the catalogue's list; the texts keep
+// their blanks.
+constexpr auto kEntryPlaces = std::to_array<Place>({
+    {30, 30}, {54, 30}, {78, 30}, {90, 59}, {114, 30}, {138, 30}, {162, 30}, {186, 30},
+    {198, 40}, {198, 150}, {210, 150}, {198, 300},
+    {290, 30}, {290, 200}, {302, 200}, {314, 200}, {326, 200},
+});
+
+struct MenuKey {
+  int y;
   const char* text;
 };
 
-// The menu list with the key of each entry at x 450; the texts keep their blanks.
-constexpr auto kMenuList = std::to_array<MenuLine>({
-    {30, 30, "* Grundlagen - Harmonische - Oberwellen - Summenkurven"},
-    {30, 450, "= g"},
-    {54, 30, "* spannungssymmetrische Rechteckwechsel "},
-    {54, 450, "= 1"},
-    {78, 30, "* Sägezahn mit flach ansteigender Flanke"},
-    {78, 450, "= 2"},
-    {90, 59, "           mit steil ansteigender Flanke"},
-    {90, 450, "= 3"},
-    {114, 30, "* Dreieckspannung                      "},
-    {114, 450, "= 4"},
-    {138, 30, "* eigene Fouriersynthese               "},
-    {138, 450, "= 5"},
-    {162, 30, "* Multiplikation von Sinusspannungen   "},
-    {162, 450, "= 6"},
-    {186, 30, "* Grundwelle + Oberwellen von          "},
-    {186, 450, "= 7"},
-    {198, 40, "Rechteck"},
-    {198, 150, "Sägezahn flach"},
-    {210, 150, "Sägezahn steil"},
-    {198, 300, "Dreieck"},
-    {290, 30, "* Allgemeines:"},
-    {290, 200, "  Farbauswahl          "},
-    {290, 450, "= f"},
-    {302, 200, "  Hinweise zum Programm"},
-    {302, 450, "= F1"},
-    {314, 200, "  Hinweise zum Drucken "},
-    {314, 450, "= F2"},
-    {326, 200, "  Programmende         "},
-    {326, 450, "= <─┘"},
+// The key of each entry at x 450.
+constexpr auto kMenuKeys = std::to_array<MenuKey>({
+    {30, "= g"}, {54, "= 1"}, {78, "= 2"}, {90, "= 3"}, {114, "= 4"}, {138, "= 5"}, {162, "= 6"},
+    {186, "= 7"}, {290, "= f"}, {302, "= F1"}, {314, "= F2"}, {326, "= <─┘"},
 });
 
 void ArmMenuKeys(Program& p) {
@@ -82,15 +67,13 @@ void ResetSelectionState(Program& p) {
   d.MenuShown();
 }
 
-constexpr const char* kTitle =
-    " >>>>>                           Fourier - Synthese                             <<<<< ";
 
 void DrawMenuFrame(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   d.FillBox(0, 0, 639, 16, c.paper1);
   d.FillBox(0, 463, 639, 479, c.paper1);
-  d.DrawText(70, 2, c.ink15, kBoldFont, 1, kTitle);
+  d.DrawText(70, 2, c.ink15, kBoldFont, 1, p.texts.menuTitle);
   DrawBrandLine(p);
   d.DrawText(555, 466, c.ink15, kBoldFont, 1, versionTag);
   d.DrawBox(0, 0, 639, 479);
@@ -102,15 +85,17 @@ void DrawMenuFrame(Program& p) {
 void DrawMenuList(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  for (const MenuLine& line : kMenuList) {
-    d.DrawText(line.x, line.y, c.ink15, kBoldFont, 1, line.text);
+  static_assert(kEntryPlaces.size() == std::tuple_size_v<decltype(Catalogue::menuEntries)>);
+  for (std::size_t i = 0; i < kEntryPlaces.size(); ++i) {
+    d.DrawText(kEntryPlaces[i].x, kEntryPlaces[i].y, c.ink15, kBoldFont, 1, p.texts.menuEntries[i]);
   }
+  for (const MenuKey& key : kMenuKeys) d.DrawText(450, key.y, c.ink15, kBoldFont, 1, key.text);
 }
 
 // The blinking prompt in the text grid; returns the first key typed.
 std::string AskForMenuKey(Program& p) {
   Display& d = p.display;
-  d.PrintAt(9, 67, "Auswahl", true);
+  d.PrintAt(9, 67, p.texts.menuPrompt, true);
   d.PrintAt(10, 69, "   ", true);
   std::string menuKey;
   do {

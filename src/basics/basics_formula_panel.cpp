@@ -24,7 +24,7 @@ void DrawBasicsFormulaPanel(Program& p) {
   const ColourRoles& c = p.colours;
   FormatAmplitudes(p);
   d.FillBox(450, 208, 638, 462, c.paper7);
-  d.DrawText(451, 213, c.ink8, kLightFont, 1, "mathematische Funktion dazu:");
+  d.DrawText(451, 213, c.ink8, kLightFont, 1, p.texts.functionCaption);
   d.DrawText(451, 227, c.ink8, kSmallFont, 1, "u(t) =");
   for (int n = 1; n <= kHarmonicCount; ++n) {
     const std::string lead = n == 1 ? "  = " : "  + ";

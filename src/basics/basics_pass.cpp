@@ -21,8 +21,8 @@ struct Label {
 void DrawLegend(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  d.DrawText(452, 33, c.ink15, kSmallFont, 1, "1.Harmonische = Grundwelle(GW)");
-  d.DrawText(452, 45, c.ink15, kSmallFont, 1, "2.Harmonische = 1.Oberwelle(OW)");
+  d.DrawText(452, 33, c.ink15, kSmallFont, 1, p.texts.basicsLegend[0]);
+  d.DrawText(452, 45, c.ink15, kSmallFont, 1, p.texts.basicsLegend[1]);
 }
 
 // Over the bars of the fundamental and of the odd-numbered overtones, orders 1, 2, 4,
@@ -30,7 +30,9 @@ void DrawLegend(Program& p) {
 void DrawOvertoneLabels(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  static constexpr auto kLabels = std::to_array<Label>({{453, "GW"},
+  const std::string fundamental(p.texts.fundamentalMark);
+  const std::string lastOvertone = "15." + std::string(p.texts.overtoneMark);
+  const auto labels = std::to_array<Label>({{453, fundamental.c_str()},
                                                     {469, "1."},
                                                     {488, "3."},
                                                     {508, "5."},
@@ -38,8 +40,8 @@ void DrawOvertoneLabels(Program& p) {
                                                     {546, "9."},
                                                     {566, "11."},
                                                     {586, "13."},
-                                                    {605, "15.OW"}});
-  for (const Label& label : kLabels) d.DrawText(label.x, 62, c.ink8, kSmallFont, 1, label.text);
+                                                    {605, lastOvertone.c_str()}});
+  for (const Label& label : labels) d.DrawText(label.x, 62, c.ink8, kSmallFont, 1, label.text);
 }
 
 // Pixels from the first to the last column of `text` drawn with spacing 1.
@@ -58,13 +60,13 @@ void DrawBasicsMarker(Program& p) {
   d.DrawText(10 * order + 447, 181, c.ink14, kBoldFont, 1, Text::Code(kArrowUp));
   d.DrawText(10 * order + 440, 191, c.ink14, kSmallFont, 1, p.selectedLabel + ".H");
   if (order == 1) {
-    d.DrawText(10 * order + 443, 201, c.ink14, kSmallFont, 1, "=GW");
+    d.DrawText(10 * order + 443, 201, c.ink14, kSmallFont, 1, "=" + std::string(p.texts.fundamentalMark));
     return;
   }
   // Under the last bars the overtone label would run past the right frame and lose its
   // last letters ("= 16.O" reads like a number), so it moves left just far enough to end
   // inside the panel.
-  const Text label("=" + p.overtoneLabel + ".OW");
+  const Text label("=" + p.overtoneLabel + "." + std::string(p.texts.overtoneMark));
   const int rightmostX = kCanvasWidth - 2;
   const int x = std::min(10 * order + 435, rightmostX - DrawnWidth(kSmallFont, label));
   d.DrawText(x, 201, c.ink14, kSmallFont, 1, label);
@@ -73,12 +75,9 @@ void DrawBasicsMarker(Program& p) {
 void DrawCaptions(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  d.DrawText(45, 32, c.ink15, kSmallFont, 1,
-           "Dargestellt sind hier die 1. , 2. und 3.Harmonische oder");
-  d.DrawText(45, 42, c.ink15, kSmallFont, 1,
-           "anders ausgedrückt die Grundwelle und die 1. und 2. Oberwelle.");
-  d.DrawText(44, 242, c.ink14, kSmallFont, 1,
-           "Das ist die Summenkurve aus den oben dargestellten Harmonischen.");
+  d.DrawText(45, 32, c.ink15, kSmallFont, 1, p.texts.basicsCaptions[0]);
+  d.DrawText(45, 42, c.ink15, kSmallFont, 1, p.texts.basicsCaptions[1]);
+  d.DrawText(44, 242, c.ink14, kSmallFont, 1, p.texts.basicsCaptions[2]);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ void RunBasicsScreen(Program& p) {
   p.baseAmplitude = 50;
   p.introDrawn = false;
 
-  OpenTopicScreen(p, 40, " >>>>>      - Grundlagen - Harmonische - Oberwellen - Summenkurven -      <<<<< ");
+  OpenTopicScreen(p, 40, p.texts.basicsTitle);
   DrawBasicsTextBlock(p);
   LoadBasicsAmplitudes(p);
   DrawEditBar(p);

@@ -8,43 +8,25 @@
 namespace fourierlab {
 namespace {
 
-struct NoteLine {
-  int y;
-  const char* text;
-};
-
-// Below the spectrum panel and outside the plots, so no pass erases it.
-constexpr auto kNotes = std::to_array<NoteLine>({
-    {240, "In der oberen Darstellung sind"},
-    {252, "alle Harmonischen zur Summen-"},
-    {264, "kurve addiert.          "},
-    {276, "In der unteren Darstellung be-"},
-    {288, "steht die Summenkurve nur aus "},
-    {300, "den Oberwellen. Die Grundwelle"},
-    {312, "fehlt und ist extra abgebildet."},
-    {326, "fachlicher Hinweis: Jede nicht-"},
-    {338, "sinusförmige Signalform kann"},
-    {350, "man als verzerrte Sinusform be-"},
-    {362, "trachten. Der Oberwellenanteil"},
-    {374, "stellt den sog. Klirrfaktor dar."},
-    {386, "Alle aktiven Signalverarbeitungs-"},
-    {398, "stufen wie Verstärker, Misch-"},
-    {410, "stufen, Modulatoren, Demodula-"},
-    {422, "toren verzerren die Signale. Es"},
-    {434, "entstehen unerwünschte weitere"},
-    {446, "Oberwellen."},
-});
+// The rows of the notes at x 453, in the order of the catalogue. Below the spectrum
+// panel and outside the plots, so no pass erases them.
+constexpr auto kNoteRows = std::to_array<int>({240, 252, 264, 276, 288, 300, 312, 326, 338,
+                                               350, 362, 374, 386, 398, 410, 422, 434, 446});
 
 }  // namespace
 
 void DrawDecompositionNotes(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  for (const NoteLine& line : kNotes) {
-    d.DrawText(453, line.y, c.ink15, kLightFont, 1, line.text);
+  static_assert(kNoteRows.size() == std::tuple_size_v<decltype(Catalogue::decompositionNotes)>);
+  for (std::size_t i = 0; i < kNoteRows.size(); ++i) {
+    d.DrawText(453, kNoteRows[i], c.ink15, kLightFont, 1, p.texts.decompositionNotes[i]);
   }
-  // Underlines "fachlicher Hinweis".
-  d.DrawLine(452, 337, 555, 337, c.ink15);
+  // Underlines the heading that begins the technical note, from the pixel before it to
+  // the pixel after it.
+  const Font* font = FontByNumber(kLightFont);
+  const int headingEnd = 453 + TextAdvance(*font, Text(p.texts.decompositionNoteHeading).codes(), 1);
+  d.DrawLine(452, 337, headingEnd - 1, 337, c.ink15);
 }
 
 }  // namespace fourierlab

@@ -18,7 +18,7 @@ void RunDecompositionScreen(Program& p, DecompositionWaveform waveform) {
   d.EnableKeyTrap(trap::Down);
   p.baseAmplitude = data.baseAmplitude;
 
-  OpenTopicScreen(p, 30, data.title);
+  OpenTopicScreen(p, 30, p.texts.decompositionTitles[static_cast<std::size_t>(data.titleIndex)]);
   DrawDecompositionNotes(p);
   // The whole fundamental starts in the upper sum: lowerSumFundamental = 0.
   p.SetAmplitudesReciprocal();

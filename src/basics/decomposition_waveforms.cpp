@@ -29,18 +29,10 @@ constexpr auto kTriangleCurves = std::to_array<SingleCurve>({{1, &ColourRoles::i
 
 // In the order of DecompositionWaveform.
 const auto kWaveforms = std::to_array<DecompositionData>({
-    {'a', 1, 100.0f,
-     ">>>>>  Grundwelle und Oberwellen einer Rechteckspannung mit Tastverhältnis 2:1  <<<<< ",
-     2, kSquareCurves},
-    {'b', 2, 50.0f,
-     " >>>>>    Grundwelle und Oberwellen der flach ansteigenden Sägezahnspannung     <<<<< ",
-     1, kSawtoothCurves},
-    {'c', 3, 50.0f,
-     " >>>>>    Grundwelle und Oberwellen der steil ansteigenden Sägezahnspannung     <<<<< ",
-     1, kSawtoothCurves},
-    {'d', 4, 80.0f,
-     " >>>>>        Grundwelle und Oberwellen der symmetrischen Dreieckspannung        <<<<< ",
-     2, kTriangleCurves},
+    {'a', 1, 100.0f, 0, 2, kSquareCurves},
+    {'b', 2, 50.0f, 1, 1, kSawtoothCurves},
+    {'c', 3, 50.0f, 2, 1, kSawtoothCurves},
+    {'d', 4, 80.0f, 3, 2, kTriangleCurves},
 });
 static_assert(kWaveforms.size() == 4, "one entry for each DecompositionWaveform");
 

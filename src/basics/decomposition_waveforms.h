@@ -20,7 +20,7 @@ struct DecompositionData {
   char key;          // the key that chooses it at the prompt, a to d
   int seriesItem;    // the series item whose bar colours the spectrum takes
   float baseAmplitude;  // Uo
-  const char* title;
+  int titleIndex;    // its title in the catalogue's decompositionTitles
   int orderStep;     // 2: odd orders 1 to 17 only; 1: all orders
   std::span<const SingleCurve> singleCurves;  // drawn in the upper plot, in this order
 };

@@ -47,6 +47,18 @@ class Display : public InputSink {
   void FillBox(double x1, double y1, double x2, double y2, int colour);
   void SetPixel(double x, double y, int colour);
 
+  // A rectangle of the picture as it stands, for putting it back after something has been
+  // drawn over it for a while (the information pages over any screen).
+  struct KeptArea {
+    int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
+    std::vector<std::uint8_t> pixels;
+  };
+  // The rectangle (x1, y1) to (x2, y2), both corners included, cut to the canvas.
+  KeptArea KeepArea(int x1, int y1, int x2, int y2) const;
+  void PutBackArea(const KeptArea& area);
+  // The colour number of one pixel; 0 outside the canvas.
+  int PixelColour(int x, int y) const;
+
   // --- Text grid (80 x 30 cells of 8 x 16) ------------------------------------------
   void MoveCursor(int row, int column);
   void PrintText(const Text& text, bool lineEnd);
@@ -164,7 +176,7 @@ class Display : public InputSink {
   void StyledLine(double x1, double y1, double x2, double y2, int colour, std::uint16_t style);
   void LineEnd();
   void PutCell(unsigned char code);
-  void InvertCursorCell();
+  KeptArea ShowCursorCell();
   void DropFinishedTones(double now);
 
   Platform& platform_;

@@ -128,4 +128,20 @@ void Display::SetPixel(double x, double y, int colour) {
   if (Canvas::Inside(px, py)) canvas_.Put(px, py, colour);
 }
 
+Display::KeptArea Display::KeepArea(int x1, int y1, int x2, int y2) const {
+  KeptArea area{std::max(x1, 0), std::max(y1, 0), std::min(x2, kCanvasWidth - 1),
+                std::min(y2, kCanvasHeight - 1), {}};
+  for (int y = area.y1; y <= area.y2; ++y)
+    for (int x = area.x1; x <= area.x2; ++x) area.pixels.push_back(static_cast<std::uint8_t>(canvas_.At(x, y)));
+  return area;
+}
+
+void Display::PutBackArea(const KeptArea& area) {
+  std::size_t i = 0;
+  for (int y = area.y1; y <= area.y2; ++y)
+    for (int x = area.x1; x <= area.x2; ++x) canvas_.Put(x, y, area.pixels[i++]);
+}
+
+int Display::PixelColour(int x, int y) const { return Canvas::Inside(x, y) ? canvas_.At(x, y) : 0; }
+
 }  // namespace fourierlab

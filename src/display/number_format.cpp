@@ -355,7 +355,8 @@ float ParseTypedNumber(std::string_view text) {
       ++point;
     }
   }
-  if (i < text.size() && text[i] == '.') {
+  // German pupils write a decimal comma; it reads as the point.
+  if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
     ++i;
     for (; isDigit(i); ++i) {
       anyDigit = true;

@@ -19,7 +19,7 @@ std::string FormatFree(double value);
 std::string FormatPattern(std::string_view pattern, double value);
 
 // The number at the start of a typed line: blanks, optional sign, digits, optional
-// point and decimals, optional exponent (E or D). Text without digits gives 0; numbers
+// point or decimal comma and decimals, optional exponent (E or D). Text without digits gives 0; numbers
 // beyond the range of a float are held at the largest float of their sign.
 float ParseTypedNumber(std::string_view text);
 

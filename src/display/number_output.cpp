@@ -9,10 +9,10 @@
 namespace fourierlab {
 
 namespace {
-// The longest line a user can type.
-constexpr std::size_t kInputLimit = 255;
 // The last grid row that typed characters may fill.
 constexpr int kLastInputRow = 29;
+// The last column of the grid.
+constexpr int kLastColumn = 80;
 }  // namespace
 
 std::string NumberToText(double value) { return FormatFree(value); }
@@ -39,7 +39,7 @@ float Display::InputNumber(const Text& prompt) {
     MoveCursor(row, column);
   };
   for (;;) {
-    InvertCursorCell();
+    const KeptArea cursorCell = ShowCursorCell();
     // Trapped keys pressed meanwhile stay pending until the line is finished: no poll
     // point runs here.
     std::string key;
@@ -50,7 +50,7 @@ float Display::InputNumber(const Text& prompt) {
     }
     key = std::move(keyBuffer.front());
     keyBuffer.pop_front();
-    InvertCursorCell();
+    PutBackArea(cursorCell);
     if (key == ExtendedKey(scan::Left) || key == std::string(1, kBackspace)) {
       if (!line.empty()) eraseLast();
       continue;
@@ -62,11 +62,11 @@ float Display::InputNumber(const Text& prompt) {
       while (!line.empty()) eraseLast();
       continue;
     }
-    if (static_cast<unsigned char>(c) < 32 || line.size() >= kInputLimit) continue;
-    // The echo stops before it would reach the last row of the grid, where the line end
-    // of RETURN would scroll the whole screen up.
-    if (cursorRow >= kLastInputRow + 1 || (cursorRow == kLastInputRow && cursorColumn == 80))
-      continue;
+    if (static_cast<unsigned char>(c) < 32) continue;
+    // The echo stops at the end of its row, whose last cell stays for the cursor, so a
+    // long line never wraps over the row below; and it never reaches the last row of the
+    // grid, where the line end of RETURN would scroll the whole screen up.
+    if (cursorRow > kLastInputRow || cursorColumn >= kLastColumn) continue;
     cells.emplace_back(cursorRow, cursorColumn);
     line.push_back(c);
     PrintText(Text::Code(c), false);

@@ -55,13 +55,26 @@ void Display::PrintAt(int row, int column, const Text& text, bool lineEnd) {
   PrintText(text, lineEnd);
 }
 
-// Inverts the cell at the text cursor: colour c becomes 15 - c. Used by the line input.
-void Display::InvertCursorCell() {
-  Canvas& canvas = canvas_;
+// Shows the line input's cursor: the cell at the text cursor inverted, colour c as 15 - c.
+// Where both show alike (colour 0 over a white background and colour 15 are both white in
+// the printing schemes) the pixel takes the grey of the other brightness instead, so the
+// cursor is seen in every scheme. Returns the cell as it was, for putting it back.
+Display::KeptArea Display::ShowCursorCell() {
   const int left = (cursorColumn - 1) * kCellWidth;
   const int top = (cursorRow - 1) * kCellHeight;
-  for (int y = top; y < top + kCellHeight; ++y)
-    for (int x = left; x < left + kCellWidth; ++x) canvas.Put(x, y, 15 - canvas.At(x, y));
+  KeptArea cell = KeepArea(left, top, left + kCellWidth - 1, top + kCellHeight - 1);
+  Canvas& canvas = canvas_;
+  constexpr int kDarkGrey = 8, kLightGrey = 7;
+  for (int y = top; y < top + kCellHeight; ++y) {
+    for (int x = left; x < left + kCellWidth; ++x) {
+      const int colour = canvas.At(x, y);
+      int inverted = 15 - colour;
+      const Rgb shown = canvas.Displayed(colour);
+      if (canvas.Displayed(inverted) == shown) inverted = shown.r + shown.g + shown.b >= 3 * 128 ? kDarkGrey : kLightGrey;
+      canvas.Put(x, y, inverted);
+    }
+  }
+  return cell;
 }
 
 }  // namespace fourierlab

@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "frontends/headless/command_line.h"
+#include "frontends/headless/failure_report.h"
 #include "frontends/headless/headless_runner.h"
 #if FOURIERLAB_HAVE_SDL
 #include "frontends/desktop/desktop_loader.h"
 #endif
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   using namespace fourierlab;
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   std::string error;
@@ -35,9 +38,17 @@ int main(int argc, char** argv) {
   options.grabDirectory = line->grabDirectory;
   options.keys = line->timeline;
   options.latencyTracePath = line->latencyTracePath;
+  options.language = line->language.value_or(LanguageOfLocale());
   return RunDesktopModule(options);
 #else
   std::cerr << "fourierlab: this build has no desktop window; use --headless (see --help)\n";
   return 2;
 #endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fourierlab::ReportUncaughtFailures();
+  return fourierlab::RunReportingFailures([&] { return Run(argc, argv); });
 }

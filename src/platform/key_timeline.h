@@ -41,6 +41,8 @@ class KeyTimeline {
   bool done() const { return next_ >= entries_.size(); }
   double finishSeconds() const { return finishSeconds_; }
   const std::vector<Entry>& entries() const { return entries_; }
+  // The index in entries() of Next().
+  std::size_t nextIndex() const { return next_; }
 
  private:
   std::vector<Entry> entries_;

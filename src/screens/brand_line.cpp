@@ -17,8 +17,8 @@ void PlayConfirmTune(Program& p) {
 void DrawBrandLine(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  const std::string codes = Text("ein »velumi").codes() + kRegisteredMark +
-                            Text("« -Programm").codes();
+  const std::string codes = Text(p.texts.brandBefore).codes() + kRegisteredMark +
+                            Text(p.texts.brandAfter).codes();
   d.DrawText(222, 466, c.ink15, kBoldFont, 1, Text::Codes(codes));
 }
 

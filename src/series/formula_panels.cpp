@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "state/program.h"
 #include "display/display.h"
@@ -12,55 +13,13 @@ namespace fourierlab {
 
 namespace {
 
-// Rows 19 to 28 of the textbook series of each item, with the column of each row.
-struct FormulaRow {
-  int column;
-  const char* text;
-};
-using FormulaRows = std::array<FormulaRow, 10>;
-
-constexpr FormulaRows kSquareRows = {{{58, "=1/1 *Uo * sin 1wt +0°"},
-                                      {58, "+1/3 *Uo * sin 3wt +0°"},
-                                      {58, "+1/5 *Uo * sin 5wt +0°"},
-                                      {58, "+1/7 *Uo * sin 7wt +0°"},
-                                      {58, "+1/9 *Uo * sin 9wt +0°"},
-                                      {58, "+1/11*Uo * sin11wt +0°"},
-                                      {58, "+1/13*Uo * sin13wt +0°"},
-                                      {58, "+1/15*Uo * sin15wt +0°"},
-                                      {58, "+ usw. alle ungerad-"},
-                                      {58, " zahligen Harmonischen"}}};
-constexpr FormulaRows kFlatSawtoothRows = {{{59, "=1/1*Uo* sin 1wt+  0°"},
-                                            {59, "+1/2*Uo* sin 2wt+180°"},
-                                            {59, "+1/3*Uo* sin 3wt+  0°"},
-                                            {59, "+1/4*Uo* sin 4wt+180°"},
-                                            {59, "+1/5*Uo* sin 5wt+  0°"},
-                                            {59, "+1/6*Uo* sin 6wt+180°"},
-                                            {59, "+1/7*Uo* sin 7wt+  0°"},
-                                            {59, "+1/8*Uo* sin 8wt+180°"},
-                                            {58, "+usw.alle Harmonischen"},
-                                            {59, "mit wechselnder Phase"}}};
-constexpr FormulaRows kSteepSawtoothRows = {{{59, "=1/1*Uo* sin 1wt+  0°"},
-                                             {59, "+1/2*Uo* sin 2wt+  0°"},
-                                             {59, "+1/3*Uo* sin 3wt+  0°"},
-                                             {59, "+1/4*Uo* sin 4wt+  0°"},
-                                             {59, "+1/5*Uo* sin 5wt+  0°"},
-                                             {59, "+1/6*Uo* sin 6wt+  0°"},
-                                             {59, "+1/7*Uo* sin 7wt+  0°"},
-                                             {59, "+1/8*Uo* sin 8wt+  0°"},
-                                             {58, "+usw.alle Harmonischen"},
-                                             {59, " mit gleicher Phase"}}};
-constexpr FormulaRows kTriangleRows = {{{59, "=1/1 *Uo*sin 1wt+  0°"},
-                                        {59, "+1/9 *Uo*sin 3wt+180°"},
-                                        {59, "+1/25*Uo*sin 5wt+  0°"},
-                                        {59, "+1/49*Uo*sin 7wt+180°"},
-                                        {59, "+1/81*Uo*sin 9wt+  0°"},
-                                        {58, "+1/121*Uo*sin11wt+180°"},
-                                        {59, "+ usw. alle ungerad- "},
-                                        {59, "zahligen Harmonischen"},
-                                        {59, "  mit quadratischer "},
-                                        {59, "  Amplitudenabnahme  "}}};
-constexpr const FormulaRows* kFormulaRows[] = {&kSquareRows, &kFlatSawtoothRows,
-                                              &kSteepSawtoothRows, &kTriangleRows};
+// The columns of rows 19 to 28 of the textbook series of each item; the rows' texts are
+// in the catalogue.
+using FormulaColumns = std::array<int, 10>;
+constexpr FormulaColumns kSquareColumns = {58, 58, 58, 58, 58, 58, 58, 58, 58, 58};
+constexpr FormulaColumns kSawtoothColumns = {59, 59, 59, 59, 59, 59, 59, 59, 58, 59};
+constexpr FormulaColumns kTriangleColumns = {59, 59, 59, 59, 59, 58, 59, 59, 59, 59};
+using FormulaTexts = std::array<std::string_view, 10>;
 
 // " * sin(3wt + " on the odd layout, " * sin( 3wt + " with the order in two places on
 // the layout of all orders.
@@ -75,11 +34,18 @@ std::string OrderText(int order, HarmonicSet set) {
 void DrawSeriesFormula(Program& p, int item) {
   Display& d = p.display;
   if (!FindSeriesItem(item)) return;
-  d.PrintAt(17, 58, "Fourier-Reihe dazu:", true);
+  d.PrintAt(17, 58, p.texts.seriesCaption, true);
   d.PrintAt(18, 58, "u(t)=", true);
-  const FormulaRows& rows = *kFormulaRows[item - kFirstSeriesItem];
-  for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
-    d.PrintAt(19 + k, rows[k].column, rows[k].text, true);
+  const Catalogue& t = p.texts;
+  const std::array<const FormulaTexts*, 4> texts = {&t.squareSeries, &t.flatSawtoothSeries,
+                                                     &t.steepSawtoothSeries, &t.triangleSeries};
+  constexpr std::array<const FormulaColumns*, 4> kColumns = {&kSquareColumns, &kSawtoothColumns,
+                                                             &kSawtoothColumns, &kTriangleColumns};
+  const auto index = static_cast<std::size_t>(item - kFirstSeriesItem);
+  const FormulaTexts& rows = *texts[index];
+  const FormulaColumns& columns = *kColumns[index];
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    d.PrintAt(19 + static_cast<int>(k), columns[k], rows[k], true);
   }
 }
 
@@ -109,7 +75,7 @@ void DrawLiveFormula(Program& p, int item) {
   for (int n = 1; n <= kHarmonicCount; ++n) p.phaseText[n] = FormatNumber("###", p.harmonicPhase[n]);
 
   d.FillBox(450, 238, 638, 462, c.paper7);
-  d.DrawText(451, 243, c.ink8, kLightFont, 1, "mathematische Funktion dazu:");
+  d.DrawText(451, 243, c.ink8, kLightFont, 1, p.texts.functionCaption);
   d.DrawText(451, 257, c.ink8, kSmallFont, 1, "u(t) =");
   int y = 267;
   for (int n = 1; n <= kHarmonicCount; n += OrderStep(data->set)) {

@@ -70,16 +70,20 @@ IdealCurveFigures CompareWithIdeal(int item, double uo, const std::vector<Signal
   return {100 * std::sqrt(squares / kSamples) / std::fabs(uo), 100 * overshoot / jump};
 }
 
-std::string IdealCurveCaption(const IdealCurveFigures& figures) {
-  char text[160];
-  std::snprintf(text, sizeof text, "Idealkurve: Abweichung %.1f %% von Uo (Effektivwert), Überschwingen %.1f %% des Sprungs",
-                figures.rmsDeviationPercent, figures.overshootPercent);
-  return text;
+std::string IdealCurveCaption(const Catalogue& texts, const IdealCurveFigures& figures) {
+  const auto figure = [](double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return std::string(text);
+  };
+  const auto& words = texts.idealCurveFigures;
+  return std::string(words[0]) + figure(figures.rmsDeviationPercent) + std::string(words[1]) +
+         figure(figures.overshootPercent) + std::string(words[2]);
 }
 
 void DrawIdealCurveWithFigures(Program& p, int item) {
   DrawIdealCurve(p, item);
-  p.display.SetCaption(IdealCurveCaption(CompareWithIdeal(item, p.baseAmplitude, p.display.lowerPlotSignal)));
+  p.display.SetCaption(IdealCurveCaption(p.texts, CompareWithIdeal(item, p.baseAmplitude, p.display.lowerPlotSignal)));
 }
 
 void DrawIdealCurve(Program& p, int item) {

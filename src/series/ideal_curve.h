@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "display/listen.h"
+#include "state/catalogue.h"
 
 namespace fourierlab {
 
@@ -35,9 +36,9 @@ struct IdealCurveFigures {
 };
 IdealCurveFigures CompareWithIdeal(int item, double uo, const std::vector<SignalComponent>& sum);
 
-// The figures of the lower plot's sum as the line beside the picture:
+// The figures as the line beside the picture, in the words of `texts`:
 // "Idealkurve: Abweichung 4.3 % von Uo (Effektivwert), Überschwingen 8.9 % des Sprungs".
-std::string IdealCurveCaption(const IdealCurveFigures& figures);
+std::string IdealCurveCaption(const Catalogue& texts, const IdealCurveFigures& figures);
 
 // Draws the ideal curve of `item` and shows the figures of the lower plot's sum beside
 // the picture: what a pass does while Alt+I is on.

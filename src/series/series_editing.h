@@ -11,7 +11,8 @@ struct Program;
 void SelectNextHarmonic(Program& p);
 // selectedHarmonic -= selectionStep, at least 1; selectedLabel follows; blanks the strip.
 void SelectPreviousHarmonic(Program& p);
-// The selected amplitude grows by 1 (order 1) or 0.5 (orders 2 to 17), at most +100.
+// The selected amplitude grows by 1 (order 1), 0.5 (orders 2 to 9) or 0.2 (orders 10 to
+// 17), at most +100.
 void RaiseAmplitude(Program& p);
 // The selected amplitude shrinks by the same steps, at least -100.
 void LowerAmplitude(Program& p);

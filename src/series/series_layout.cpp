@@ -125,7 +125,7 @@ void DrawSpectrumPanel(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   d.FillBox(453, 17, 638, p.spectrumBottom, c.paper7);
-  d.DrawText(468, 22, c.ink15, kSmallFont, 1, "Spektrum der Harmonischen");
+  d.DrawText(468, 22, c.ink15, kSmallFont, 1, p.texts.spectrumCaption);
   for (const AxisLabel& label : kOrderLabels) {
     d.DrawText(label.x, Row(p.spectrumLabelY), c.ink8, kSmallFont, 1, label.text);
   }
@@ -144,14 +144,14 @@ void DrawEditBar(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   d.FillBox(1, 464, 550, 478, c.paper7);
-  d.DrawText(5, 466, c.special4, kBoldFont, 1, "Ändern:");
+  d.DrawText(5, 466, c.special4, kBoldFont, 1, p.texts.editBarChange);
   d.DrawText(60, 466, c.special4, kBoldFont, 1, "f<>=");
   DrawKeySymbol(p, 93, 466, kArrowLeft);
   DrawKeySymbol(p, 108, 466, kArrowRight);
   d.DrawText(129, 466, c.special4, kBoldFont, 1, "Uharm<>");
   DrawKeySymbol(p, 184, 466, kArrowUp);
   DrawKeySymbol(p, 199, 466, kArrowDown);
-  d.DrawText(490, 466, c.special4, kBoldFont, 1, "<┘=Menü");
+  d.DrawText(490, 466, c.special4, kBoldFont, 1, p.texts.editBarMenu);
   for (int x : {124, 215, 331, 485, 552}) d.DrawLine(x, 464, x, 478, c.ink15);
 }
 

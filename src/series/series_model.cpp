@@ -6,15 +6,6 @@ namespace fourierlab {
 
 namespace {
 
-constexpr const char* kSquareTitle =
-    " >>>>>      Spannungssymmetrische Rechteckspannung Tastverhältnis 2:1     <<<<< ";
-constexpr const char* kFlatSawtoothTitle =
-    " >>>>>  Spannungssymmetrische Sägezahnspannung mit flach ansteigender Flanke  <<<<< ";
-constexpr const char* kSteepSawtoothTitle =
-    " >>>>>  Spannungssymmetrische Sägezahnspannung mit steil ansteigender Flanke  <<<<< ";
-constexpr const char* kTriangleTitle =
-    " >>>>>        Spannungssymmetrische Dreieckspannung       <<<<< ";
-
 // Curve colours of the odd-order screens and of the sawtooths (orders without a colour
 // enter the sum only).
 constexpr OrderColours kSquareCurves = {nullptr, &ColourRoles::ink4, nullptr, &ColourRoles::ink1, nullptr, &ColourRoles::ink2,
@@ -43,14 +34,10 @@ constexpr OrderColours kTriangleBars = {nullptr, &ColourRoles::ink4, nullptr, &C
 void SetAmplitudesReciprocal(Program& p) { p.SetAmplitudesReciprocal(); }
 
 const SeriesItem kSeriesItems[] = {
-    {HarmonicSet::OddOrders, 2, 100, SetAmplitudesReciprocal, false, false, 40, kSquareTitle,
-     kSquareCurves, kSquareBars},
-    {HarmonicSet::AllOrders, 1, 80, SetAmplitudesAlternating, false, false, 30,
-     kFlatSawtoothTitle, kSawtoothCurves, kFlatSawtoothBars},
-    {HarmonicSet::AllOrders, 1, 80, SetAmplitudesReciprocal, false, true, 30,
-     kSteepSawtoothTitle, kSawtoothCurves, kSteepSawtoothBars},
-    {HarmonicSet::OddOrders, 2, 100, SetAmplitudesInverseSquare, true, false, 100,
-     kTriangleTitle, kTriangleCurves, kTriangleBars},
+    {HarmonicSet::OddOrders, 2, 100, SetAmplitudesReciprocal, false, false, 40, kSquareCurves, kSquareBars},
+    {HarmonicSet::AllOrders, 1, 80, SetAmplitudesAlternating, false, false, 30, kSawtoothCurves, kFlatSawtoothBars},
+    {HarmonicSet::AllOrders, 1, 80, SetAmplitudesReciprocal, false, true, 30, kSawtoothCurves, kSteepSawtoothBars},
+    {HarmonicSet::OddOrders, 2, 100, SetAmplitudesInverseSquare, true, false, 100, kTriangleCurves, kTriangleBars},
 };
 
 }  // namespace

@@ -34,8 +34,7 @@ struct SeriesItem {
   void (*setAmplitudes)(Program&);  // the amplitude rule, run on entry
   bool fineSteps;           // Up/Down use the fine steps (triangle)
   bool trapsF12;            // F12 runs the brand-line pause (steep sawtooth only)
-  int titleX;
-  const char* title;
+  int titleX;               // where the title starts (its text is in the catalogue)
   OrderColours curveColours;  // single curves drawn in the upper plot
   OrderColours barColours;    // spectrum bars
 };

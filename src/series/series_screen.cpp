@@ -39,7 +39,7 @@ void RunSeriesScreen(Program& p, int item) {
   BindCursorKeys(p, *data);
   p.selectionStep = data->selectionStep;
   p.baseAmplitude = data->baseAmplitude;
-  OpenTopicScreen(p, data->titleX, data->title);
+  OpenTopicScreen(p, data->titleX, p.texts.seriesTitles[static_cast<std::size_t>(item - kFirstSeriesItem)]);
   data->setAmplitudes(p);
   DrawSeriesFormula(p, item);
   DrawEditBar(p);

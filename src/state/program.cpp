@@ -2,8 +2,8 @@
 
 namespace fourierlab {
 
-Program::Program(Display& programDisplay)
-    : display(programDisplay), colours(RolesOf(ColourScheme::WhiteColoured)) {}
+Program::Program(Display& programDisplay, const Catalogue& programTexts)
+    : display(programDisplay), texts(programTexts), colours(RolesOf(ColourScheme::WhiteColoured)) {}
 
 void Program::SetAmplitudesReciprocal() {
   harmonicAmplitude[1] = baseAmplitude;

@@ -10,16 +10,20 @@
 #include "display/display.h"
 #include "state/colour_roles.h"
 #include "state/constants.h"
+#include "state/language.h"
 #include "state/series_term.h"
 
 namespace fourierlab {
 
 struct Program {
-  explicit Program(Display& programDisplay);
+  // A program speaks German unless it is given the texts of another language.
+  explicit Program(Display& programDisplay, const Catalogue& programTexts = kGermanTexts);
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
   Display& display;
+  // Every text the screens show, in the program's language.
+  const Catalogue& texts;
   // The active colour scheme.
   ColourRoles colours;
 

@@ -64,7 +64,7 @@ void MultiplicationScreen(Program& p) {
   const ColourRoles& c = p.colours;
   p.selectionIndex = 1;
   p.termCount = 2;
-  OpenTopicScreen(p, 110, " >>>>>       Multiplikative Mischung von Sinuskurven        <<<<< ");
+  OpenTopicScreen(p, 110, p.texts.multiplicationTitle);
   DrawProductAxes(p);
   if (!RunProductDialogue(p)) return;
   p.selectedHarmonic = p.Term(1).order;

@@ -52,7 +52,7 @@ void OwnSynthesisScreen(Program& p) {
   const ColourRoles& c = p.colours;
   p.selectionIndex = 1;
   p.termCount = kTermCount;
-  OpenTopicScreen(p, 90, " >>>>>       Fourier-Synthese nach individuellen Vorgaben       <<<<< ");
+  OpenTopicScreen(p, 90, p.texts.synthesisTitle);
   DrawSeriesAxes(p);
   RunSynthesisDialogue(p);
   p.selectedHarmonic = p.Term(1).order;

@@ -13,7 +13,7 @@ namespace {
 constexpr int kInputRow = 28;
 constexpr int kInputColumn = 66;
 
-void ShowPrompt(Program& p, const std::string& line1, const char* line2, const char* line3, const char* line4) {
+void ShowPrompt(Program& p, const Text& line1, const Text& line2, const Text& line3, const Text& line4) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   d.FillBox(454, 380, 638, 462, c.paper7);
@@ -25,19 +25,19 @@ void ShowPrompt(Program& p, const std::string& line1, const char* line2, const c
 }
 
 void ShowOrderPrompt(Program& p) {
-  ShowPrompt(p, "Welche Harmonische ?", "1 bis max. 18 eingeben", "oder auch 2.5 möglich.",
-             "=> 0 oder <┘ = Ende");
+  const auto& lines = p.texts.productOrderPrompt;
+  ShowPrompt(p, lines[0], lines[1], lines[2], lines[3]);
 }
 
 void ShowPhasePrompt(Program& p) {
   p.orderText = FormatNumber("##.", p.currentOrder);
-  ShowPrompt(p, "Phasenlage der " + p.orderText + "Harmon.", "0° bis +-180° möglich,",
-             "z.B. 45 ; 90 -60 ; 180 o.a.", "=>      RETURN <┘ = 0°");
+  const auto& lines = p.texts.productPhasePrompt;
+  ShowPrompt(p, std::string(lines[0]) + p.orderText + std::string(lines[1]), lines[2], lines[3], lines[4]);
 }
 
 void ShowAmplitudePrompt(Program& p) {
-  ShowPrompt(p, "Amplitude der" + p.orderText + "Harmon.?", "Werte von 0 bis 50 ",
-             "eingeben.             ", "=> 0 oder <┘ = 0 V.");
+  const auto& lines = p.texts.productAmplitudePrompt;
+  ShowPrompt(p, std::string(lines[0]) + p.orderText + std::string(lines[1]), lines[2], lines[3], lines[4]);
 }
 
 float ReadInput(Program& p) {
@@ -89,8 +89,8 @@ void ShowFunctionRows(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   d.FillBox(1, 464, 550, 478, c.paper7);
-  d.DrawText(5, 466, c.special4, kBoldFont, 1, "Geben Sie nun Ihre Werte ein !");
-  d.DrawText(455, 240, c.ink8, kBoldFont, 1, "Mathemathische Funktion:");
+  d.DrawText(5, 466, c.special4, kBoldFont, 1, p.texts.enterValues);
+  d.DrawText(455, 240, c.ink8, kBoldFont, 1, p.texts.productFunctionCaption);
   d.DrawText(455, 254, c.ink8, kSmallFont, 1, "u(t) =A1cos(H1wt)∙A2cos(H2wt)=");
   d.DrawText(456, 266, c.ink8, kSmallFont, 1, "     =     ∙cos     wt+    °");
   d.DrawText(456, 278, c.ink8, kSmallFont, 1, "     ∙     ∙cos     wt+    °");

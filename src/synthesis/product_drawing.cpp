@@ -26,18 +26,17 @@ constexpr PanelLabel kOrderLabels[] = {{459, "1.H"}, {478, "5."},  {501, "10."},
 struct Note {
   int y;
   bool light;  // LightFont in ink14, else SmallFont in ink15
-  const char* text;
 };
 constexpr Note kNotes[] = {
-    {340, true, "Erkenntnisse:"},
-    {352, true, "Bei der Multiplikation von zwei"},
-    {364, true, "Sinuskurven entsteht die Über-"},
-    {376, true, "lagerung zweier Sinuskurven aus"},
-    {388, true, "der Summe und aus der Differenz"},
-    {400, true, "der beiden Harmonischen."},
-    {420, false, "Anmerkung:"},
-    {430, false, "Die Formel gilt exakt nur für"},
-    {440, false, "Phasenwinkel phi1 = phi2 = 0°."},
+    {340, true},
+    {352, true},
+    {364, true},
+    {376, true},
+    {388, true},
+    {400, true},
+    {420, false},
+    {430, false},
+    {440, false},
 };
 
 void DrawProductSpectrumPanel(Program& p) {
@@ -49,8 +48,8 @@ void DrawProductSpectrumPanel(Program& p) {
   DrawSpectrumGrid(p);
   d.DrawBox(460, p.spectrumTop, 635, p.spectrumBottom, c.ink8, kDotted);
   d.DrawLine(460, 120, 635, 120, c.ink8);
-  d.DrawText(468, 22, c.ink15, kSmallFont, 1, "Spektrum der Harmonischen");
-  d.DrawText(498, 32, c.ink15, kSmallFont, 1, "und des Produkts");
+  d.DrawText(468, 22, c.ink15, kSmallFont, 1, p.texts.spectrumCaption);
+  d.DrawText(498, 32, c.ink15, kSmallFont, 1, p.texts.productSpectrumCaption);
   for (const PanelLabel& label : kOrderLabels) {
     d.DrawText(label.x, 124, c.ink8, kSmallFont, 1, label.text);
   }
@@ -84,9 +83,9 @@ void DrawProductCurves(Program& p) {
     d.SetPixel(x, 120.0f - c2, secondColour);
     d.SetPixel(x, 340.0f - c1 * c2 / kProductCurveDivisor, productColour);
   });
-  d.DrawText(62, 231, c.ink14, kBoldFont, 1, "Produktkurve der oben dargestellten Harmonischen");
+  d.DrawText(62, 231, c.ink14, kBoldFont, 1, p.texts.productCurveCaption);
   d.DrawText(20, 453, c.ink1, kSmallFont, 1,
-           "Werte der Produktkurve und des Produktspektrums = Spannungsmaßstab * 25");
+           p.texts.productScaleNote);
 }
 
 void DrawProductBars(Program& p) {
@@ -95,8 +94,9 @@ void DrawProductBars(Program& p) {
   const double height = static_cast<double>(p.Term(1).amplitude) *
                         static_cast<double>(p.Term(2).amplitude) / kProductBarDivisor;
   const double freeEnd = 120 - height;
-  const double differenceX = kProductBars.barBase + kProductBars.barScale * p.differenceOrder;
-  const double sumX = kProductBars.barBase + kProductBars.barScale * p.sumOrder;
+  const float differenceX =
+      SinglePrecisionPosition(kProductBars.barBase, kProductBars.barScale, p.differenceOrder);
+  const float sumX = SinglePrecisionPosition(kProductBars.barBase, kProductBars.barScale, p.sumOrder);
   d.DrawLine(differenceX, freeEnd, differenceX, 120, c.ink1);
   d.DrawLine(sumX, freeEnd, sumX, 120, c.ink4);
   if (p.Term(1).order != 0) DrawTermBar(p, p.Term(1), kProductBars, c.ink2);
@@ -106,11 +106,13 @@ void DrawProductBars(Program& p) {
 void DrawProductNotes(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  for (const Note& note : kNotes) {
+  static_assert(std::size(kNotes) == std::tuple_size_v<decltype(Catalogue::productNotes)>);
+  for (std::size_t i = 0; i < std::size(kNotes); ++i) {
+    const Note& note = kNotes[i];
     if (note.light) {
-      d.DrawText(453, note.y, c.ink14, kLightFont, 1, note.text);
+      d.DrawText(453, note.y, c.ink14, kLightFont, 1, p.texts.productNotes[i]);
     } else {
-      d.DrawText(453, note.y, c.ink15, kSmallFont, 1, note.text);
+      d.DrawText(453, note.y, c.ink15, kSmallFont, 1, p.texts.productNotes[i]);
     }
   }
 }

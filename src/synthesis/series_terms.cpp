@@ -57,12 +57,19 @@ void PlotHarmonicCurve(Program& p, CurveShape shape) {
   });
 }
 
+float SinglePrecisionPosition(float base, float scale, double value) {
+  constexpr float kLargest = std::numeric_limits<float>::max();
+  if (value > kLargest) return std::numeric_limits<float>::infinity();
+  if (value < -kLargest) return -std::numeric_limits<float>::infinity();
+  const float product = scale * static_cast<float>(value);
+  return base + product;
+}
+
 void DrawTermBar(Program& p, const SeriesTerm& term, BarGeometry geometry, int colour) {
   Display& d = p.display;
-  const double x = geometry.barBase + geometry.barScale * static_cast<double>(term.order);
+  const float x = SinglePrecisionPosition(geometry.barBase, geometry.barScale, term.order);
   const bool upward = term.phaseShift >= 0 && term.phaseShift < 180;
-  const double amplitude = term.amplitude;
-  const double freeEnd = upward ? 120 - amplitude : 120 + amplitude;
+  const float freeEnd = upward ? 120.0f - term.amplitude : 120.0f + term.amplitude;
   d.DrawLine(x, freeEnd, x, 120, colour);
 }
 

@@ -48,10 +48,15 @@ std::vector<SignalComponent> TermComponents(Program& p, CurveShape shape, int la
 // of the 0.2 sampling in currentHarmonic's colour. Nothing is erased first.
 void PlotHarmonicCurve(Program& p, CurveShape shape);
 
+// base + scale · value in single precision, as the term table is kept, so that a value
+// whose product ends in an exact half rounds to the same pixel as the model's arithmetic.
+// A value beyond the float range gives an infinite position, which draws nothing.
+float SinglePrecisionPosition(float base, float scale, double value);
+
 // Where a screen puts its spectrum bars: x = barBase + barScale · order.
 struct BarGeometry {
-  double barBase;
-  double barScale;
+  float barBase;
+  float barScale;
 };
 inline constexpr BarGeometry kSynthesisBars = {450, 10};
 inline constexpr BarGeometry kProductBars = {455, 5};
@@ -86,7 +91,8 @@ void StepSelectedAmplitudes(Program& p, int lastTerm, float delta, Show&& show) 
 void BindTermKeys(Program& p, std::function<void()> raise, std::function<void()> lower);
 
 // The up arrow at arrowBase + scale · selectedHarmonic (y 221) and selectedLabel + "H" at
-// labelBase + scale · selectedHarmonic (y 231), both to the nearest whole pixel.
-void DrawTermMarker(Program& p, double scale, double arrowBase, double labelBase);
+// labelBase + scale · selectedHarmonic (y 231), both in single precision and to the
+// nearest whole pixel.
+void DrawTermMarker(Program& p, float scale, float arrowBase, float labelBase);
 
 }  // namespace fourierlab

@@ -1,6 +1,7 @@
 // The input dialogue of the own synthesis: order, phase and amplitude of up to six terms,
 // typed into the series beside the plot while the prompt below it says what to type.
 #include <string>
+#include <string_view>
 
 #include "state/program.h"
 #include "display/font.h"
@@ -16,7 +17,7 @@ constexpr int kPhaseColumn = 75;
 constexpr int kAmplitudeColumn = 59;
 
 // The four prompt rows 25 to 28; each prompt overwrites the one before it in place.
-void ShowPrompt(Program& p, const char* row26, const char* row27, const char* row28) {
+void ShowPrompt(Program& p, std::string_view row26, std::string_view row27, std::string_view row28) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   d.PrintAt(26, kPromptColumn, row26, true);
@@ -29,35 +30,43 @@ void ShowOrderPrompt(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   d.SetColours(c.ink14);
-  d.PrintAt(25, kPromptColumn, "Welche Harmonische ? ", true);
-  ShowPrompt(p, "z.B. 1 oder 2 oder 3 ", "oder auch 2.5  o.a.  ", "─-> 0 oder <─┘ = Ende");
+  const auto& lines = p.texts.synthesisOrderPrompt;
+  d.PrintAt(25, kPromptColumn, lines[0], true);
+  ShowPrompt(p, lines[1], lines[2], lines[3]);
 }
 
 void ShowPhasePrompt(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   d.SetColours(c.ink14);
-  d.PrintAt(25, kPromptColumn, "Phasenlage der", false);
+  const auto& lines = p.texts.synthesisPhasePrompt;
+  d.PrintAt(25, kPromptColumn, lines[0], false);
   d.PrintNumber(p.currentOrder);
-  d.PrintText(".", true);
-  ShowPrompt(p, "Harmonischen z.B. 0  ", "od.+90 od.-45 od.180 ", "o.a.       <─┘ = 0°  ");
+  d.PrintText(lines[1], true);
+  ShowPrompt(p, lines[2], lines[3], lines[4]);
 }
 
 void ShowAmplitudePrompt(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   d.SetColours(c.ink14);
-  d.PrintAt(25, kPromptColumn, "Amplitude der", false);
+  const auto& lines = p.texts.synthesisAmplitudePrompt;
+  d.PrintAt(25, kPromptColumn, lines[0], false);
   d.PrintNumber(p.currentOrder);
-  d.PrintText(". ", true);
-  ShowPrompt(p, "Harmonischen von   ", "0 bis 100 eingeben ", "oder <─┘  -> U =  0 ");
+  d.PrintText(lines[1], true);
+  ShowPrompt(p, lines[2], lines[3], lines[4]);
 }
 
-// Reads a number at (row, column) and shows it there in `pattern`.
+// Reads a number at (row, column) and shows it there in `pattern`. The typed line may run
+// past the field over the rest of the row; the row is put back before the number is shown,
+// so only the number replaces it.
 float ReadField(Program& p, int row, int column, const char* pattern) {
   Display& d = p.display;
+  const int top = (row - 1) * 16;
+  const Display::KeptArea rowRest = d.KeepArea((column - 1) * 8, top, kCanvasWidth - 1, top + 15);
   d.MoveCursor(row, column);
   const float value = d.InputNumber("?");
+  d.PutBackArea(rowRest);
   // F1 or F2 pressed while the line was typed show their page now.
   d.PollKeyTraps();
   d.MoveCursor(row, column);
@@ -69,7 +78,7 @@ void ShowSeriesRows(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   d.SetColours(c.ink8);
-  d.PrintAt(17, 58, " Fourier-Reihe dazu:", true);
+  d.PrintAt(17, 58, p.texts.synthesisSeriesCaption, true);
   d.PrintAt(18, 58, "u(t)=", true);
   d.PrintAt(19, 58, "=    * sin    wt+    °", true);
   for (int row = 20; row <= 24; ++row) d.PrintAt(row, 58, "+    * sin    wt+    °", true);
@@ -109,7 +118,7 @@ void RunSynthesisDialogue(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   d.FillBox(1, 464, 550, 478, c.paper7);
-  d.DrawText(5, 466, c.special4, kBoldFont, 1, "Geben Sie nun Ihre Werte ein !");
+  d.DrawText(5, 466, c.special4, kBoldFont, 1, p.texts.enterValues);
   ShowSeriesRows(p);
   ClearTerms(p, 18);
   for (int k = 1; k <= kTermCount; ++k) {

@@ -85,10 +85,10 @@ void DrawSynthesisPlot(Program& p) {
     d.SetPixel(x, 340.0f - sum, sumColour);
   });
   d.SetColours(c.ink14);
-  d.PrintAt(25, 59, " <─────            ", true);
-  d.PrintAt(26, 59, " Summenkurve der   ", true);
-  d.PrintAt(27, 59, " oben dargestellten", true);
-  d.PrintAt(28, 59, " Harmonischen      ", false);
+  const auto& caption = p.texts.synthesisSumCaption;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    d.PrintAt(25 + static_cast<int>(i), 59, caption[i], i + 1 < caption.size());
+  }
   d.SetColours(c.ink15);
 }
 

@@ -27,16 +27,16 @@ void SelectNextTerm(Program& p) { TakeSelectionAndMove(p, 1); }
 
 void SelectPreviousTerm(Program& p) { TakeSelectionAndMove(p, -1); }
 
-void DrawTermMarker(Program& p, double scale, double arrowBase, double labelBase) {
+void DrawTermMarker(Program& p, float scale, float arrowBase, float labelBase) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  // In double, so that no order makes the position overflow; DrawText leaves out texts
-  // that start far off the canvas.
-  const double harmonic = p.selectedHarmonic;
-  d.DrawText(std::nearbyint(scale * harmonic + arrowBase), 221, c.ink14, kBoldFont, 1,
-           Text::Code(kArrowUp));
-  d.DrawText(std::nearbyint(scale * harmonic + labelBase), 231, c.ink14, kSmallFont, 1,
-           p.selectedLabel + "H");
+  // An order that leaves the float range gives an infinite position; DrawText leaves out
+  // texts that start far off the canvas.
+  const float harmonic = p.selectedHarmonic;
+  d.DrawText(SinglePrecisionPosition(arrowBase, scale, harmonic), 221, c.ink14, kBoldFont, 1,
+             Text::Code(kArrowUp));
+  d.DrawText(SinglePrecisionPosition(labelBase, scale, harmonic), 231, c.ink14, kSmallFont, 1,
+             p.selectedLabel + "H");
 }
 
 void BindTermKeys(Program& p, std::function<void()> raise, std::function<void()> lower) {

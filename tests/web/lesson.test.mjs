@@ -29,7 +29,7 @@ function headlessPicture(script) {
 }
 
 async function openAt(hash) {
-  const context = await browser.newContext({ viewport: { width: 1400, height: 1000 } });
+  const context = await browser.newContext({ viewport: { width: 1400, height: 1000 }, locale: 'de-DE' });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', error => errors.push(error.message));
@@ -111,7 +111,7 @@ describe('lesson links', () => {
     const wavPath = path.join(scratch, 'along.wav');
     execFileSync(headlessBinary, ['--headless', '--keys', '1 Alt+L wait:3', '--wav', wavPath]);
     const wav = readFileSync(wavPath);
-    const context = await browser.newContext();
+    const context = await browser.newContext({ locale: 'de-DE' });
     await context.addInitScript(() => {
       window.loops = [];
       const start = AudioBufferSourceNode.prototype.start;

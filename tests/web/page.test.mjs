@@ -25,6 +25,29 @@ async function withProgram(body, options) {
 const settled = page => page.waitForFunction(() => window.fourierlab.waitingForKey, null, { timeout: 20000 });
 
 describe('the page', () => {
+  test('follows the browser\'s language, and its switch loads the page in the other one', () => withProgram(async ({ page }) => {
+    const state = () => page.evaluate(() => ({
+      language: window.fourierlab.language,
+      lang: document.documentElement.lang,
+      current: document.querySelector('#language a[aria-current]').textContent,
+      title: document.title,
+    }));
+    assert.deepEqual(await state(), { language: 'en', lang: 'en', current: 'EN', title: 'fourierlab – Fourier Synthesis' });
+    await Promise.all([page.waitForEvent('load'), page.click('#language a[hreflang="de"]')]);
+    await page.waitForFunction(() => window.fourierlab && window.fourierlab.firstWaitMs !== null, null, { timeout: 20000 });
+    assert.equal(new URL(page.url()).search, '?lang=de');
+    assert.deepEqual(await state(), { language: 'de', lang: 'de', current: 'DE', title: 'fourierlab – Fourier-Synthese' });
+    // In English the exit question takes y, and the page says in English that it has ended.
+    await Promise.all([page.waitForEvent('load'), page.click('#language a[hreflang="en"]')]);
+    await page.waitForFunction(() => window.fourierlab && window.fourierlab.firstWaitMs !== null, null, { timeout: 20000 });
+    await page.waitForTimeout(500);
+    await page.keyboard.press('Enter');
+    await page.waitForTimeout(500);
+    await page.keyboard.press('y');
+    await page.waitForFunction(() => window.fourierlab.hasEnded, null, { timeout: 10000 });
+    assert.match(await page.textContent('#note'), /has ended/);
+  }, { locale: 'en-GB' }));
+
   test('keeps the keys the program needs from the browser', () => withProgram(async ({ page }) => {
     await page.evaluate(() => {
       window.prevented = [];
@@ -153,7 +176,7 @@ describe('the page', () => {
   }));
 
   test('plays the exit tones back to back, ends and starts again on a key', async () => {
-    const context = await browser.newContext();
+    const context = await browser.newContext({ locale: 'de-DE' });
     // Records what the program asks for and what reaches Web Audio.
     await context.addInitScript(() => {
       window.requestedTones = [];

@@ -32,9 +32,9 @@ function browserPresses(script) {
 }
 
 let scratch;
-function headlessPicture(script) {
+function headlessPicture(script, language = 'de') {
   const out = path.join(scratch, `shot-${Math.random().toString(36).slice(2)}.png`);
-  execFileSync(headlessBinary, ['--headless', '--keys', script, '--out', out]);
+  execFileSync(headlessBinary, ['--headless', '--lang', language, '--keys', script, '--out', out]);
   const { width: w, height: h, rgb } = decodePng(readFileSync(out));
   assert.equal(w, width);
   assert.equal(h, height);
@@ -133,12 +133,17 @@ describe('the page', () => {
     { name: 'split of the square wave', script: '7 a Down Down' },
     { name: 'choice of the signal to split', script: '7', otherPhase: '7 wait:0.2' },
     { name: 'exit question', script: 'Return', otherPhase: 'Return wait:0.2' },
+    // In English: chosen by the address, or by the browser's language.
+    { name: 'square wave in English', script: '1', query: '?lang=en' },
+    { name: 'basics screen in English', script: 'g Right', locale: 'en-GB' },
+    { name: 'German by the address in an English browser', script: '4', locale: 'en-US', query: '?lang=de' },
   ];
-  for (const { name, script, otherPhase } of scenarios) {
+  for (const { name, script, otherPhase, query = '', locale = 'de-DE' } of scenarios) {
     test(`${name} (${script})`, async () => {
-      const phases = [headlessPicture(script)];
-      if (otherPhase) phases.push(headlessPicture(otherPhase));
-      const { context, page, errors } = await openProgram(browser);
+      const language = query ? query.slice(-2) : locale.slice(0, 2) === 'en' ? 'en' : 'de';
+      const phases = [headlessPicture(script, language)];
+      if (otherPhase) phases.push(headlessPicture(otherPhase, language));
+      const { context, page, errors } = await openProgram(browser, { query, locale });
       try {
         await pressKeys(page, browserPresses(script));
         const shown = await canvasPicture(page);

@@ -67,7 +67,7 @@ int RunDesktop(const DesktopOptions& options) {
   {
     Display display(*platform);
     try {
-      Program program(display);
+      Program program(display, TextsOf(options.language));
       RunProgram(program);
     } catch (const ProgramEnded&) {
     }

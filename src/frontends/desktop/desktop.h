@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/key_timeline.h"
+#include "state/language.h"
 
 namespace fourierlab {
 
@@ -14,6 +15,7 @@ struct DesktopOptions {
   std::string grabDirectory{};     // where Alt+G puts its screen copies; empty: the current folder
   KeyTimeline keys{};              // keys pressed in real time, for demonstrations
   std::string latencyTracePath{};  // where to log the time from each key to its picture
+  Language language = Language::German;  // the language of the screens
 };
 
 // Opens the window and runs the program in it; returns the process exit code.

@@ -1,12 +1,11 @@
 #include "frontends/desktop/screen_grab.h"
 
-#include <unistd.h>
+#include <sys/stat.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 
+#include "frontends/headless/output_file.h"
 #include "frontends/headless/picture_files.h"
 
 namespace fourierlab {
@@ -26,32 +25,32 @@ std::string GrabFileName(int number) {
 std::optional<std::string> SaveScreenGrab(const std::string& directory, const Canvas& canvas, std::string* error) {
   namespace fs = std::filesystem;
   const fs::path folder = directory.empty() ? fs::path(".") : fs::path(directory);
-  const std::string temporary = (folder / (".fourierlab-grab-" + std::to_string(::getpid()) + ".png")).string();
-  std::string writeError;
-  if (!WritePng(temporary, canvas, &writeError)) {
-    if (error) *error = writeError;
+  std::string openError;
+  const auto file = OutputFile::OpenTemporary(folder.string(), &openError);
+  if (!file) {
+    if (error) *error = "cannot write a screen copy in " + folder.string() + ": " + openError;
+    return std::nullopt;
+  }
+  if (!EncodePng(*file, canvas)) {
+    if (error)
+      *error = "cannot write a screen copy in " + folder.string() + ": " +
+               (file->Failed() ? file->Reason() : std::string("the picture could not be encoded"));
     return std::nullopt;
   }
   for (int number = 1; number <= kLastGrabNumber; ++number) {
     const std::string path = (folder / GrabFileName(number)).string();
-    std::error_code ignored;
-    if (fs::exists(path, ignored)) continue;
-    // A hard link takes the name only if it is still free, so nothing is ever replaced.
-    if (::link(temporary.c_str(), path.c_str()) == 0) {
-      std::remove(temporary.c_str());
-      return path;
+    // Anything of that name counts as taken, a link that points nowhere too.
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) == 0) continue;
+    switch (file->CommitAsNewName(path, error)) {
+      case OutputFile::NewName::Taken:
+        return path;
+      case OutputFile::NewName::Exists:
+        continue;
+      case OutputFile::NewName::Failed:
+        return std::nullopt;
     }
-    if (errno == EEXIST) continue;
-    // File systems without hard links: rename, checked just before.
-    if (errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK || errno == ENOSYS) {
-      if (fs::exists(path, ignored)) continue;
-      if (std::rename(temporary.c_str(), path.c_str()) == 0) return path;
-    }
-    if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
-    std::remove(temporary.c_str());
-    return std::nullopt;
   }
-  std::remove(temporary.c_str());
   if (error) *error = "no free name for a screen copy in " + folder.string() + " (GRAB_01.png to " +
                       GrabFileName(kLastGrabNumber) + " all exist)";
   return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace fourierlab {
 namespace {
@@ -14,6 +15,12 @@ constexpr int kMaxScale = 16;
 bool ParseDouble(const std::string& text, double& value) {
   const auto [rest, status] = std::from_chars(text.data(), text.data() + text.size(), value);
   return status == std::errc() && rest == text.data() + text.size() && std::isfinite(value);
+}
+
+std::string FormatSeconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", seconds);
+  return text;
 }
 
 // --keys-file FILE: the script comes from the file; --keys and --keys-file exclude each
@@ -39,14 +46,14 @@ bool ReadKeysFileOption(CommandLine& line, bool& keysGiven, const std::optional<
 }  // namespace
 
 std::string UsageText() {
-  return "usage: fourierlab [--scale N] [--fullscreen] [--mute] [--grab-dir DIR] [--keys \"TOKENS\"]\n"
-         "       fourierlab --headless --keys \"TOKENS\" [--out FILE.png] [--wav FILE.wav] [--key-gap SECONDS]\n"
+  return "usage: fourierlab [--lang de|en] [--scale N] [--fullscreen] [--mute] [--grab-dir DIR] [--keys \"TOKENS\"]\n"
+         "       fourierlab --headless [--lang de|en] --keys \"TOKENS\" [--out FILE.png] [--wav FILE.wav] [--key-gap SECONDS]\n"
          "\n"
          "  --headless          run without a window: keys from --keys, pictures and tones to files\n"
          "  --keys TOKENS       the keys to press (tokens below); the window presses them in real time\n"
          "  --keys-file FILE    the keys to press from FILE: tokens over any number of lines, # starts a comment\n"
-         "  --out FILE.png      write the picture at the end of the script\n"
-         "  --wav FILE.wav      write the tones played, 16-bit mono PCM at 44100 Hz\n"
+         "  --out FILE.png      write the picture at the end of the script (- for standard output)\n"
+         "  --wav FILE.wav      write the tones played, 16-bit mono PCM at 44100 Hz (- likewise)\n"
          "  --key-gap SECONDS   time between two key presses (default 1)\n"
          "  --report            print each line the window shows beside the picture (Alt+I's figures)\n"
          "  --scale N           desktop window: whole-number scale of the 640 x 480 picture\n"
@@ -54,6 +61,8 @@ std::string UsageText() {
          "  --mute              desktop window: no sound\n"
          "  --grab-dir DIR      desktop window: where Alt+G saves GRAB_01.png ... (default .)\n"
          "  --trace-latency FILE  desktop window: log the time from each key to its picture (ms)\n"
+         "  --lang de|en        the language of the screens: German or English (the window follows\n"
+         "                      the locale without it, the headless runner speaks German)\n"
          "  --help              show this text\n"
          "  --version           show the version\n"
          "\n"
@@ -63,7 +72,7 @@ std::string UsageText() {
          "Alt+L lets it sound on, following every change, until Alt+L again or the menu;\n"
          "Alt+I shows the ideal curve over the lower plot of the series screens (1 to 4, 7);\n"
          "text:STRING types STRING; KEY*N presses KEY N times; wait:SECONDS lets time pass;\n"
-         "shot:FILE.png writes the picture one key gap later.\n";
+         "shot:FILE.png writes the picture one key gap later. A script lasts at most 48 hours.\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string* error) {
@@ -104,6 +113,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       const auto folder = value();
       if (!folder || folder->empty()) return fail("option --grab-dir needs a folder");
       line.grabDirectory = *folder;
+    } else if (option == "--lang") {
+      const auto code = value();
+      const auto language = code ? LanguageNamed(*code) : std::nullopt;
+      if (!language)
+        return fail("option --lang needs de or en" + (code ? ", not '" + *code + "'" : std::string()));
+      line.language = language;
     } else if (option == "--report" && noValue()) {
       line.report = true;
     } else if (option == "--keys-file") {
@@ -140,11 +155,19 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
   if (!line.headless && (!line.outPath.empty() || !line.wavPath.empty()))
     return fail("options --out and --wav need --headless");
   if (!line.headless && line.report) return fail("option --report needs --headless");
+  if (line.report && (line.outPath == "-" || line.wavPath == "-"))
+    return fail("option --report prints on standard output, which --out - or --wav - already takes");
   if (keysGiven) {
     std::string scriptError;
     auto timeline = ParseKeyTimeline(line.keys, line.keyGapSeconds, &scriptError);
     if (!timeline) return fail(scriptError);
     line.timeline = std::move(*timeline);
+    if (const double seconds = line.timeline.finishSeconds(); seconds > kMaxScriptSeconds) {
+      char hours[32];
+      std::snprintf(hours, sizeof hours, "%.1f", seconds / 3600);
+      return fail(std::string("key script: runs ") + hours + " hours with --key-gap " + FormatSeconds(line.keyGapSeconds) +
+                  " (waits and key gaps), more than the 48 hours a run may last");
+    }
   }
   return line;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frontends/headless/key_script.h"
+#include "state/language.h"
 
 namespace fourierlab {
 
@@ -26,6 +27,9 @@ struct CommandLine {
   bool mute = false;           // --mute (desktop)
   std::string grabDirectory;   // --grab-dir DIR (desktop)
   std::string latencyTracePath;  // --trace-latency FILE (desktop)
+  // --lang de|en. Without it the window follows the locale and the headless runner
+  // speaks German, so that a script makes the same pictures everywhere.
+  std::optional<Language> language;
 };
 
 // The options of `arguments` (without the program name), or nullopt with a message that

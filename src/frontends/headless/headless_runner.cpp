@@ -1,42 +1,32 @@
 #include "frontends/headless/headless_runner.h"
 
 #include <iostream>
-#include <unistd.h>
+#include <memory>
+#include <optional>
 
 #include "app/program.h"
 #include "display/display.h"
 #include "state/program.h"
 #include "platform/headless/headless_platform.h"
+#include "frontends/headless/output_file.h"
 #include "frontends/headless/picture_files.h"
+#include "frontends/headless/wav_stream.h"
 
 namespace fourierlab {
 namespace {
 
-// The folder part of a path, for checking before the run that files can go there.
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
+// The sound of a run without --wav: heard by nobody, kept by nobody.
+class NoSound : public SoundRecorder {
+ public:
+  void AddTone(const ToneRecord&) override {}
+  void AddClip(double, std::vector<float>) override {}
+  void AddLoop(double, std::vector<float>) override {}
+  void Advance(double) override {}
+};
 
-bool Writable(const std::string& path, std::string* error) {
-  const std::string folder = FolderOf(path);
-  if (::access(folder.c_str(), W_OK) != 0) {
-    *error = "cannot write " + path + ": folder " + folder + " is not writable";
-    return false;
-  }
-  if (path.back() == '/' || ::access((path + "/.").c_str(), F_OK) == 0) {
-    *error = "cannot write " + path + ": it is a folder";
-    return false;
-  }
-  return true;
-}
-
-// The clips of Alt+H and the continuous sound of Alt+L, for the WAV file.
-std::vector<SoundClip> SoundClipsOf(HeadlessPlatform& platform) {
-  std::vector<SoundClip> clips = platform.clips();
-  for (SoundClip& loop : platform.LoopClips(platform.NowSeconds())) clips.push_back(std::move(loop));
-  return clips;
+int Refuse(const std::string& message) {
+  std::cerr << "fourierlab: " << message << "\n";
+  return 2;
 }
 
 // --report: each line the window would have shown beside the picture, as it changed.
@@ -48,45 +38,69 @@ void PrintCaptions(const HeadlessPlatform& platform) {
 }  // namespace
 
 int RunHeadless(const CommandLine& line) {
+  // Every file is checked before the run, so a mistake costs no time and leaves nothing.
+  struct Named {
+    std::string source;  // how the command line names it
+    OutputTarget target;
+  };
+  std::vector<Named> outputs;
   std::string error;
-  std::vector<std::string> outputs;
-  if (!line.outPath.empty()) outputs.push_back(line.outPath);
-  if (!line.wavPath.empty()) outputs.push_back(line.wavPath);
+  auto add = [&](const std::string& source, const std::string& path, bool allowStandardOutput) {
+    const auto target = ResolveOutputTarget(path, allowStandardOutput, &error);
+    if (!target) return false;
+    for (const Named& earlier : outputs)
+      if (earlier.target.identity == target->identity) {
+        error = "the file " + path + " is named twice (" + earlier.source + " and " + source + ")";
+        return false;
+      }
+    outputs.push_back({source, *target});
+    return true;
+  };
+  std::optional<OutputTarget> out, wav;
+  if (!line.outPath.empty()) {
+    if (!add("--out", line.outPath, true)) return Refuse(error);
+    out = outputs.back().target;
+  }
+  if (!line.wavPath.empty()) {
+    if (!add("--wav", line.wavPath, true)) return Refuse(error);
+    wav = outputs.back().target;
+  }
   for (const KeyTimeline::Entry& entry : line.timeline.entries())
-    if (entry.step.kind == ScriptStep::Kind::Shot) outputs.push_back(entry.step.path);
-  for (const std::string& path : outputs)
-    if (!Writable(path, &error)) {
-      std::cerr << "fourierlab: " << error << "\n";
-      return 2;
-    }
+    if (entry.step.kind == ScriptStep::Kind::Shot && !add("shot:" + entry.step.path, entry.step.path, false))
+      return Refuse(error);
 
   HeadlessPlatform platform(line.timeline);
-  bool shotFailed = false;
+  NoSound noSound;
+  std::unique_ptr<WavStream> sound;
+  if (wav) {
+    auto file = OutputFile::Open(*wav, &error);
+    if (!file) return Refuse(error);
+    sound = std::make_unique<WavStream>(std::move(file));
+    platform.SetSoundRecorder(sound.get());
+  } else {
+    platform.SetSoundRecorder(&noSound);
+  }
+  int code = 0;
   platform.SetShotHandler([&](const std::string& path, const Canvas& canvas) {
     std::string shotError;
-    if (!WritePng(path, canvas, &shotError)) {
-      std::cerr << "fourierlab: " << shotError << "\n";
-      shotFailed = true;
-    }
+    if (!WritePng(path, canvas, &shotError)) code = Refuse(shotError);
   });
   Display display(platform);
   try {
-    Program program(display);
+    Program program(display, TextsOf(line.language.value_or(Language::German)));
     RunProgram(program);
   } catch (const ScriptFinished&) {
   } catch (const ProgramEnded&) {
   }
+  if (const auto missed = platform.ShotsNotTaken(); !missed.empty()) {
+    std::string names;
+    for (const std::string& path : missed) names += (names.empty() ? "" : ", ") + path;
+    code = Refuse("the program ended (exit confirmed) before " + std::string(missed.size() == 1 ? "the shot " : "the shots ") +
+                  names + "; not taken");
+  }
   if (line.report) PrintCaptions(platform);
-  int code = shotFailed ? 2 : 0;
-  if (!line.outPath.empty() && !WritePng(line.outPath, display.canvas(), &error)) {
-    std::cerr << "fourierlab: " << error << "\n";
-    code = 2;
-  }
-  if (!line.wavPath.empty() &&
-      !WriteWav(line.wavPath, RenderTones(platform.tones(), platform.NowSeconds(), SoundClipsOf(platform)), &error)) {
-    std::cerr << "fourierlab: " << error << "\n";
-    code = 2;
-  }
+  if (out && !WritePng(*out, display.canvas(), &error)) code = Refuse(error);
+  if (sound && !sound->Finish(platform.NowSeconds(), &error)) code = Refuse(error);
   return code;
 }
 

@@ -58,9 +58,47 @@ int SingleCharacterCode(std::string_view token) {
   return code < 32 ? -1 : code;
 }
 
+// True when `text` is well-formed UTF-8: no stray or missing continuation byte, no
+// overlong form, no surrogate, nothing beyond U+10FFFF.
+bool ValidUtf8(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : (lead >> 4) == 0xE ? 3
+                                     : lead >= 0xF0 && lead <= 0xF4   ? 4 : 0;
+    if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) return false;
+    char32_t codePoint = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+      if ((next & 0xC0) != 0x80) return false;
+      codePoint = (codePoint << 6) | (next & 0x3F);
+    }
+    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (codePoint < kSmallest[length] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+      return false;
+    i += static_cast<std::size_t>(length);
+  }
+  return true;
+}
+
+// The token for a message: control bytes, and every byte above 127 of a token that is
+// not UTF-8, as \xNN.
 std::string Quoted(std::string_view token) {
-  std::string shown(token.substr(0, 60));
-  if (token.size() > 60) shown += "...";
+  const bool utf8 = ValidUtf8(token);
+  std::string shown;
+  std::size_t used = 0;
+  auto continuation = [&] { return utf8 && (static_cast<unsigned char>(token[used]) & 0xC0) == 0x80; };
+  for (; used < token.size() && (shown.size() < 60 || continuation()); ++used) {
+    const char c = token[used];
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 32 || byte == 127 || (byte >= 128 && !utf8)) {
+      const char* digits = "0123456789abcdef";
+      shown += {'\\', 'x', digits[byte >> 4], digits[byte & 15]};
+    } else {
+      shown += c;
+    }
+  }
+  if (used < token.size()) shown += "...";
   return "'" + shown + "'";
 }
 
@@ -145,8 +183,14 @@ std::optional<std::vector<ScriptStep>> ParseKeyScript(std::string_view script, s
     const std::string_view token = script.substr(start, end - start);
     position = end;
 
+    if (!ValidUtf8(token)) return fail("key script: token " + Quoted(token) + " is not valid UTF-8");
     if (token.starts_with("text:")) {
-      const std::string codes = Cp437FromUtf8(token.substr(5));
+      int unmapped = 0;
+      const std::string codes = Cp437FromUtf8(token.substr(5), &unmapped);
+      if (unmapped > 0)
+        return fail("key script: token " + Quoted(token) + " holds a character the program cannot show");
+      if (std::any_of(codes.begin(), codes.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
+        return fail("key script: token " + Quoted(token) + " holds a control code (name the key instead)");
       if (presses + static_cast<long>(codes.size()) > kMaxScriptPresses)
         return fail("key script: more than " + std::to_string(kMaxScriptPresses) + " key presses");
       for (char c : codes) addPresses({Kind::Character, static_cast<unsigned char>(c)}, 1);

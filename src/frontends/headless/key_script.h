@@ -15,6 +15,10 @@ namespace fourierlab {
 // days.
 inline constexpr long kMaxScriptPresses = 1000000;
 inline constexpr double kMaxWaitSeconds = 86400;
+// The longest a script may run in virtual time: two days, so the longest wait fits with
+// keys around it. Virtual time is cheap but not free (the menu's prompt blinks through
+// it), and this keeps every run within a fraction of a second of waiting.
+inline constexpr double kMaxScriptSeconds = 2 * 86400;
 
 // The steps of `script`, or nullopt with a message naming the bad token in *error.
 std::optional<std::vector<ScriptStep>> ParseKeyScript(std::string_view script, std::string* error);

@@ -5,33 +5,18 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <unistd.h>
+
+#include "frontends/headless/wav_stream.h"
 
 namespace fourierlab {
 namespace {
 
-// The WAV file holds at most an hour; longer scripts keep their first hour of sound.
-constexpr double kMaxWavSeconds = 3600;
-// A square wave at a third of full scale is loud enough and leaves room for mixing.
-constexpr std::int16_t kToneLevel = 10000;
-
-std::string TemporaryName(const std::string& path) {
-  return path + ".tmp" + std::to_string(::getpid());
-}
-
-bool Finish(const std::string& temporary, const std::string& path, std::string* error) {
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
-}
-
 // libpng reports errors by longjmp; nothing here changes after setjmp.
-bool WriteRows(std::FILE* file, const std::vector<std::uint8_t>& rgb) {
+void WriteBytes(png_structp png, png_bytep data, png_size_t size) {
+  static_cast<OutputFile*>(png_get_io_ptr(png))->Write(data, size);
+}
+
+bool WriteRows(OutputFile& file, const std::vector<std::uint8_t>& rgb) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -43,7 +28,7 @@ bool WriteRows(std::FILE* file, const std::vector<std::uint8_t>& rgb) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, &file, WriteBytes, nullptr);
   png_set_IHDR(png, info, kCanvasWidth, kCanvasHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
@@ -56,23 +41,25 @@ bool WriteRows(std::FILE* file, const std::vector<std::uint8_t>& rgb) {
 
 }  // namespace
 
-bool WritePng(const std::string& path, const Canvas& canvas, std::string* error) {
-  const std::string temporary = TemporaryName(path);
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) {
-    if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
-    return false;
-  }
+bool EncodePng(OutputFile& file, const Canvas& canvas) {
   std::vector<std::uint8_t> rgb;
   canvas.ToRgb(rgb);
-  bool ok = WriteRows(file, rgb);
-  if (std::fclose(file) != 0) ok = false;
-  if (!ok) {
-    if (error) *error = "cannot write " + path;
-    std::remove(temporary.c_str());
+  return WriteRows(file, rgb) && !file.Failed();
+}
+
+bool WritePng(const OutputTarget& target, const Canvas& canvas, std::string* error) {
+  const auto file = OutputFile::Open(target, error);
+  if (!file) return false;
+  if (!EncodePng(*file, canvas) && !file->Failed()) {
+    if (error) *error = "cannot write " + target.path + ": the picture could not be encoded";
     return false;
   }
-  return Finish(temporary, path, error);
+  return file->Commit(error);
+}
+
+bool WritePng(const std::string& path, const Canvas& canvas, std::string* error) {
+  const auto target = ResolveOutputTarget(path, false, error);
+  return target && WritePng(*target, canvas, error);
 }
 
 std::vector<std::int16_t> RenderTones(const std::vector<ToneRecord>& tones, double lengthSeconds,
@@ -103,42 +90,19 @@ std::vector<std::int16_t> RenderTones(const std::vector<ToneRecord>& tones, doub
 }
 
 bool WriteWav(const std::string& path, const std::vector<std::int16_t>& samples, std::string* error) {
-  const std::string temporary = TemporaryName(path);
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) {
-    if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
-    return false;
+  const auto target = ResolveOutputTarget(path, false, error);
+  if (!target) return false;
+  auto file = OutputFile::Open(*target, error);
+  if (!file) return false;
+  WriteWavHeader(*file, samples.size());
+  std::vector<unsigned char> bytes;
+  bytes.reserve(samples.size() * 2);
+  for (std::int16_t s : samples) {
+    bytes.push_back(static_cast<unsigned char>(static_cast<std::uint16_t>(s)));
+    bytes.push_back(static_cast<unsigned char>(static_cast<std::uint16_t>(s) >> 8));
   }
-  auto put32 = [file](std::uint32_t v) {
-    const unsigned char b[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
-                                static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
-    std::fwrite(b, 1, 4, file);
-  };
-  auto put16 = [file](std::uint16_t v) {
-    const unsigned char b[2] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8)};
-    std::fwrite(b, 1, 2, file);
-  };
-  const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-  std::fwrite("RIFF", 1, 4, file);
-  put32(36 + dataBytes);
-  std::fwrite("WAVEfmt ", 1, 8, file);
-  put32(16);
-  put16(1);  // PCM
-  put16(1);  // mono
-  put32(kWavSampleRate);
-  put32(kWavSampleRate * 2);
-  put16(2);
-  put16(16);
-  std::fwrite("data", 1, 4, file);
-  put32(dataBytes);
-  for (std::int16_t s : samples) put16(static_cast<std::uint16_t>(s));
-  const bool ok = !std::ferror(file);
-  if (std::fclose(file) != 0 || !ok) {
-    if (error) *error = "cannot write " + path;
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return Finish(temporary, path, error);
+  file->Write(bytes.data(), bytes.size());
+  return file->Commit(error);
 }
 
 }  // namespace fourierlab

@@ -1,19 +1,27 @@
 #pragma once
-// Writing the picture as PNG and the tones as WAV. Both write to a temporary name and
-// rename, so a failed write leaves no partial file.
+// Writing the picture as PNG and the tones as WAV, through OutputFile: a failed write
+// leaves no partial file.
 
 #include <string>
 #include <vector>
 
 #include "platform/canvas.h"
 #include "platform/headless/headless_platform.h"
+#include "frontends/headless/output_file.h"
 
 namespace fourierlab {
 
 // The canvas as displayed, 640 x 480 RGB. False with a message in *error on failure.
 bool WritePng(const std::string& path, const Canvas& canvas, std::string* error);
+bool WritePng(const OutputTarget& target, const Canvas& canvas, std::string* error);
+// The PNG bytes of the canvas into `file`; false when encoding or writing failed.
+bool EncodePng(OutputFile& file, const Canvas& canvas);
 
 inline constexpr int kWavSampleRate = 44100;
+// The WAV file holds at most an hour; longer scripts keep their first hour of sound.
+inline constexpr double kMaxWavSeconds = 3600;
+// A square wave at a third of full scale is loud enough and leaves room for mixing.
+inline constexpr std::int16_t kToneLevel = 10000;
 
 // The tones as square waves at their frequencies from their start times, silence
 // between, mixed with the clips, 16-bit mono PCM, lasting `lengthSeconds` (at least to the

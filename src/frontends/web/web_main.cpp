@@ -11,6 +11,9 @@
 #include "state/program.h"
 #include "platform/web/web_platform.h"
 
+// The language the page has chosen (its ?lang= or the browser's language): 1 for English.
+EM_JS(int, WebPageWantsEnglish, (), { return window.fourierlab.language === 'en' ? 1 : 0; });
+
 namespace {
 
 // The page's address may hold a lesson script: #keys=TOKENS, with &gap=SECONDS as the
@@ -75,7 +78,7 @@ int main() {
   platform->SetMenuObserver([] { WebMenuShown(); });
   const auto display = std::make_unique<Display>(*platform);
   try {
-    Program program(*display);
+    Program program(*display, TextsOf(WebPageWantsEnglish() ? Language::English : Language::German));
     RunProgram(program);
   } catch (const ProgramEnded&) {
   }

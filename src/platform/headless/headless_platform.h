@@ -24,6 +24,21 @@ struct SoundClip {
   std::vector<float> samples;
 };
 
+// Takes the sound as the run goes, so that nothing of it need be kept (the WAV file
+// written while the script runs). Without one the platform keeps a log of it.
+class SoundRecorder {
+ public:
+  virtual ~SoundRecorder() = default;
+  virtual void AddTone(const ToneRecord& tone) = 0;
+  // A clip replaces what the previous one still has to play from its start on.
+  virtual void AddClip(double startSeconds, std::vector<float> samples) = 0;
+  // From `startSeconds` on `period` loops (continuous listening), crossfaded from the
+  // period before it as LoopVoice plays it; an empty period fades to silence.
+  virtual void AddLoop(double startSeconds, std::vector<float> period) = 0;
+  // Virtual time has reached `nowSeconds`: nothing before it changes any more.
+  virtual void Advance(double nowSeconds) = 0;
+};
+
 class HeadlessPlatform : public Platform {
  public:
   // Replays `keys` on the virtual clock; a shot calls the shot handler. Once the timeline
@@ -48,11 +63,17 @@ class HeadlessPlatform : public Platform {
     onShot_ = std::move(onShot);
   }
 
+  // Hands the tones and clips to `recorder` from now on instead of keeping them.
+  void SetSoundRecorder(SoundRecorder* recorder) { recorder_ = recorder; }
+
+  // The paths of the shots the script has not reached (the program ended first).
+  std::vector<std::string> ShotsNotTaken() const;
+
   const std::vector<ToneRecord>& tones() const { return tones_; }
   // The clips as they sound: each cut where the next one starts.
   const std::vector<SoundClip>& clips() const { return clips_; }
   // The loops as they sound up to `endSeconds`, crossfades included, as one clip from the
-  // first loop's start; none when no loop has played.
+  // first loop's start; none when no loop has played (or a recorder took them).
   std::vector<SoundClip> LoopClips(double endSeconds) const;
   // Every line shown beside the picture, in order; an empty one took the line away.
   const std::vector<std::string>& captions() const { return captions_; }
@@ -60,6 +81,7 @@ class HeadlessPlatform : public Platform {
  private:
   // Delivers or performs the next entry of the timeline; true when it was a key press.
   bool Perform(InputSink& sink);
+  void AdvanceTo(double seconds);
 
   KeyTimeline keys_;
   double nowSeconds_ = 0;
@@ -67,6 +89,7 @@ class HeadlessPlatform : public Platform {
   std::function<void(const std::string&, const Canvas&)> onShot_;
   std::vector<ToneRecord> tones_;
   std::vector<SoundClip> clips_;
+  SoundRecorder* recorder_ = nullptr;
   std::vector<SoundClip> loops_;  // each loop's start and period, in the order played
   std::vector<std::string> captions_;
 };

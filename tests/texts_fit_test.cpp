@@ -1,0 +1,291 @@
+// Every text of every catalogue fits the place its screen gives it: drawn in its font at
+// its position, it stays between its first column and the frame line, divider, key column
+// or next text that ends its place, and it leaves the symbols drawn beside it clear.
+// The places are those of the German screens; a new text needs a place here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/display.h"
+#include "display/font.h"
+#include "platform/headless/headless_platform.h"
+#include "state/language.h"
+
+namespace fourierlab {
+namespace {
+
+constexpr int kGrid = 0;       // a text of the text grid: x and right are columns
+constexpr int kNotDrawn = -1;  // a text that is read, never drawn (the keys of an answer)
+constexpr std::size_t kEveryLine = 1000;
+
+// What the screen draws around the text, when it is more than the text itself.
+enum class Compose {
+  Alone,
+  BrandLine,         // brandBefore, the registered mark, brandAfter
+  OrderBetween,      // the order between part 0 and part 1 of a prompt, as "##." or a number
+  LastOvertoneLabel, // "15." before the mark
+  MarkerLabel,       // "=" before the mark
+};
+
+struct Place {
+  std::string_view name;
+  std::size_t line;  // which line of a list, or kEveryLine
+  int font;
+  int spacing;
+  int x;
+  int right;  // the last column the text may set
+  Compose compose = Compose::Alone;
+  int clearFrom = 0;  // columns the text must leave free, for symbols drawn beside it
+  int clearTo = -1;
+  // Where the German text has always ended when it runs over its place's edge; the
+  // German pictures keep it, every other language keeps to `right`.
+  int germanRight = 0;
+};
+
+// The text grid's last column (columns count from 1), the pixel inside the right frame
+// line, and the pixel left of the divider between the plots and the panel (x 446).
+constexpr int kLastColumn = 80;
+constexpr int kInsideFrame = 638;
+constexpr int kLeftOfDivider = 445;
+
+const std::vector<Place>& Places() {
+  static const std::vector<Place> places = {
+      // The menu: entries end before the key column at x 450; the four signals of key 7
+      // stand side by side, "Allgemeines" before its entries at x 200.
+      {"menuTitle", 0, kBoldFont, 1, 70, kInsideFrame},
+      {"menuEntries", 0, kBoldFont, 1, 30, 446}, {"menuEntries", 1, kBoldFont, 1, 30, 446},
+      {"menuEntries", 2, kBoldFont, 1, 30, 446}, {"menuEntries", 3, kBoldFont, 1, 59, 446},
+      {"menuEntries", 4, kBoldFont, 1, 30, 446}, {"menuEntries", 5, kBoldFont, 1, 30, 446},
+      {"menuEntries", 6, kBoldFont, 1, 30, 446}, {"menuEntries", 7, kBoldFont, 1, 30, 446},
+      {"menuEntries", 8, kBoldFont, 1, 40, 146}, {"menuEntries", 9, kBoldFont, 1, 150, 296},
+      {"menuEntries", 10, kBoldFont, 1, 150, 446}, {"menuEntries", 11, kBoldFont, 1, 300, 446},
+      {"menuEntries", 12, kBoldFont, 1, 30, 196}, {"menuEntries", 13, kBoldFont, 1, 200, 446},
+      {"menuEntries", 14, kBoldFont, 1, 200, 446}, {"menuEntries", 15, kBoldFont, 1, 200, 446},
+      {"menuEntries", 16, kBoldFont, 1, 200, 446},
+      {"menuPrompt", 0, kGrid, 0, 67, kLastColumn},
+      // The bottom band: the brand line ends before the divider at x 485 (the version tag
+      // follows), the page's hint inside the part that the page erases again.
+      {"brandBefore", 0, kBoldFont, 1, 222, 484, Compose::BrandLine},
+      {"brandAfter", 0, kBoldFont, 1, 222, 484, Compose::BrandLine},
+      {"pageContinue", 0, kBoldFont, 0, 5, 200},
+      {"editBarChange", 0, kBoldFont, 1, 5, 58},
+      {"editBarMenu", 0, kBoldFont, 1, 490, 551},
+      // The words point at the Down and Up keys drawn at x 188 to 218.
+      {"decompositionEditBar", 0, kBoldFont, 1, 5, 330, Compose::Alone, 186, 220},
+      {"enterValues", 0, kBoldFont, 1, 5, 330},
+      // The colour selection: the names end before the keys at x 470.
+      {"colourSchemes", kEveryLine, kBoldFont, 1, 30, 466},
+      // The information pages; on the printing page the batch lines at x 338 and their
+      // notes at x 433 stand beside step 2.
+      {"programNotes", kEveryLine, kLightFont, 1, 5, kInsideFrame},
+      {"printingNotes", 0, kSmallFont, 0, 5, kInsideFrame}, {"printingNotes", 1, kSmallFont, 0, 5, kInsideFrame},
+      {"printingNotes", 2, kSmallFont, 0, 5, kInsideFrame}, {"printingNotes", 3, kSmallFont, 0, 5, kInsideFrame},
+      {"printingNotes", 4, kSmallFont, 0, 5, kInsideFrame}, {"printingNotes", 5, kSmallFont, 0, 5, 334},
+      {"printingNotes", 6, kSmallFont, 0, 5, 334}, {"printingNotes", 7, kSmallFont, 0, 5, 334},
+      {"printingNotes", 8, kSmallFont, 0, 338, 430}, {"printingNotes", 9, kSmallFont, 0, 338, 430},
+      {"printingNotes", 10, kSmallFont, 0, 338, 430}, {"printingNotes", 11, kSmallFont, 0, 433, kInsideFrame},
+      {"printingNotes", 12, kSmallFont, 0, 433, kInsideFrame}, {"printingNotes", 13, kSmallFont, 0, 433, kInsideFrame},
+      {"printingNotes", 14, kSmallFont, 0, 5, kInsideFrame}, {"printingNotes", 15, kSmallFont, 0, 5, kInsideFrame},
+      {"printingNotes", 16, kSmallFont, 0, 5, kInsideFrame}, {"printingNotes", 17, kSmallFont, 0, 5, kInsideFrame},
+      // The exit question leaves room for the RETURN key's symbol at x 425 to 441 and for
+      // the blinking question mark at x 560.
+      {"exitQuestion", 0, kBoldFont, 1, 50, 557, Compose::Alone, 423, 443},
+      {"exitYesKeys", 0, kNotDrawn, 0, 0, 0},
+      {"exitNoKeys", 0, kNotDrawn, 0, 0, 0},
+      // The figures of the ideal curve stand beside the canvas (window title, page caption).
+      {"idealCurveFigures", 0, kNotDrawn, 0, 0, 0},
+      {"idealCurveFigures", 1, kNotDrawn, 0, 0, 0},
+      {"idealCurveFigures", 2, kNotDrawn, 0, 0, 0},
+      // The series screens: titles in the top band, captions in the spectrum panel (its
+      // dotted frame runs at x 460 to 635) and the series on the text grid.
+      {"seriesTitles", 0, kBoldFont, 1, 40, kInsideFrame}, {"seriesTitles", 1, kBoldFont, 1, 30, kInsideFrame},
+      {"seriesTitles", 2, kBoldFont, 1, 30, kInsideFrame}, {"seriesTitles", 3, kBoldFont, 1, 100, kInsideFrame},
+      {"spectrumCaption", 0, kSmallFont, 1, 468, 634},
+      {"seriesCaption", 0, kGrid, 0, 58, kLastColumn},
+      {"functionCaption", 0, kLightFont, 1, 451, kInsideFrame},
+      {"squareSeries", kEveryLine, kGrid, 0, 58, kLastColumn},
+      {"flatSawtoothSeries", 8, kGrid, 0, 58, kLastColumn},
+      {"flatSawtoothSeries", kEveryLine, kGrid, 0, 59, kLastColumn},
+      {"steepSawtoothSeries", 8, kGrid, 0, 58, kLastColumn},
+      {"steepSawtoothSeries", kEveryLine, kGrid, 0, 59, kLastColumn},
+      {"triangleSeries", 5, kGrid, 0, 58, kLastColumn},
+      {"triangleSeries", kEveryLine, kGrid, 0, 59, kLastColumn},
+      // The basics screen: the captions over the plots end before the divider; the marks
+      // stand over the bars, the fundamental's before the label of order 2 at x 469.
+      {"basicsTitle", 0, kBoldFont, 1, 40, kInsideFrame},
+      {"basicsLegend", kEveryLine, kSmallFont, 1, 452, kInsideFrame},
+      {"basicsCaptions", 0, kSmallFont, 1, 45, kLeftOfDivider}, {"basicsCaptions", 1, kSmallFont, 1, 45, kLeftOfDivider},
+      {"basicsCaptions", 2, kSmallFont, 1, 44, kLeftOfDivider},
+      {"fundamentalMark", 0, kSmallFont, 1, 453, 466},
+      {"fundamentalMark", 0, kSmallFont, 1, 453, kInsideFrame, Compose::MarkerLabel},
+      {"overtoneMark", 0, kSmallFont, 1, 605, kInsideFrame, Compose::LastOvertoneLabel},
+      {"basicsNotes", 14, kLightFont, 1, 450, kInsideFrame},
+      {"basicsNotes", kEveryLine, kLightFont, 1, 451, kInsideFrame},
+      // The decomposition.
+      {"decompositionTitles", kEveryLine, kBoldFont, 1, 30, kInsideFrame},
+      {"decompositionNotes", 12, kLightFont, 1, 453, kInsideFrame, Compose::Alone, 0, -1, 639},
+      {"decompositionNotes", kEveryLine, kLightFont, 1, 453, kInsideFrame},
+      {"decompositionNoteHeading", 0, kLightFont, 1, 453, kInsideFrame},
+      // The own synthesis: the series caption over the series rows, the sum caption and
+      // the prompts in rows 25 to 28 from column 59; a prompt of row 25 holds the order.
+      {"synthesisTitle", 0, kBoldFont, 1, 90, kInsideFrame},
+      {"synthesisSeriesCaption", 0, kGrid, 0, 58, kLastColumn},
+      {"synthesisSumCaption", kEveryLine, kGrid, 0, 59, kLastColumn},
+      {"synthesisOrderPrompt", kEveryLine, kGrid, 0, 59, kLastColumn},
+      {"synthesisPhasePrompt", 0, kGrid, 0, 59, kLastColumn, Compose::OrderBetween},
+      {"synthesisPhasePrompt", 1, kGrid, 0, 59, kLastColumn, Compose::OrderBetween},
+      {"synthesisPhasePrompt", kEveryLine, kGrid, 0, 59, kLastColumn},
+      {"synthesisAmplitudePrompt", 0, kGrid, 0, 59, kLastColumn, Compose::OrderBetween},
+      {"synthesisAmplitudePrompt", 1, kGrid, 0, 59, kLastColumn, Compose::OrderBetween},
+      {"synthesisAmplitudePrompt", kEveryLine, kGrid, 0, 59, kLastColumn},
+      // The multiplication: captions in the spectrum panel and under the lower plot's top,
+      // the scale note inside the lower plot, the notes and the prompts in the panel.
+      {"multiplicationTitle", 0, kBoldFont, 1, 110, kInsideFrame},
+      {"productSpectrumCaption", 0, kSmallFont, 1, 498, 634},
+      {"productFunctionCaption", 0, kBoldFont, 1, 455, kInsideFrame},
+      {"productCurveCaption", 0, kBoldFont, 1, 62, kLeftOfDivider},
+      {"productScaleNote", 0, kSmallFont, 1, 20, kLeftOfDivider, Compose::Alone, 0, -1, 471},
+      {"productNotes", 0, kLightFont, 1, 453, kInsideFrame}, {"productNotes", 1, kLightFont, 1, 453, kInsideFrame},
+      {"productNotes", 2, kLightFont, 1, 453, kInsideFrame}, {"productNotes", 3, kLightFont, 1, 453, kInsideFrame},
+      {"productNotes", 4, kLightFont, 1, 453, kInsideFrame}, {"productNotes", 5, kLightFont, 1, 453, kInsideFrame},
+      {"productNotes", 6, kSmallFont, 1, 453, kInsideFrame}, {"productNotes", 7, kSmallFont, 1, 453, kInsideFrame},
+      {"productNotes", 8, kSmallFont, 1, 453, kInsideFrame},
+      {"productOrderPrompt", kEveryLine, kBoldFont, 1, 455, kInsideFrame},
+      {"productPhasePrompt", 0, kBoldFont, 1, 455, kInsideFrame, Compose::OrderBetween},
+      {"productPhasePrompt", 1, kBoldFont, 1, 455, kInsideFrame, Compose::OrderBetween},
+      {"productPhasePrompt", kEveryLine, kBoldFont, 1, 455, kInsideFrame},
+      {"productAmplitudePrompt", 0, kBoldFont, 1, 455, kInsideFrame, Compose::OrderBetween},
+      {"productAmplitudePrompt", 1, kBoldFont, 1, 455, kInsideFrame, Compose::OrderBetween},
+      {"productAmplitudePrompt", kEveryLine, kBoldFont, 1, 455, kInsideFrame},
+  };
+  return places;
+}
+
+// The places of one line: those named for it, else those of every line of its list.
+std::vector<const Place*> PlacesOf(std::string_view name, std::size_t line) {
+  std::vector<const Place*> named;
+  std::vector<const Place*> every;
+  for (const Place& place : Places()) {
+    if (place.name != name) continue;
+    if (place.line == line) named.push_back(&place);
+    if (place.line == kEveryLine) every.push_back(&place);
+  }
+  return named.empty() ? every : named;
+}
+
+std::string_view Part(const Catalogue& texts, std::string_view name, std::size_t line) {
+  std::string_view found;
+  ForEachText(texts, [&](std::string_view n, std::size_t i, std::string_view text) {
+    if (n == name && i == line) found = text;
+  });
+  return found;
+}
+
+// The codes the screen draws for the text at this place. Orders are shown at their
+// widest: "##." on the multiplication screen, a typed order like 12.5 (printed with a
+// blank on either side) on the own synthesis.
+std::string DrawnCodes(const Catalogue& texts, const Place& place, std::string_view text) {
+  const auto codes = [](std::string_view utf8) { return Text(utf8).codes(); };
+  switch (place.compose) {
+    case Compose::Alone:
+      return codes(text);
+    case Compose::BrandLine:
+      return codes(texts.brandBefore) + kRegisteredMark + codes(texts.brandAfter);
+    case Compose::OrderBetween:
+      return codes(Part(texts, place.name, 0)) + (place.font == kGrid ? " 12.5 " : "17.") +
+             codes(Part(texts, place.name, 1));
+    case Compose::LastOvertoneLabel:
+      return "15." + codes(text);
+    case Compose::MarkerLabel:
+      return "=" + codes(text);
+  }
+  return {};
+}
+
+struct Extent {
+  int left = kCanvasWidth;
+  int right = -1;
+  bool clear = true;  // no pixel in the columns to keep clear
+};
+
+// Draws the codes on an empty canvas and finds the columns they set.
+Extent DrawAndMeasure(const Place& place, const std::string& codes) {
+  HeadlessPlatform platform({}, 1);
+  Display display(platform);
+  display.DrawText(place.x, 200, 15, place.font, place.spacing, Text::Codes(codes));
+  Extent extent;
+  for (int y = 0; y < kCanvasHeight; ++y) {
+    for (int x = 0; x < kCanvasWidth; ++x) {
+      if (display.canvas().At(x, y) == 0) continue;
+      extent.left = std::min(extent.left, x);
+      extent.right = std::max(extent.right, x);
+      if (x >= place.clearFrom && x <= place.clearTo) extent.clear = false;
+    }
+  }
+  return extent;
+}
+
+class TextsFit : public testing::TestWithParam<Language> {};
+
+TEST_P(TextsFit, EveryTextStaysInsideItsPlace) {
+  const Catalogue& texts = TextsOf(GetParam());
+  int checked = 0;
+  ForEachText(texts, [&](std::string_view name, std::size_t line, std::string_view text) {
+    const std::vector<const Place*> places = PlacesOf(name, line);
+    ASSERT_FALSE(places.empty()) << name << "[" << line << "] has no place in this test";
+    for (const Place* place : places) {
+      SCOPED_TRACE(std::string(name) + "[" + std::to_string(line) + "] \"" + std::string(text) + "\"");
+      if (place->font == kNotDrawn) continue;
+      const std::string codes = DrawnCodes(texts, *place, text);
+      if (place->font == kGrid) {
+        EXPECT_LE(place->x + static_cast<int>(codes.size()) - 1, place->right)
+            << "the text runs past column " << place->right;
+        ++checked;
+        continue;
+      }
+      const Font* font = FontByNumber(place->font);
+      ASSERT_NE(font, nullptr);
+      for (unsigned char code : codes) {
+        if (code != ' ') {
+          EXPECT_TRUE(font->drawn[code]) << "the font has no glyph for code " << int(code);
+        }
+      }
+      const Extent extent = DrawAndMeasure(*place, codes);
+      const int right = GetParam() == Language::German && place->germanRight ? place->germanRight : place->right;
+      EXPECT_GE(extent.left, place->x);
+      EXPECT_LE(extent.right, right) << "the text runs " << extent.right - right << " pixels past x " << right;
+      EXPECT_TRUE(extent.clear) << "the text covers x " << place->clearFrom << " to " << place->clearTo;
+      ++checked;
+    }
+  });
+  EXPECT_GT(checked, 100);
+}
+
+TEST_P(TextsFit, TheUnderlinedHeadingBeginsItsNote) {
+  const Catalogue& texts = TextsOf(GetParam());
+  EXPECT_TRUE(texts.decompositionNotes[7].starts_with(texts.decompositionNoteHeading));
+}
+
+TEST_P(TextsFit, TheExitAnswersAreLettersOfBothCases) {
+  const Catalogue& texts = TextsOf(GetParam());
+  std::set<char> yes(texts.exitYesKeys.begin(), texts.exitYesKeys.end());
+  std::set<char> no(texts.exitNoKeys.begin(), texts.exitNoKeys.end());
+  for (char key : {'j', 'J'}) EXPECT_TRUE(yes.count(key)) << "j stays yes in every language";
+  for (char key : {'n', 'N'}) EXPECT_TRUE(no.count(key));
+  for (char key : yes) {
+    EXPECT_FALSE(no.count(key)) << key;
+    EXPECT_TRUE(yes.count(static_cast<char>(std::toupper(key))) && yes.count(static_cast<char>(std::tolower(key)))) << key;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, TextsFit, testing::Values(Language::German, Language::English),
+                         [](const testing::TestParamInfo<Language>& language) {
+                           return language.param == Language::German ? "German" : "English";
+                         });
+
+}  // namespace
+}  // namespace fourierlab
