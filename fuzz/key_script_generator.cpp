@@ -12,7 +12,7 @@ const char* const kAnswerKeys[] = {"j", "J", "n", "N"};
 const char* const kEditingKeys[] = {"Esc", "Backspace", "Space", "Tab", "Home", "End", "PgUp",
                                     "PgDn", "Ins", "Del"};
 const char* const kOtherFunctionKeys[] = {"F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11"};
-const char* const kModifierKeys[] = {"Shift", "Ctrl", "Alt", "Alt+H", "Alt+H"};
+const char* const kModifierKeys[] = {"Shift", "Ctrl", "Alt", "Alt+H", "Alt+H", "Alt+L", "Alt+I"};
 const char* const kColourKeys[] = {"c", "f", "s", "w", "Return", "q"};
 // Numbers as pupils and testers type them: whole, fractional, signed, huge, tiny,
 // non-finite words, decimal commas, exponents and plain mistakes.

@@ -60,6 +60,7 @@ struct ScenarioResult {
   Canvas canvas;
   std::vector<ToneRecord> tones;
   std::vector<SoundClip> clips;  // what Alt+H played
+  std::vector<SoundClip> loops;  // what Alt+L played, as one clip from its first start
   bool ended = false;         // the program ended through the exit confirmation
   double endSeconds = 0;      // virtual time at the end
   int missingGlyphs = 0;
@@ -78,6 +79,7 @@ inline ScenarioResult RunScenario(const std::string& keys, double keyGapSeconds 
   result.tones = headless.platform().tones();
   result.clips = headless.platform().clips();
   result.endSeconds = headless.platform().NowSeconds();
+  result.loops = headless.platform().LoopClips(result.endSeconds);
   result.missingGlyphs = headless.display().missingGlyphs();
   result.colours = headless.program().colours;
   return result;

@@ -162,6 +162,35 @@ TEST_F(SynthFixture, ClipsSoundWithTheTonesAndALaterClipReplacesAnEarlierOne) {
   EXPECT_FALSE(synth.Busy()) << "nobody waits for a clip";
 }
 
+// Continuous listening: the period plays on from the block after the call, a new one
+// crossfades in without a step, an empty one fades out, and nobody waits for the loop.
+TEST_F(SynthFixture, ALoopPlaysOnAndCrossfadesToTheNextPeriod) {
+  const auto sine = [](double hz) {
+    std::vector<float> period(kRate);
+    for (int i = 0; i < kRate; ++i) period[static_cast<std::size_t>(i)] = static_cast<float>(0.5 * std::sin(2 * M_PI * hz * i / kRate));
+    return period;
+  };
+  RenderBlocks(1);
+  synth.PlayLoop(clockSeconds, sine(220), clockSeconds);
+  RenderBlocks(80);  // longer than the period: it repeats
+  synth.PlayLoop(clockSeconds, sine(660), clockSeconds);
+  RenderBlocks(10);
+  synth.PlayLoop(clockSeconds, {}, clockSeconds);
+  RenderBlocks(5);
+  EXPECT_FALSE(synth.Busy());
+  int largestStep = 0;
+  for (std::size_t i = 1; i < out.size(); ++i) largestStep = std::max(largestStep, std::abs(out[i] - out[i - 1]));
+  // The steepest step of the 660 Hz sine at half scale, with a little room.
+  EXPECT_LT(largestStep, 16384 * 2 * M_PI * 660 / kRate * 1.1) << "no click";
+  for (int i = 0; i < kBlock; ++i) ASSERT_EQ(out[static_cast<std::size_t>(i)], 0) << "before the loop, at " << i;
+  for (int block = 2; block < 91; ++block) {
+    int loudest = 0;
+    for (int i = 0; i < kBlock; ++i) loudest = std::max(loudest, std::abs(int{out[static_cast<std::size_t>(block * kBlock + i)]}));
+    ASSERT_GT(loudest, 15000) << "the loop sounds on in block " << block;
+  }
+  for (std::size_t i = out.size() - 3 * kBlock; i < out.size(); ++i) ASSERT_EQ(out[i], 0) << i;
+}
+
 TEST_F(SynthFixture, NonsenseIsIgnored) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -96,6 +96,10 @@ const std::vector<Place>& Places() {
       {"exitQuestion", 0, kBoldFont, 1, 50, 557, Compose::Alone, 423, 443},
       {"exitYesKeys", 0, kNotDrawn, 0, 0, 0},
       {"exitNoKeys", 0, kNotDrawn, 0, 0, 0},
+      // The figures of the ideal curve stand beside the canvas (window title, page caption).
+      {"idealCurveFigures", 0, kNotDrawn, 0, 0, 0},
+      {"idealCurveFigures", 1, kNotDrawn, 0, 0, 0},
+      {"idealCurveFigures", 2, kNotDrawn, 0, 0, 0},
       // The series screens: titles in the top band, captions in the spectrum panel (its
       // dotted frame runs at x 460 to 635) and the series on the text grid.
       {"seriesTitles", 0, kBoldFont, 1, 40, kInsideFrame}, {"seriesTitles", 1, kBoldFont, 1, 30, kInsideFrame},

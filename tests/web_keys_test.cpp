@@ -33,7 +33,8 @@ TEST_P(BrowserKeyTest, Translates) {
   }
   ASSERT_TRUE(event.has_value());
   EXPECT_EQ(event->kind, *c.kind);
-  if (*c.kind != Kind::Modifier && *c.kind != Kind::Listen) {
+  if (*c.kind != Kind::Modifier && *c.kind != Kind::Listen && *c.kind != Kind::ListenContinuously &&
+      *c.kind != Kind::IdealCurve) {
     EXPECT_EQ(event->code, c.code);
   }
 }
@@ -57,6 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Alt+H plays the curve once however long it is held.
         KeyCase{"h", mod::kAlt, Kind::Listen, 0}, KeyCase{"H", mod::kAlt, Kind::Listen, 0},
         KeyCase{"h", mod::kAlt | mod::kRepeat, std::nullopt, 0},
+        // Alt+L switches listening on and off, Alt+I the ideal curve, once per press.
+        KeyCase{"l", mod::kAlt, Kind::ListenContinuously, 0}, KeyCase{"L", mod::kAlt, Kind::ListenContinuously, 0},
+        KeyCase{"l", mod::kAlt | mod::kRepeat, std::nullopt, 0}, KeyCase{"i", mod::kAlt, Kind::IdealCurve, 0},
+        KeyCase{"I", mod::kAlt, Kind::IdealCurve, 0}, KeyCase{"i", mod::kAlt | mod::kRepeat, std::nullopt, 0},
         // Keys that type control codes.
         KeyCase{"Enter", 0, Kind::Character, kReturn}, KeyCase{"Escape", 0, Kind::Character, kEscape},
         KeyCase{"Backspace", 0, Kind::Character, kBackspace}, KeyCase{"Tab", 0, Kind::Character, kTab},

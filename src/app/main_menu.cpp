@@ -64,8 +64,9 @@ void ResetSelectionState(Program& p) {
   p.selectedHarmonic = 1;
   p.selectionStep = 0;
   p.selectedLabel = NumberToText(p.selectedHarmonic);
-  // The menu has no curve to listen to.
+  // The menu has no curve to listen to, and no ideal curve.
   d.SetLowerPlotSignal({});
+  d.MenuShown();
 }
 
 

@@ -5,6 +5,7 @@
 #include "display/display.h"
 #include "display/font.h"
 #include "screens/pointer_areas.h"
+#include "series/ideal_curve.h"
 #include "series/series_layout.h"
 
 namespace fourierlab {
@@ -45,7 +46,8 @@ void RunDecompositionScreen(Program& p, DecompositionWaveform waveform) {
   AddFundamentalArea(p);
 
   RunTopicLoop(d, {.drawPass = [&] { DrawDecompositionPass(p, waveform); },
-                   .leaveKeyInBuffer = true});
+                   .leaveKeyInBuffer = true,
+                   .offersIdealCurve = true});
 }
 
 void DrawDecompositionPass(Program& p, DecompositionWaveform waveform) {
@@ -58,6 +60,7 @@ void DrawDecompositionPass(Program& p, DecompositionWaveform waveform) {
   d.PollKeyTraps();
   DrawSelectionMarker(p);
   PlotDecompositionCurves(p, waveform);  // polls before every sample
+  if (d.idealCurveShown()) DrawIdealCurveWithFigures(p, DataOf(waveform).seriesItem);
   d.PollKeyTraps();
   DrawSpectrumBars(p, DataOf(waveform).seriesItem);
 }

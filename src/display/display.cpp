@@ -70,6 +70,16 @@ void Display::OnInput(const InputEvent& event) {
     case InputEvent::Kind::Listen:
       Listen();  // a key of the window: the program never sees it
       return;
+    case InputEvent::Kind::ListenContinuously:
+      ToggleContinuousListening();
+      return;
+    case InputEvent::Kind::IdealCurve:
+      if (idealCurveOffered_) {
+        idealCurveShown_ = !idealCurveShown_;
+        if (!idealCurveShown_) SetCaption("");
+        ++redrawRequests_;
+      }
+      return;
     case InputEvent::Kind::Modifier:
       ++pressCount_;
       return;
@@ -141,6 +151,26 @@ void Display::Sleep(double deadlineSeconds) {
   platform_.Present(canvas_);
   lastPresent_ = platform_.NowSeconds();
   platform_.WaitForInput(*this, deadlineSeconds);
+}
+
+void Display::OfferIdealCurve(bool offered) {
+  idealCurveOffered_ = offered;
+  if (!offered) {
+    idealCurveShown_ = false;
+    SetCaption("");
+  }
+}
+
+void Display::SetCaption(const std::string& text) {
+  if (text == caption_) return;
+  caption_ = text;
+  platform_.ShowCaption(caption_);
+}
+
+void Display::MenuShown() {
+  StopContinuousListening();
+  OfferIdealCurve(false);
+  platform_.MenuShown();
 }
 
 void Display::PollSlow() {

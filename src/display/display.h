@@ -106,6 +106,32 @@ class Display : public InputSink {
   void SetLowerPlotProduct(const std::vector<SignalComponent>& first,
                            const std::vector<SignalComponent>& second);
 
+  // --- Continuous listening (Alt+L) -----------------------------------------------------
+  // While it is on, the lower plot's curve sounds without end, and every change that a
+  // screen reports with SetLowerPlotSignal is heard at once, crossfaded.
+  bool listeningContinuously() const { return listeningContinuously_; }
+  void ToggleContinuousListening();
+  void StopContinuousListening();
+
+  // --- The ideal curve (Alt+I) -----------------------------------------------------------
+  // A screen that can draw the ideal curve over its lower plot offers it while it runs;
+  // Alt+I then switches the curve on and off and asks for a new pass. Withdrawing the
+  // offer switches the curve off.
+  void OfferIdealCurve(bool offered);
+  bool idealCurveShown() const { return idealCurveShown_; }
+  // Passes asked for by keys of the window (Alt+I), which no screen sees as a key.
+  std::uint64_t redrawRequests() const { return redrawRequests_; }
+  // Every key press so far, trapped or not, and every trapped key's handler that has run.
+  std::uint64_t keyPresses() const { return pressCount_; }
+  std::uint64_t handlerRuns() const { return handlerRuns_; }
+
+  // One line beside the picture (Platform::ShowCaption); handed on only when it changes.
+  void SetCaption(const std::string& text);
+
+  // The program shows its main menu: listening ends, the ideal curve goes, and the
+  // platform hears of it.
+  void MenuShown();
+
   // --- The layer itself ----------------------------------------------------------------
   Platform& platform() { return platform_; }
   Canvas& canvas() { return canvas_; }
@@ -175,6 +201,16 @@ class Display : public InputSink {
   // End times of the tones still queued or playing.
   std::deque<double> toneEnds_;
   double lastToneEnd_ = 0;
+  // Continuous listening: on or off, and the curve the loop plays now.
+  void FollowLowerPlot();
+  bool listeningContinuously_ = false;
+  bool loopPlaying_ = false;
+  std::vector<SignalComponent> loopSignal_;
+  // The ideal curve.
+  bool idealCurveOffered_ = false;
+  bool idealCurveShown_ = false;
+  std::uint64_t redrawRequests_ = 0;
+  std::string caption_;
 };
 
 }  // namespace fourierlab

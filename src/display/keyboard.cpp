@@ -27,6 +27,7 @@ void Display::WaitForKeyPress() {
   PollKeyTraps();
   const std::uint64_t pressesBefore = pressCount_;
   const std::uint64_t handlersBefore = handlerRuns_;
+  const std::uint64_t redrawsBefore = redrawRequests_;
   for (;;) {
     if (pressCount_ != pressesBefore) {
       // A trapped key that ended the wait has its handler run before the logic goes on.
@@ -36,7 +37,7 @@ void Display::WaitForKeyPress() {
     if (HandOverPointerPress()) continue;
     Sleep(PointerWake(std::numeric_limits<double>::infinity()));
     PollKeyTraps();
-    if (handlerRuns_ != handlersBefore) return;
+    if (handlerRuns_ != handlersBefore || redrawRequests_ != redrawsBefore) return;
   }
 }
 

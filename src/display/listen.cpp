@@ -85,6 +85,7 @@ std::vector<float> SynthesizeCurve(const std::vector<SignalComponent>& component
 
 void Display::SetLowerPlotSignal(std::vector<SignalComponent> components) {
   lowerPlotSignal = std::move(components);
+  FollowLowerPlot();
 }
 
 void Display::SetLowerPlotProduct(const std::vector<SignalComponent>& first, const std::vector<SignalComponent>& second) {
@@ -97,6 +98,7 @@ void Display::SetLowerPlotProduct(const std::vector<SignalComponent>& first, con
       product.push_back({a.order + b.order, -amplitude, a.phaseDegrees + b.phaseDegrees + 90});
     }
   lowerPlotSignal = std::move(product);
+  FollowLowerPlot();
 }
 
 void Display::Listen() {

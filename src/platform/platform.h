@@ -4,6 +4,7 @@
 // desktop window with sound) and web (a browser page).
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace fourierlab {
@@ -19,6 +20,8 @@ struct InputEvent {
     Quit,       // the user closed the window: the program ends at once
     Listen,     // Alt+H, a key of the window: play the curve of the lower plot
     Pointer,    // the mouse, a finger or a pen: `pointer` says what it did at (x, y)
+    ListenContinuously,  // Alt+L, a key of the window: let the lower plot's curve sound on
+    IdealCurve,          // Alt+I, a key of the window: show the ideal curve over the sum
   };
   // What the pointer did. Tap is a press and a release at one place at once; Wheel turns
   // the mouse wheel by `code` notches (positive away from the user, negative towards).
@@ -89,6 +92,26 @@ class Platform {
   // false when the line is finished, so that a touch screen can offer its keyboard.
   // Returns at once. Platforms with a keyboard of their own ignore it.
   virtual void ExpectTyping(bool typing) { (void)typing; }
+  // Plays `period` (mono, -1 to 1, at OutputSampleRate()) over and over from
+  // `startSeconds` on the NowSeconds() clock, mixed with the tones and the samples, until
+  // the next call, which crossfades to its own period within kLoopCrossfadeSeconds
+  // (platform/loop_voice.h); an empty period fades to silence. Positions in the period
+  // count from the platform's first sample, so periods of one fundamental meet in phase.
+  // Returns at once. Platforms without sound ignore it.
+  virtual void PlayLoop(double startSeconds, std::vector<float> period) {
+    (void)startSeconds;
+    (void)period;
+  }
+
+  // Shows one line of text (UTF-8) beside the picture: in the window's title, under the
+  // browser's canvas, in the headless runner's report. An empty text takes it away.
+  // Called only when the text changes. Returns at once.
+  virtual void ShowCaption(const std::string& text) { (void)text; }
+
+  // Called whenever the program shows its main menu, from which every screen starts
+  // afresh. Returns at once. The browser page starts its lesson link anew there; the
+  // other platforms ignore it.
+  virtual void MenuShown() {}
 };
 
 // Thrown by the headless platform when its key script has run out: the runner then

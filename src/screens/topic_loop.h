@@ -17,6 +17,9 @@ struct TopicLoop {
   // The key that ends the screen stays in the buffer for the caller (the decomposition
   // choice reads it); otherwise every typed-ahead key is dropped, so the menu starts clean.
   bool leaveKeyInBuffer = false;
+  // Alt+I shows the ideal curve over the lower plot (Display::idealCurveShown) while the
+  // screen runs; leaving the screen takes it away.
+  bool offersIdealCurve = false;
 };
 
 // Returns when an untrapped key has ended the screen.

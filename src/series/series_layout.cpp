@@ -7,6 +7,7 @@
 
 #include "state/program.h"
 #include "display/display.h"
+#include "series/ideal_curve.h"
 #include "display/listen.h"
 #include "display/font.h"
 #include "screens/pointer_areas.h"
@@ -219,6 +220,7 @@ void DrawSeriesCycle(Program& p, int item) {
   DrawSeriesAxes(p);
   d.PollKeyTraps();
   PlotSeriesCurves(p, item);
+  if (d.idealCurveShown()) DrawIdealCurveWithFigures(p, item);
   d.PollKeyTraps();
   DrawSpectrumBars(p, item);
 }

@@ -46,7 +46,8 @@ void RunSeriesScreen(Program& p, int item) {
   AddSeriesSpectrumArea(p, data->fineSteps);
 
   RunTopicLoop(d, {.drawPass = [&] { DrawSeriesCycle(p, item); },
-                   .drawLivePanel = [&] { DrawLiveFormula(p, item); }});
+                   .drawLivePanel = [&] { DrawLiveFormula(p, item); },
+                   .offersIdealCurve = true});
 }
 
 }  // namespace fourierlab

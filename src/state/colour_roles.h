@@ -12,6 +12,9 @@ struct ColourRoles {
       paper11, paper12, paper13, paper14, paper15, paper24;
   int special1, special2, special3, special4, special5, special6, special7, special8,
       special9, special10, special11;
+  // The ideal curve over the lower plot (Alt+I): a colour that no curve of the lower plot
+  // uses in the scheme and that stands out from its paper.
+  int idealCurve;
 
   // A role named in a table (`&ColourRoles::ink4`), so that the table follows a change of
   // scheme.

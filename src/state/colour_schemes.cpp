@@ -11,6 +11,7 @@ struct SchemeValues {
   std::array<int, 16> paper;
   int paper24;
   std::array<int, 11> special;
+  int idealCurve;
 };
 
 constexpr std::array<int, 16> Repeat(int value) {
@@ -25,31 +26,36 @@ constexpr SchemeValues kFullColour = {
     {0, 1, 2, 11, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
     {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
     24,
-    {4, 7, 8, 14, 15, 15, 12, 9, 1, 4, 15}};
+    {4, 7, 8, 14, 15, 15, 12, 9, 1, 4, 15},
+    13};
 
 constexpr SchemeValues kWhiteColoured = {
     {8, 1, 2, 3, 12, 5, 6, 7, 8, 9, 10, 11, 12, 13, 6, 8},
     Repeat(63),
     63,
-    {4, 7, 8, 4, 9, 12, 12, 9, 1, 4, 15}};
+    {4, 7, 8, 4, 9, 12, 12, 9, 1, 4, 15},
+    5};
 
 constexpr SchemeValues kBlackColoured = {
     {0, 10, 2, 11, 4, 5, 6, 7, 15, 9, 10, 11, 12, 13, 14, 15},
     Repeat(0),
     0,
-    {14, 0, 14, 14, 9, 12, 12, 9, 1, 4, 15}};
+    {14, 0, 14, 14, 9, 12, 12, 9, 1, 4, 15},
+    13};
 
 constexpr SchemeValues kWhiteMonochrome = {
     Repeat(8),
     Repeat(63),
     63,
-    {4, 15, 8, 8, 8, 8, 12, 9, 1, 4, 15}};
+    {4, 15, 8, 8, 8, 8, 12, 9, 1, 4, 15},
+    7};
 
 constexpr SchemeValues kBlackMonochrome = {
     {0, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15},
     Repeat(0),
     0,
-    {14, 0, 14, 14, 15, 15, 12, 9, 1, 4, 15}};
+    {14, 0, 14, 14, 15, 15, 12, 9, 1, 4, 15},
+    7};
 
 const SchemeValues& ValuesOf(ColourScheme scheme) {
   switch (scheme) {
@@ -86,6 +92,7 @@ ColourRoles RolesOf(ColourScheme scheme) {
   for (std::size_t i = 0; i < papers.size(); ++i) roles.*papers[i] = values.paper[i];
   roles.paper24 = values.paper24;
   for (std::size_t i = 0; i < specials.size(); ++i) roles.*specials[i] = values.special[i];
+  roles.idealCurve = values.idealCurve;
   return roles;
 }
 

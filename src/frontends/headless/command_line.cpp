@@ -1,6 +1,9 @@
 #include "frontends/headless/command_line.h"
 
 #include <algorithm>
+
+#include "frontends/headless/key_file.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -46,14 +49,36 @@ std::optional<std::string> NothingToDo(const CommandLine& line, bool keysGiven) 
   return std::string("--headless has nothing to do: give --keys \"TOKENS\" or --out FILE.png (see --help)");
 }
 
+// --keys-file FILE: the script comes from the file; --keys and --keys-file exclude each
+// other, so a worksheet never depends on which of the two wins.
+bool ReadKeysFileOption(CommandLine& line, bool& keysGiven, const std::optional<std::string>& path,
+                        std::string* error) {
+  if (!path || path->empty()) {
+    *error = "option --keys-file needs a file name";
+    return false;
+  }
+  if (keysGiven) {
+    *error = "options --keys and --keys-file cannot be used together";
+    return false;
+  }
+  auto script = ReadKeyScriptFile(*path, error);
+  if (!script) return false;
+  line.keys = std::move(*script);
+  line.keysFile = *path;
+  keysGiven = true;
+  return true;
+}
+
 }  // namespace
 
 std::string UsageText() {
   return "Usage: fourierlab [--lang de|en] [--scale N] [--fullscreen]\n"
          "                  [--scale-mode integer|fill] [--mute] [--grab-dir DIR]\n"
-         "                  [--keys \"TOKENS\"] [--key-gap SECONDS] [--trace-latency FILE]\n"
-         "       fourierlab --headless [--lang de|en] --keys \"TOKENS\" [--out FILE.png]\n"
-         "                  [--wav FILE.wav] [--key-gap SECONDS] [--out-scale N]\n"
+         "                  [--keys \"TOKENS\" | --keys-file FILE] [--key-gap SECONDS]\n"
+         "                  [--trace-latency FILE]\n"
+         "       fourierlab --headless [--lang de|en] --keys \"TOKENS\" | --keys-file FILE\n"
+         "                  [--out FILE.png] [--wav FILE.wav] [--key-gap SECONDS]\n"
+         "                  [--out-scale N] [--report]\n"
          "       fourierlab --help | --version\n"
          "\n"
          "Without --headless the program opens a window with sound; with it, it presses\n"
@@ -62,6 +87,8 @@ std::string UsageText() {
          "Options:\n"
          "  --headless            run without a window: keys from --keys, output to files\n"
          "  --keys TOKENS         the keys to press, tokens below (live in the window)\n"
+         "  --keys-file FILE      the keys to press from FILE: tokens over any number of\n"
+         "                        lines, # starts a comment\n"
          "  --out FILE.png        write the picture at the end of the script (headless;\n"
          "                        - for standard output)\n"
          "  --wav FILE.wav        write the tones played, 16-bit mono 44100 Hz (headless;\n"
@@ -69,6 +96,8 @@ std::string UsageText() {
          "  --out-scale N         pictures of --out and shot: N times larger (1 to 8),\n"
          "                        for printing (headless)\n"
          "  --key-gap SECONDS     time between two key presses, 0 to 3600 (default 1)\n"
+         "  --report              print each line the window shows beside the picture\n"
+         "                        (Alt+I's figures; headless)\n"
          "  --scale N             window: whole-number scale of the picture, 1 to 16\n"
          "                        (default: the largest that fits the screen)\n"
          "  --fullscreen          window: start in full screen (Alt+Enter switches)\n"
@@ -87,6 +116,8 @@ std::string UsageText() {
          "Tokens: a single character presses that key (1 g G j . -); Return Esc\n"
          "Backspace Tab Space Up Down Left Right Home End PgUp PgDn Ins Del F1 ... F12\n"
          "Shift Ctrl Alt; Alt+H plays the curve of the lower plot (heard in --wav);\n"
+         "Alt+L lets it sound on, following every change, until Alt+L again or the\n"
+         "menu; Alt+I shows the ideal curve over the lower plot of the series screens;\n"
          "text:STRING types STRING; KEY*N presses KEY N times; wait:SECONDS lets time\n"
          "pass; shot:FILE.png writes the picture one key gap later. A script lasts at\n"
          "most 48 hours. Pointer (canvas pixels): click:X,Y taps there;\n"
@@ -164,9 +195,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       if (!language)
         return fail("option --lang needs de or en" + (code ? ", not '" + *code + "'" : std::string()));
       line.language = language;
+    } else if (option == "--report" && noValue()) {
+      line.report = true;
+    } else if (option == "--keys-file") {
+      std::string fileError;
+      if (!ReadKeysFileOption(line, keysGiven, value(), &fileError)) return fail(fileError);
     } else if (option == "--keys") {
       const auto text = value();
       if (!text) return fail("option --keys needs a value");
+      if (!line.keysFile.empty()) return fail("options --keys and --keys-file cannot be used together");
       line.keys = *text;
       keysGiven = true;
     } else if (option == "--out" || option == "--wav") {
@@ -206,6 +243,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
   if (!line.headless && (!line.outPath.empty() || !line.wavPath.empty()))
     return fail("options --out and --wav need --headless");
   if (const auto nothing = NothingToDo(line, keysGiven)) return fail(*nothing);
+  if (!line.headless && line.report) return fail("option --report needs --headless");
+  if (line.report && (line.outPath == "-" || line.wavPath == "-"))
+    return fail("option --report prints on standard output, which --out - or --wav - already takes");
   if (keysGiven) {
     std::string scriptError;
     auto timeline = ParseKeyTimeline(line.keys, line.keyGapSeconds, &scriptError);

@@ -15,11 +15,13 @@ struct CommandLine {
   bool headless = false;
   bool help = false;
   bool version = false;
-  std::string keys;            // --keys TOKENS
+  std::string keys;            // --keys TOKENS, or the script of --keys-file
+  std::string keysFile;        // --keys-file FILE
   KeyTimeline timeline;         // the keys of --keys at their times, --key-gap apart
   std::string outPath;         // --out FILE.png
   std::string wavPath;         // --wav FILE.wav
   int outScale = 1;            // --out-scale N: pictures of --out and shot: N times larger
+  bool report = false;         // --report: the lines shown beside the picture, on standard output
   double keyGapSeconds = 1;    // --key-gap SECONDS
   int scale = 0;               // --scale N (desktop)
   bool fullScreen = false;     // --fullscreen (desktop)

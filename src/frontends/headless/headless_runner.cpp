@@ -20,12 +20,19 @@ class NoSound : public SoundRecorder {
  public:
   void AddTone(const ToneRecord&) override {}
   void AddClip(double, std::vector<float>) override {}
+  void AddLoop(double, std::vector<float>) override {}
   void Advance(double) override {}
 };
 
 int Refuse(const std::string& message) {
   std::cerr << "fourierlab: " << message << "\n";
   return 2;
+}
+
+// --report: each line the window would have shown beside the picture, as it changed.
+void PrintCaptions(const HeadlessPlatform& platform) {
+  for (const std::string& caption : platform.captions())
+    if (!caption.empty()) std::cout << caption << "\n";
 }
 
 }  // namespace
@@ -91,6 +98,7 @@ int RunHeadless(const CommandLine& line) {
     code = Refuse("the program ended (exit confirmed) before " + std::string(missed.size() == 1 ? "the shot " : "the shots ") +
                   names + "; not taken");
   }
+  if (line.report) PrintCaptions(platform);
   if (out && !WritePng(*out, display.canvas(), &error, line.outScale)) code = Refuse(error);
   if (sound && !sound->Finish(platform.NowSeconds(), &error)) code = Refuse(error);
   return code;

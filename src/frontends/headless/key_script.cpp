@@ -4,11 +4,13 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "display/keys.h"
 #include "display/text.h"
 #include "platform/canvas.h"
+#include "platform/cp437.h"
 
 namespace fourierlab {
 namespace {
@@ -20,7 +22,7 @@ struct NamedKey {
   InputEvent event;
 };
 
-const std::array<NamedKey, 31> kNamedKeys = {{
+const std::array<NamedKey, 33> kNamedKeys = {{
     {"Return", {Kind::Character, kReturn}},   {"Esc", {Kind::Character, kEscape}},
     {"Backspace", {Kind::Character, kBackspace}}, {"Tab", {Kind::Character, kTab}},
     {"Space", {Kind::Character, ' '}},         {"Up", {Kind::Extended, scan::Up}},
@@ -37,6 +39,7 @@ const std::array<NamedKey, 31> kNamedKeys = {{
     {"F12", {Kind::Extended, scan::F12}},      {"Shift", {Kind::Modifier, 0}},
     {"Ctrl", {Kind::Modifier, 0}},             {"Alt", {Kind::Modifier, 0}},
     {"Alt+H", {Kind::Listen, 'H'}},
+    {"Alt+L", {Kind::ListenContinuously, 'L'}}, {"Alt+I", {Kind::IdealCurve, 'I'}},
 }};
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -131,6 +134,59 @@ std::optional<InputEvent> KeyFromName(std::string_view name) {
   return std::nullopt;
 }
 
+namespace {
+
+// UTF-8 of a code-page-437 code from 128 on, found by the code page's own mapping.
+std::string Utf8OfCode(int code) {
+  // The code page's characters beyond ASCII lie in Latin-1, Greek, general punctuation,
+  // the mathematical operators, box drawing and a few symbols up to U+266B.
+  for (char32_t c = 0x80; c <= 0x266B; ++c) {
+    if (Cp437FromUnicode(c) != code) continue;
+    std::string utf8;
+    if (c < 0x800) {
+      utf8 += static_cast<char>(0xC0 | (c >> 6));
+    } else {
+      utf8 += static_cast<char>(0xE0 | (c >> 12));
+      utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    }
+    utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    return utf8;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::optional<double> ParseDecimalNumber(std::string_view text) {
+  double value = 0;
+#if defined(__EMSCRIPTEN__)
+  // The browser build's library has no from_chars for real numbers; strtod reads the
+  // same text once everything from_chars would refuse (a sign +, hexadecimal, blanks,
+  // inf and nan) is refused first.
+  if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string_view::npos || text[0] == '+')
+    return std::nullopt;
+  const std::string copy(text);
+  char* end = nullptr;
+  value = std::strtod(copy.c_str(), &end);
+  if (end != copy.c_str() + copy.size()) return std::nullopt;
+#else
+  const auto [rest, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (status != std::errc() || rest != text.data() + text.size()) return std::nullopt;
+#endif
+  return value;
+}
+
+std::optional<std::string> TokenOfKey(const InputEvent& event) {
+  const bool anyCode = event.kind == Kind::Modifier || event.kind == Kind::Listen ||
+                       event.kind == Kind::ListenContinuously || event.kind == Kind::IdealCurve;
+  for (const NamedKey& key : kNamedKeys)
+    if (key.event.kind == event.kind && (anyCode || key.event.code == event.code)) return std::string(key.name);
+  if (event.kind != Kind::Character || event.code < 33 || event.code > 255 || event.code == 127) return std::nullopt;
+  std::string token = event.code < 128 ? std::string(1, static_cast<char>(event.code)) : Utf8OfCode(event.code);
+  if (token.empty() || !KeyFromName(token)) return std::nullopt;
+  return token;
+}
+
 std::optional<std::vector<ScriptStep>> ParseKeyScript(std::string_view script, std::string* error) {
   std::vector<ScriptStep> steps;
   long presses = 0;
@@ -164,11 +220,9 @@ std::optional<std::vector<ScriptStep>> ParseKeyScript(std::string_view script, s
       continue;
     }
     if (token.starts_with("wait:")) {
-      const std::string_view number = token.substr(5);
-      double seconds = 0;
-      const auto [rest, status] = std::from_chars(number.data(), number.data() + number.size(), seconds);
-      if (status != std::errc() || rest != number.data() + number.size() || !std::isfinite(seconds) ||
-          seconds < 0 || seconds > kMaxWaitSeconds)
+      const std::optional<double> number = ParseDecimalNumber(token.substr(5));
+      const double seconds = number.value_or(0);
+      if (!number || !std::isfinite(seconds) || seconds < 0 || seconds > kMaxWaitSeconds)
         return fail("key script: bad wait time in token " + Quoted(token) + " (0 to 86400 seconds)");
       steps.push_back({ScriptStep::Kind::Wait, {}, seconds, {}});
       continue;

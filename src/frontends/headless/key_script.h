@@ -32,4 +32,11 @@ std::optional<KeyTimeline> ParseKeyTimeline(std::string_view script, double keyG
 // The event a key name stands for ("Return", "F1", "Up", "a" ...), if any.
 std::optional<InputEvent> KeyFromName(std::string_view name);
 
+// The number that `text` is in full, in the decimal form of wait: and --key-gap.
+std::optional<double> ParseDecimalNumber(std::string_view text);
+
+// The token that presses `event` again ("Down", "Return", "a", "ä" ...), if a script can
+// press it: KeyFromName(*TokenOfKey(e)) gives e back.
+std::optional<std::string> TokenOfKey(const InputEvent& event);
+
 }  // namespace fourierlab

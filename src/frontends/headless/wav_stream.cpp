@@ -53,7 +53,8 @@ void WriteWavHeader(OutputFile& file, std::size_t sampleCount) {
   file.Write(header, sizeof header);
 }
 
-WavStream::WavStream(std::unique_ptr<OutputFile> file) : file_(std::move(file)) {
+WavStream::WavStream(std::unique_ptr<OutputFile> file)
+    : file_(std::move(file)), loop_(static_cast<int>(std::lround(kLoopCrossfadeSeconds * kWavSampleRate))) {
   // A stream that cannot seek back never learns its length: it says "as long as it goes".
   WriteWavHeader(*file_, file_->Seekable() ? 0 : std::numeric_limits<std::size_t>::max());
 }
@@ -79,6 +80,11 @@ void WavStream::AddClip(double startSeconds, std::vector<float> samples) {
     FinishClip(previous);
   }
   clips_.push_back({startSeconds, std::move(samples)});
+}
+
+void WavStream::AddLoop(double startSeconds, std::vector<float> period) {
+  if (!std::isfinite(startSeconds)) return;
+  loop_.Change(static_cast<std::int64_t>(SampleAt(startSeconds, kMaxWavSeconds)), std::move(period));
 }
 
 void WavStream::Advance(double nowSeconds) {
@@ -107,6 +113,14 @@ void WavStream::RenderTo(std::size_t endSample) {
       for (std::size_t i = std::max(first, begin); i < first + clip.samples.size() && i < end; ++i) {
         const double mixed = block_[i - begin] + 32767.0 * clip.samples[i - first];
         block_[i - begin] = static_cast<std::int16_t>(std::clamp(mixed, -32768.0, 32767.0));
+      }
+    }
+    if (!loop_.SilentFrom(static_cast<std::int64_t>(begin))) {
+      loopBlock_.assign(end - begin, 0.0f);
+      loop_.MixInto(loopBlock_.data(), static_cast<std::int64_t>(begin), static_cast<int>(end - begin));
+      for (std::size_t i = 0; i < block_.size(); ++i) {
+        const double mixed = block_[i] + 32767.0 * loopBlock_[i];
+        block_[i] = static_cast<std::int16_t>(std::clamp(mixed, -32768.0, 32767.0));
       }
     }
     bytes_.resize(block_.size() * 2);

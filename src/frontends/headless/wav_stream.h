@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/headless/headless_platform.h"
+#include "platform/loop_voice.h"
 #include "frontends/headless/output_file.h"
 
 namespace fourierlab {
@@ -26,6 +27,7 @@ class WavStream : public SoundRecorder {
 
   void AddTone(const ToneRecord& tone) override;
   void AddClip(double startSeconds, std::vector<float> samples) override;
+  void AddLoop(double startSeconds, std::vector<float> period) override;
   void Advance(double nowSeconds) override;
 
   // Writes the rest, lasting `lengthSeconds` (at least to the end of the last tone or
@@ -39,6 +41,8 @@ class WavStream : public SoundRecorder {
   std::unique_ptr<OutputFile> file_;
   std::vector<ToneRecord> tones_;  // tones not yet written to their end
   std::vector<SoundClip> clips_;   // clips not yet written to their end
+  LoopVoice loop_;                 // continuous listening, mixed over the clips
+  std::vector<float> loopBlock_;
   std::size_t written_ = 0;        // samples written
   double endSeconds_ = 0;          // the end of the latest tone or finished clip
   std::vector<std::int16_t> block_;

@@ -8,7 +8,8 @@ fourierlab_library(fourierlab_web)
 target_link_libraries(fourierlab_web PUBLIC fourierlab_core)
 
 set(WEB_SHELL ${CMAKE_CURRENT_LIST_DIR}/shell.html)
-add_executable(fourierlab ${CMAKE_CURRENT_LIST_DIR}/web_main.cpp)
+# The page replays lesson links in the runner's key-script syntax.
+add_executable(fourierlab ${CMAKE_CURRENT_LIST_DIR}/web_main.cpp ${CMAKE_CURRENT_LIST_DIR}/../headless/key_script.cpp)
 set_target_properties(fourierlab PROPERTIES SUFFIX ".html" LINK_DEPENDS ${WEB_SHELL}
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 target_compile_options(fourierlab PRIVATE ${FOURIERLAB_WARNINGS})

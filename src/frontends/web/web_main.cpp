@@ -1,20 +1,81 @@
 // fourierlab in the browser: the program on a page of its own.
-#include <memory>
-
 #include <emscripten.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
 
 #include "app/program.h"
 #include "display/display.h"
+#include "frontends/headless/key_script.h"
 #include "state/program.h"
 #include "platform/web/web_platform.h"
 
 // The language the page has chosen (its ?lang= or the browser's language): 1 for English.
 EM_JS(int, WebPageWantsEnglish, (), { return window.fourierlab.language === 'en' ? 1 : 0; });
 
+namespace {
+
+// The page's address may hold a lesson script: #keys=TOKENS, with &gap=SECONDS as the
+// runner's --key-gap. The page hands over each part, decoded; an absent one is empty.
+EM_JS(int, WebAddressPartLength, (const char* name), {
+  return lengthBytesUTF8(window.fourierlab.addressPart(UTF8ToString(name)));
+});
+EM_JS(void, WebAddressPart, (const char* name, char* buffer, int capacity), {
+  stringToUTF8(window.fourierlab.addressPart(UTF8ToString(name)), buffer, capacity);
+});
+// One line of text beside the canvas that says what was wrong with the address's script.
+EM_JS(void, WebScriptError, (const char* message), { window.fourierlab.scriptError(UTF8ToString(message)); });
+// The page's lesson link: a token pressed, and the menu shown (the link starts anew).
+EM_JS(void, WebRecordToken, (const char* token), { window.fourierlab.recordToken(UTF8ToString(token)); });
+EM_JS(void, WebMenuShown, (), { window.fourierlab.menuShown(); });
+
+std::string AddressPart(const char* name) {
+  std::string text(static_cast<std::size_t>(WebAddressPartLength(name)), '\0');
+  WebAddressPart(name, text.data(), static_cast<int>(text.size()) + 1);
+  return text;
+}
+
+// The longest gap the runner accepts for --key-gap.
+constexpr double kMaxKeyGapSeconds = 3600;
+
+// The keys of the address's script, or an empty timeline and a message beside the canvas.
+fourierlab::KeyTimeline LessonKeys() {
+  using namespace fourierlab;
+  const std::string script = AddressPart("keys");
+  const std::string gapText = AddressPart("gap");
+  double gapSeconds = 1;
+  if (!gapText.empty()) {
+    const std::optional<double> number = ParseDecimalNumber(gapText);
+    gapSeconds = number.value_or(-1);
+    if (!number || !std::isfinite(gapSeconds) || gapSeconds < 0 || gapSeconds > kMaxKeyGapSeconds) {
+      WebScriptError(("gap needs a number of seconds from 0 to 3600, not '" + gapText + "'").c_str());
+      return {};
+    }
+  }
+  if (script.empty()) return {};
+  std::string error;
+  auto timeline = ParseKeyTimeline(script, gapSeconds, &error);
+  if (!timeline) {
+    WebScriptError(error.c_str());
+    return {};
+  }
+  return std::move(*timeline);
+}
+
+}  // namespace
+
 int main() {
   using namespace fourierlab;
   // Both hold a whole picture; the browser's stack is too small for them.
   const auto platform = std::make_unique<WebPlatform>();
+  platform->SetKeys(LessonKeys());
+  platform->SetInputObserver([](const InputEvent& event) {
+    // Listening changes no picture; every other key goes into the link.
+    if (event.kind == InputEvent::Kind::Listen || event.kind == InputEvent::Kind::ListenContinuously) return;
+    if (const auto token = TokenOfKey(event)) WebRecordToken(token->c_str());
+  });
+  platform->SetMenuObserver([] { WebMenuShown(); });
   const auto display = std::make_unique<Display>(*platform);
   try {
     Program program(*display, TextsOf(WebPageWantsEnglish() ? Language::English : Language::German));

@@ -1,9 +1,18 @@
 #include "platform/headless/headless_platform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "platform/loop_voice.h"
+
 namespace fourierlab {
+namespace {
+
+// The WAV file of the runner lasts an hour at most; so does the sound of the loops.
+constexpr double kLongestLoopClipSeconds = 3600;
+
+}  // namespace
 
 HeadlessPlatform::HeadlessPlatform(KeyTimeline keys) : keys_(std::move(keys)) {}
 
@@ -66,6 +75,38 @@ void HeadlessPlatform::PlaySamples(double startSeconds, std::vector<float> sampl
     }
   }
   clips_.push_back({startSeconds, std::move(samples)});
+}
+
+void HeadlessPlatform::PlayLoop(double startSeconds, std::vector<float> period) {
+  if (recorder_) {
+    recorder_->AddLoop(startSeconds, std::move(period));
+    return;
+  }
+  loops_.push_back({startSeconds, std::move(period)});
+}
+
+std::vector<SoundClip> HeadlessPlatform::LoopClips(double endSeconds) const {
+  if (loops_.empty() || !std::isfinite(endSeconds)) return {};
+  const int rate = OutputSampleRate();
+  LoopVoice voice(static_cast<int>(std::lround(kLoopCrossfadeSeconds * rate)));
+  const auto sampleOf = [rate](double seconds) -> std::int64_t {
+    return std::llround(std::clamp(seconds, 0.0, kLongestLoopClipSeconds) * rate);
+  };
+  const std::int64_t first = sampleOf(loops_.front().startSeconds);
+  const std::int64_t end = sampleOf(endSeconds);
+  if (end <= first) return {};
+  SoundClip clip{static_cast<double>(first) / rate, std::vector<float>(static_cast<std::size_t>(end - first), 0.0f)};
+  // Each change is made when the sound reaches it, as the window's sound thread makes it.
+  std::int64_t mixed = first;
+  for (std::size_t i = 0; i < loops_.size(); ++i) {
+    voice.Change(sampleOf(loops_[i].startSeconds), loops_[i].samples);
+    const std::int64_t until = i + 1 < loops_.size() ? std::min(end, sampleOf(loops_[i + 1].startSeconds)) : end;
+    if (until > mixed) {
+      voice.MixInto(clip.samples.data() + (mixed - first), mixed, static_cast<int>(until - mixed));
+      mixed = until;
+    }
+  }
+  return {std::move(clip)};
 }
 
 void HeadlessPlatform::ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) {

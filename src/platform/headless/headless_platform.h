@@ -32,6 +32,9 @@ class SoundRecorder {
   virtual void AddTone(const ToneRecord& tone) = 0;
   // A clip replaces what the previous one still has to play from its start on.
   virtual void AddClip(double startSeconds, std::vector<float> samples) = 0;
+  // From `startSeconds` on `period` loops (continuous listening), crossfaded from the
+  // period before it as LoopVoice plays it; an empty period fades to silence.
+  virtual void AddLoop(double startSeconds, std::vector<float> period) = 0;
   // Virtual time has reached `nowSeconds`: nothing before it changes any more.
   virtual void Advance(double nowSeconds) = 0;
 };
@@ -52,6 +55,8 @@ class HeadlessPlatform : public Platform {
   void ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) override;
   int OutputSampleRate() const override { return 44100; }
   void PlaySamples(double startSeconds, std::vector<float> samples) override;
+  void PlayLoop(double startSeconds, std::vector<float> period) override;
+  void ShowCaption(const std::string& text) override { captions_.push_back(text); }
 
   // Called with the path of each shot: token and the canvas as it is then.
   void SetShotHandler(std::function<void(const std::string&, const Canvas&)> onShot) {
@@ -67,6 +72,11 @@ class HeadlessPlatform : public Platform {
   const std::vector<ToneRecord>& tones() const { return tones_; }
   // The clips as they sound: each cut where the next one starts.
   const std::vector<SoundClip>& clips() const { return clips_; }
+  // The loops as they sound up to `endSeconds`, crossfades included, as one clip from the
+  // first loop's start; none when no loop has played (or a recorder took them).
+  std::vector<SoundClip> LoopClips(double endSeconds) const;
+  // Every line shown beside the picture, in order; an empty one took the line away.
+  const std::vector<std::string>& captions() const { return captions_; }
 
  private:
   // Delivers or performs the next entry of the timeline; true when it was a key press.
@@ -80,6 +90,8 @@ class HeadlessPlatform : public Platform {
   std::vector<ToneRecord> tones_;
   std::vector<SoundClip> clips_;
   SoundRecorder* recorder_ = nullptr;
+  std::vector<SoundClip> loops_;  // each loop's start and period, in the order played
+  std::vector<std::string> captions_;
 };
 
 }  // namespace fourierlab

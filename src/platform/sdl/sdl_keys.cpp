@@ -99,6 +99,10 @@ KeyTranslation TranslateKeyDown(SDL_Scancode scancode, SDL_Keycode keycode, Uint
         result.windowKey = WindowKey::Grab;
       else if (keycode == SDLK_h)
         result.windowKey = WindowKey::Listen;
+      else if (keycode == SDLK_l)
+        result.windowKey = WindowKey::ListenContinuously;
+      else if (keycode == SDLK_i)
+        result.windowKey = WindowKey::IdealCurve;
       else
         result.windowKey = WindowKey::Ignored;
       result.swallowText = true;

@@ -17,8 +17,9 @@ namespace fourierlab {
 
 // Keys the window keeps for itself: Alt plus a letter or RETURN, the way a resident
 // helper took such keys before the program saw them. Listen (Alt+H) is handed to the
-// display layer, which plays the curve of the lower plot without the screens seeing it.
-enum class WindowKey { None, Grab, ToggleFullScreen, Listen, Ignored };
+// display layer, which plays the curve of the lower plot without the screens seeing it;
+// so are ListenContinuously (Alt+L) and IdealCurve (Alt+I).
+enum class WindowKey { None, Grab, ToggleFullScreen, Listen, Ignored, ListenContinuously, IdealCurve };
 
 struct KeyTranslation {
   std::optional<InputEvent> event;  // what the program sees of the press

@@ -199,6 +199,15 @@ void SdlPlatform::PlaySamples(double startSeconds, std::vector<float> samples) {
   if (synth_) synth_->PlayClip(startSeconds, std::move(samples), NowSeconds());
 }
 
+void SdlPlatform::ShowCaption(const std::string& text) {
+  const std::string title = text.empty() ? "fourierlab" : "fourierlab \u2013 " + text;
+  if (window_) SDL_SetWindowTitle(window_, title.c_str());
+}
+
+void SdlPlatform::PlayLoop(double startSeconds, std::vector<float> period) {
+  if (synth_) synth_->PlayLoop(startSeconds, std::move(period), NowSeconds());
+}
+
 void SdlPlatform::PlaySignal(const std::vector<SignalTone>& tones) {
   if (!synth_) return;
   double start = NowSeconds();
@@ -279,6 +288,9 @@ bool SdlPlatform::Handle(const SDL_Event& event, InputSink& sink) {
         if (translation.windowKey == WindowKey::Grab && onGrab_) onGrab_(shown_);
         if (translation.windowKey == WindowKey::ToggleFullScreen) ToggleFullScreen();
         if (translation.windowKey == WindowKey::Listen) sink.OnInput({InputEvent::Kind::Listen, 0});
+        if (translation.windowKey == WindowKey::ListenContinuously)
+          sink.OnInput({InputEvent::Kind::ListenContinuously, 0});
+        if (translation.windowKey == WindowKey::IdealCurve) sink.OnInput({InputEvent::Kind::IdealCurve, 0});
         return false;
       }
       bool delivered = DeliverHeldBackAlt(sink);

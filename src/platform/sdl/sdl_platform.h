@@ -51,6 +51,8 @@ class SdlPlatform : public Platform {
   void ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) override;
   int OutputSampleRate() const override;
   void PlaySamples(double startSeconds, std::vector<float> samples) override;
+  void PlayLoop(double startSeconds, std::vector<float> period) override;
+  void ShowCaption(const std::string& text) override;
 
   // Lets the tones already scheduled reach the speaker, waiting at most `limitSeconds`.
   void FinishTones(double limitSeconds);

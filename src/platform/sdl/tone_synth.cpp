@@ -12,7 +12,9 @@ constexpr double kLongestReachSeconds = 1e6;
 
 }  // namespace
 
-ToneSynth::ToneSynth(int sampleRateHz) : sampleRateHz_(std::max(sampleRateHz, 1)) {}
+ToneSynth::ToneSynth(int sampleRateHz)
+    : sampleRateHz_(std::max(sampleRateHz, 1)),
+      loop_(static_cast<int>(std::lround(kLoopCrossfadeSeconds * sampleRateHz_))) {}
 
 std::int64_t ToneSynth::SampleAt(double seconds) const {
   const double offset = std::clamp(seconds - anchorSeconds_, -kLongestReachSeconds, kLongestReachSeconds);
@@ -49,6 +51,13 @@ void ToneSynth::PlayClip(double startSeconds, std::vector<float> samples, double
   clipStartSample_ = std::max(SampleAt(startSeconds), renderedEnd_);
 }
 
+void ToneSynth::PlayLoop(double startSeconds, std::vector<float> period, double nowSeconds) {
+  if (!std::isfinite(startSeconds) || !std::isfinite(nowSeconds)) return;
+  const std::lock_guard<std::mutex> lock(mutex_);
+  Anchor(nowSeconds);
+  loop_.Change(std::max(SampleAt(startSeconds), renderedEnd_), std::move(period));
+}
+
 void ToneSynth::Render(std::int16_t* samples, int frames, double nowSeconds) {
   if (frames <= 0) return;
   std::fill(samples, samples + frames, std::int16_t{0});
@@ -75,6 +84,14 @@ void ToneSynth::Render(std::int16_t* samples, int frames, double nowSeconds) {
     out = static_cast<std::int16_t>(std::clamp<std::int64_t>(out + value, -32767, 32767));
   }
   if (clipEnd <= end) clip_.clear();
+  if (!loop_.SilentFrom(begin)) {
+    loopBlock_.assign(static_cast<std::size_t>(frames), 0.0f);
+    loop_.MixInto(loopBlock_.data(), begin, frames);
+    for (int i = 0; i < frames; ++i) {
+      const auto value = static_cast<std::int64_t>(std::lround(32767.0f * loopBlock_[static_cast<std::size_t>(i)]));
+      samples[i] = static_cast<std::int16_t>(std::clamp<std::int64_t>(samples[i] + value, -32767, 32767));
+    }
+  }
   std::erase_if(tones_, [end](const Tone& tone) { return tone.endSample <= end; });
   renderedEnd_ = end;
   if (std::isfinite(nowSeconds)) {

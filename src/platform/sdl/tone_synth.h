@@ -9,6 +9,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/loop_voice.h"
+
 namespace fourierlab {
 
 class ToneSynth {
@@ -34,6 +36,10 @@ class ToneSynth {
   // tones; replaces the part of an earlier clip that has not been played yet.
   void PlayClip(double startSeconds, std::vector<float> samples, double nowSeconds);
 
+  // Plays `period` over and over from `startSeconds` (continuous listening), crossfading
+  // from what the loop played before; an empty period fades to silence.
+  void PlayLoop(double startSeconds, std::vector<float> period, double nowSeconds);
+
   // Fills the next `frames` mono samples; `nowSeconds` is the clock at the call. Called
   // by the audio thread.
   void Render(std::int16_t* samples, int frames, double nowSeconds);
@@ -58,6 +64,8 @@ class ToneSynth {
   std::vector<Tone> tones_;
   std::vector<float> clip_;
   std::int64_t clipStartSample_ = 0;
+  LoopVoice loop_;
+  std::vector<float> loopBlock_;
   std::int64_t renderedEnd_ = 0;
   // Where the clock meets the samples: the next block to render starts at this time.
   std::int64_t anchorSample_ = 0;

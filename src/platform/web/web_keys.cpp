@@ -77,6 +77,9 @@ std::optional<InputEvent> TranslateBrowserKey(std::string_view key, int modifier
   if (!codePoint || *codePoint < 32 || *codePoint == 127) return std::nullopt;
   if (alt && !ctrl) {
     if ((*codePoint == 'h' || *codePoint == 'H') && !repeat) return InputEvent{InputEvent::Kind::Listen, 0};
+    if ((*codePoint == 'l' || *codePoint == 'L') && !repeat)
+      return InputEvent{InputEvent::Kind::ListenContinuously, 0};
+    if ((*codePoint == 'i' || *codePoint == 'I') && !repeat) return InputEvent{InputEvent::Kind::IdealCurve, 0};
     return std::nullopt;
   }
   // Ctrl alone makes the browser's shortcuts.

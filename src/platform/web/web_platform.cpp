@@ -63,6 +63,13 @@ EM_JS(void, WebSamples, (double startMs, const float* samples, int count, int sa
   window.fourierlab.samples(startMs, HEAPF32.subarray(samples >> 2, (samples >> 2) + count), sampleRate);
 });
 
+// One period of the curve, played over and over until the next period replaces it.
+EM_JS(void, WebLoop, (double startMs, const float* samples, int count, int sampleRate), {
+  window.fourierlab.loop(startMs, HEAPF32.subarray(samples >> 2, (samples >> 2) + count), sampleRate);
+});
+
+EM_JS(void, WebCaption, (const char* text), { window.fourierlab.caption(UTF8ToString(text)); });
+
 EM_JS(void, WebEnded, (), { window.fourierlab.ended(); });
 
 EM_JS(void, WebExpectTyping, (int typing), { window.fourierlab.expectTyping(typing !== 0); });
@@ -106,17 +113,35 @@ bool WebPlatform::DeliverPointers(InputSink& sink) {
   }
 }
 
+void WebPlatform::Deliver(InputSink& sink, const InputEvent& event) {
+  if (onInput_) onInput_(event);
+  sink.OnInput(event);
+}
+
 bool WebPlatform::DeliverQueued(InputSink& sink) {
-  bool delivered = DeliverPointers(sink);
+  bool delivered = PlayScript(sink);
+  delivered = DeliverPointers(sink) || delivered;
   char key[64];
   for (;;) {
     const int modifiers = WebNextKey(key, sizeof key);
     if (modifiers < 0) return delivered;
     if (const auto event = TranslateBrowserKey(key, modifiers)) {
-      sink.OnInput(*event);
+      Deliver(sink, *event);
       delivered = true;
     }
   }
+}
+
+bool WebPlatform::PlayScript(InputSink& sink) {
+  bool delivered = false;
+  while (keys_.Next() && keys_.Next()->atSeconds <= NowSeconds()) {
+    const ScriptStep step = keys_.Next()->step;
+    keys_.Advance();
+    if (step.kind != ScriptStep::Kind::Press) continue;
+    Deliver(sink, step.event);
+    delivered = true;
+  }
+  return delivered;
 }
 
 void WebPlatform::PollInput(InputSink& sink) {
@@ -125,7 +150,7 @@ void WebPlatform::PollInput(InputSink& sink) {
     WebYield();
     lastYieldSeconds_ = NowSeconds();
   }
-  if (WebHasKey()) DeliverQueued(sink);
+  if (WebHasKey() || (keys_.Next() && keys_.Next()->atSeconds <= NowSeconds())) DeliverQueued(sink);
 }
 
 void WebPlatform::WaitForInput(InputSink& sink, double deadlineSeconds) {
@@ -133,9 +158,11 @@ void WebPlatform::WaitForInput(InputSink& sink, double deadlineSeconds) {
     if (DeliverQueued(sink)) break;
     const double now = NowSeconds();
     if (now >= deadlineSeconds) break;
+    // The script's next key wakes the wait as a typed key would.
+    const double wakeSeconds = std::min(deadlineSeconds, keys_.NextSeconds());
     double timeoutMs = -1;
-    if (std::isfinite(deadlineSeconds))
-      timeoutMs = std::min(std::ceil((deadlineSeconds - now) * 1000), kLongestTimerMs);
+    if (std::isfinite(wakeSeconds))
+      timeoutMs = std::clamp(std::ceil((wakeSeconds - now) * 1000), 0.0, kLongestTimerMs);
     WebWait(timeoutMs);
   }
   lastYieldSeconds_ = NowSeconds();
@@ -181,6 +208,17 @@ void WebPlatform::ScheduleTone(int frequencyHz, double startSeconds, double dura
 void WebPlatform::PlaySamples(double startSeconds, std::vector<float> samples) {
   if (samples.empty() || !std::isfinite(startSeconds)) return;
   WebSamples(startMs_ + startSeconds * 1000, samples.data(), static_cast<int>(samples.size()), OutputSampleRate());
+}
+
+void WebPlatform::PlayLoop(double startSeconds, std::vector<float> period) {
+  if (!std::isfinite(startSeconds)) return;
+  WebLoop(startMs_ + startSeconds * 1000, period.data(), static_cast<int>(period.size()), OutputSampleRate());
+}
+
+void WebPlatform::ShowCaption(const std::string& text) { WebCaption(text.c_str()); }
+
+void WebPlatform::MenuShown() {
+  if (onMenu_) onMenu_();
 }
 
 void WebPlatform::ShowEnded() { WebEnded(); }

@@ -6,9 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/key_timeline.h"
 #include "platform/platform.h"
 
 namespace fourierlab {
@@ -23,6 +25,17 @@ class WebPlatform : public Platform {
   void Present(const Canvas& canvas) override;
   void ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) override;
   void PlaySamples(double startSeconds, std::vector<float> samples) override;
+  void PlayLoop(double startSeconds, std::vector<float> period) override;
+  void ShowCaption(const std::string& text) override;
+  void MenuShown() override;
+
+  // Presses the keys of `keys` on the page's clock, as the window presses those of
+  // --keys: the script of a lesson link. The page writes no files, so shots are skipped.
+  void SetKeys(KeyTimeline keys) { keys_ = std::move(keys); }
+  // Called with every event that reaches the program, typed or from the script, and
+  // whenever the menu is shown: the page builds its "link to this picture" from them.
+  void SetInputObserver(std::function<void(const InputEvent&)> onInput) { onInput_ = std::move(onInput); }
+  void SetMenuObserver(std::function<void()> onMenu) { onMenu_ = std::move(onMenu); }
 
   // A tap on the page then brings up the device's keyboard for numbers.
   void ExpectTyping(bool typing) override;
@@ -34,6 +47,13 @@ class WebPlatform : public Platform {
   // Hands every queued key and pointer event to the sink; true when one reached the program.
   bool DeliverQueued(InputSink& sink);
   bool DeliverPointers(InputSink& sink);
+  // Presses the script's keys that are due; true when one reached the program.
+  bool PlayScript(InputSink& sink);
+  void Deliver(InputSink& sink, const InputEvent& event);
+
+  KeyTimeline keys_;
+  std::function<void(const InputEvent&)> onInput_;
+  std::function<void()> onMenu_;
 
   double startMs_;
   double lastNowSeconds_ = 0;

@@ -1,0 +1,164 @@
+// Key scripts from a file (--keys-file): comments, line numbers in messages, and the same
+// run as the same tokens given with --keys.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "frontends/headless/command_line.h"
+#include "frontends/headless/key_file.h"
+#include "frontends/headless/key_script.h"
+
+namespace fourierlab {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The presses of a script as text, one code per press: what a file and --keys must share.
+std::string Presses(const std::string& script) {
+  std::string error;
+  const auto steps = ParseKeyScript(script, &error);
+  EXPECT_TRUE(steps) << error;
+  std::string codes;
+  for (const ScriptStep& step : steps.value_or(std::vector<ScriptStep>{}))
+    codes += std::to_string(static_cast<int>(step.kind)) + ":" + std::to_string(step.event.code) + ":" +
+             std::to_string(step.seconds) + ":" + step.path + " ";
+  return codes;
+}
+
+TEST(KeyFile, LinesAndCommentsGiveTheTokensOfOneScript) {
+  struct Case {
+    const char* file;
+    const char* sameAs;
+  } cases[] = {
+      {"1 Down*3\nReturn\n", "1 Down*3 Return"},
+      {"# a lesson on the square wave\n1   # the square wave\n\n  Down Down\r\nshot:a.png\n", "1 Down Down shot:a.png"},
+      {"text:a#b #comment text:zz\n", "text:a#b"},
+      {"1 #Down\n#\n2", "1 2"},
+      {"", ""},
+      {"# only a comment", ""},
+      {"wait:0.5\tUp", "wait:0.5 Up"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto script = KeyScriptFromLines(c.file, "lesson.keys", &error);
+    ASSERT_TRUE(script) << c.file << ": " << error;
+    EXPECT_EQ(Presses(*script), Presses(c.sameAs)) << c.file;
+  }
+}
+
+TEST(KeyFile, TheMessageNamesTheFileTheLineAndTheToken) {
+  struct Case {
+    const char* file;
+    const char* line;
+    const char* token;
+  } cases[] = {
+      {"1 Down\nUp Dwn\n", "line 2", "Dwn"},
+      {"# start\n\n\nwait:x", "line 4", "wait:x"},
+      {"Retrun # typo", "line 1", "Retrun"},
+      {"1\r\nshot: # no file\r\n", "line 2", "shot:"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(KeyScriptFromLines(c.file, "lesson.keys", &error)) << c.file;
+    for (const char* part : {"lesson.keys", c.line, c.token})
+      EXPECT_NE(error.find(part), std::string::npos) << c.file << " -> " << error;
+  }
+}
+
+TEST(KeyFile, AllLinesTogetherKeepThePressLimit) {
+  const std::string half = "x*" + std::to_string(kMaxScriptPresses / 2 + 1) + "\n";
+  std::string error;
+  EXPECT_FALSE(KeyScriptFromLines(half + half, "big.keys", &error));
+  EXPECT_NE(error.find("key presses"), std::string::npos) << error;
+}
+
+// Runs the real program; returns its exit code and fills *output with what it printed.
+int RunBinary(const std::string& arguments, std::string* output = nullptr) {
+  const std::string command = std::string(FOURIERLAB_BINARY) + " " + arguments + " 2>&1";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return -1;
+  std::string text;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+  const int status = ::pclose(pipe);
+  if (output) *output = text;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string FileText(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+class KeysFileRunner : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("fourierlab-keysfile-" + std::to_string(::getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+  std::string In(const std::string& name) { return (folder / name).string(); }
+  void Write(const std::string& name, const std::string& text) { std::ofstream(In(name), std::ios::binary) << text; }
+  fs::path folder;
+};
+
+TEST_F(KeysFileRunner, AFileGivesThePicturesOfTheSameKeys) {
+  Write("lesson.keys", "# square wave, third harmonic lowered\n1\nRight   # to order 3\nDown*5\nshot:" +
+                           In("file-shot.png") + "\n");
+  ASSERT_EQ(RunBinary("--headless --key-gap 0.2 --keys-file " + In("lesson.keys") + " --out " + In("file.png")), 0);
+  ASSERT_EQ(RunBinary("--headless --key-gap 0.2 --keys '1 Right Down*5 shot:" + In("keys-shot.png") + "' --out " +
+                      In("keys.png")),
+            0);
+  EXPECT_FALSE(FileText(folder / "file.png").empty());
+  EXPECT_EQ(FileText(folder / "file.png"), FileText(folder / "keys.png"));
+  EXPECT_EQ(FileText(folder / "file-shot.png"), FileText(folder / "keys-shot.png"));
+}
+
+TEST_F(KeysFileRunner, BadFilesExitWithTwoAndWriteNothing) {
+  Write("typo.keys", "1\nDown Dwn\n");
+  Write("good.keys", "1 Down\n");
+  fs::create_directories(folder / "folder.keys");
+  struct Case {
+    std::string arguments;
+    std::vector<std::string> named;
+  } cases[] = {
+      {"--keys-file " + In("typo.keys"), {"typo.keys", "line 2", "Dwn"}},
+      {"--keys-file " + In("missing.keys"), {"missing.keys"}},
+      {"--keys-file " + In("folder.keys"), {"folder.keys", "folder"}},
+      {"--keys-file", {"--keys-file"}},
+      {"--keys-file=", {"--keys-file"}},
+      {"--keys 1 --keys-file " + In("good.keys"), {"--keys and --keys-file"}},
+      {"--keys-file " + In("good.keys") + " --keys 1", {"--keys and --keys-file"}},
+  };
+  for (const Case& c : cases) {
+    std::string output;
+    EXPECT_EQ(RunBinary("--headless --out " + In("a.png") + " --wav " + In("a.wav") + " " + c.arguments, &output), 2)
+        << c.arguments;
+    for (const std::string& part : c.named) EXPECT_NE(output.find(part), std::string::npos) << output;
+    EXPECT_FALSE(fs::exists(folder / "a.png")) << c.arguments;
+    EXPECT_FALSE(fs::exists(folder / "a.wav")) << c.arguments;
+  }
+}
+
+TEST(KeysFileOption, TheWindowGetsTheTimelineOfTheFile) {
+  const fs::path path = fs::temp_directory_path() / ("fourierlab-window-" + std::to_string(::getpid()) + ".keys");
+  std::ofstream(path) << "1 # square wave\nUp*2\n";
+  std::string error;
+  const auto line = ParseCommandLine({"--keys-file", path.string(), "--key-gap", "0.5"}, &error);
+  fs::remove(path);
+  ASSERT_TRUE(line) << error;
+  EXPECT_FALSE(line->headless);
+  ASSERT_EQ(line->timeline.entries().size(), 3u);
+  EXPECT_EQ(line->timeline.entries()[2].atSeconds, 1.5);
+  EXPECT_EQ(line->timeline.entries()[2].step.event.code, 72);
+}
+
+}  // namespace
+}  // namespace fourierlab

@@ -1,0 +1,153 @@
+// Lesson links: a key script in the page's address replays as the headless runner plays
+// it, a bad one says so beside the canvas, and "link to this picture" gives a link that
+// shows the same picture again.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { canvasPicture, headlessBinary, launchBrowser, pagePath } from './browser.mjs';
+import { decodePng } from './png.mjs';
+
+let browser;
+let scratch;
+before(async () => {
+  scratch = mkdtempSync(path.join(os.tmpdir(), 'fourierlab-lesson-'));
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  rmSync(scratch, { recursive: true, force: true });
+});
+
+function headlessPicture(script) {
+  const out = path.join(scratch, `shot-${Math.random().toString(36).slice(2)}.png`);
+  execFileSync(headlessBinary, ['--headless', '--keys', script, '--out', out]);
+  return decodePng(readFileSync(out)).rgb;
+}
+
+async function openAt(hash) {
+  const context = await browser.newContext({ viewport: { width: 1400, height: 1000 }, locale: 'de-DE' });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', error => errors.push(error.message));
+  await page.goto(pathToFileURL(pagePath).href + hash);
+  await page.waitForFunction(() => window.fourierlab && window.fourierlab.firstWaitMs !== null, null, { timeout: 20000 });
+  return { context, page, errors };
+}
+
+// Waits until the page has pressed `count` keys since the menu and waits for the next.
+async function replayed(page, count) {
+  await page.waitForFunction(n => window.fourierlab.tokens.length >= n && window.fourierlab.waitingForKey,
+    count, { timeout: 60000, polling: 50 });
+}
+
+describe('lesson links', () => {
+  // Each script with the number of its presses since the menu was last shown.
+  for (const [script, sinceMenu] of [['1 Right Down*3', 5], ['7 a Down*2', 4], ['2 Return 4 Alt+I', 2]]) {
+    test(`#keys= replays ${script} as the runner does`, async () => {
+      const expected = headlessPicture(script);
+      const { context, page, errors } = await openAt('#keys=' + encodeURIComponent(script));
+      try {
+        await replayed(page, sinceMenu);
+        await page.waitForTimeout(300);
+        assert.ok((await canvasPicture(page)).equals(expected), 'the page shows the runner\'s picture');
+        assert.equal(await page.textContent('#script-error'), '');
+        assert.deepEqual(errors, []);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+
+  test('a bad script is named beside the canvas and the page starts at the menu', async () => {
+    const menu = [headlessPicture('wait:1'), headlessPicture('wait:1.2')];
+    const { context, page, errors } = await openAt('#keys=1%20Dwn');
+    try {
+      assert.match(await page.textContent('#script-error'), /Dwn/);
+      await page.waitForTimeout(1500);
+      const shown = await canvasPicture(page);
+      assert.ok(shown.equals(menu[0]) || shown.equals(menu[1]), 'the menu, in one phase of its prompt');
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('"link to this picture" holds the keys since the menu and shows the picture again', async () => {
+    const first = await openAt('');
+    let link;
+    let shown;
+    try {
+      await first.page.waitForTimeout(500);
+      for (const key of ['2', 'Enter', '1', 'ArrowDown', 'ArrowDown', 'ArrowRight']) {
+        await first.page.keyboard.press(key);
+        await first.page.waitForFunction(() => window.fourierlab.waitingForKey || window.fourierlab.sleptSinceKeyMs > 1000,
+          null, { timeout: 20000, polling: 20 });
+      }
+      await first.page.keyboard.press('Alt+i');
+      await first.page.waitForTimeout(300);
+      link = await first.page.getAttribute('#lesson-link', 'href');
+      assert.match(link, /#keys=1%20Down\*2%20Right%20Alt%2BI$/);
+      shown = await canvasPicture(first.page);
+      assert.deepEqual(first.errors, []);
+    } finally {
+      await first.context.close();
+    }
+    const again = await openAt(link.slice(link.indexOf('#')));
+    try {
+      await replayed(again.page, 5);
+      await again.page.waitForTimeout(300);
+      assert.ok((await canvasPicture(again.page)).equals(shown), 'the link shows the same picture');
+      assert.deepEqual(again.errors, []);
+    } finally {
+      await again.context.close();
+    }
+  });
+
+  test('Alt+L loops the curve that the runner writes, and follows a Down press', async () => {
+    const wavPath = path.join(scratch, 'along.wav');
+    execFileSync(headlessBinary, ['--headless', '--keys', '1 Alt+L wait:3', '--wav', wavPath]);
+    const wav = readFileSync(wavPath);
+    const context = await browser.newContext({ locale: 'de-DE' });
+    await context.addInitScript(() => {
+      window.loops = [];
+      const start = AudioBufferSourceNode.prototype.start;
+      AudioBufferSourceNode.prototype.start = function (...args) {
+        if (this.loop) window.loops.push({ rate: this.buffer.sampleRate, samples: Array.from(this.buffer.getChannelData(0)) });
+        return start.apply(this, args);
+      };
+    });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', error => errors.push(error.message));
+    try {
+      await page.goto(pathToFileURL(pagePath).href);
+      await page.waitForFunction(() => window.fourierlab && window.fourierlab.firstWaitMs !== null, null, { timeout: 20000 });
+      await page.waitForTimeout(500);
+      await page.keyboard.press('1');
+      await page.waitForFunction(() => window.fourierlab.waitingForKey, null, { timeout: 20000 });
+      await page.keyboard.press('Alt+l');
+      await page.waitForFunction(() => window.loops.length === 1, null, { timeout: 5000 });
+      const [{ rate, samples }] = await page.evaluate(() => window.loops);
+      assert.equal(rate, 44100);
+      assert.equal(samples.length, 44100);
+      // The runner's loop starts with Alt+L at 2 s; after its crossfade each sample is the
+      // period's at the same position, counted from the first sample of the sound.
+      let worst = 0;
+      for (let s = 2 * 44100 + 441; s < 3 * 44100; ++s)
+        worst = Math.max(worst, Math.abs(wav.readInt16LE(44 + 2 * s) - Math.trunc(32767 * samples[s % 44100])));
+      assert.ok(worst <= 1, `the loop differs from the runner's by up to ${worst} steps`);
+      await page.keyboard.press('ArrowDown');
+      await page.waitForFunction(() => window.loops.length === 2, null, { timeout: 5000 });
+      await page.keyboard.press('Alt+l');
+      await page.waitForTimeout(300);
+      assert.equal(await page.evaluate(() => window.loops.length), 2, 'Alt+L again plays nothing new');
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+});
