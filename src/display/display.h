@@ -45,7 +45,17 @@ class Display : public InputSink {
   void DrawBox(double x1, double y1, double x2, double y2);
   void DrawBox(double x1, double y1, double x2, double y2, int colour, std::uint16_t style = kSolid);
   void FillBox(double x1, double y1, double x2, double y2, int colour);
-  void SetPixel(double x, double y, int colour);
+  // Inline: the curves set many thousand points a pass.
+  void SetPixel(double x, double y, int colour) {
+    // The comparisons are false for NaN, so non-finite points fall out here too.
+    if (!(x > -0.5 - 1e-9 && x < kCanvasWidth + 0.5 && y > -0.5 - 1e-9 && y < kCanvasHeight + 0.5)) return;
+    // Adding and taking away 1.5 * 2^52 rounds half to even like nearbyint, without a call
+    // into the maths library for each point.
+    constexpr double kRound = 6755399441055744.0;
+    const int px = static_cast<int>((x + kRound) - kRound);
+    const int py = static_cast<int>((y + kRound) - kRound);
+    if (Canvas::Inside(px, py)) canvas_.Put(px, py, colour);
+  }
 
   // --- Text grid (80 x 30 cells of 8 x 16) ------------------------------------------
   void MoveCursor(int row, int column);

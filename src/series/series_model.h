@@ -6,8 +6,9 @@
 
 #include <array>
 #include <cmath>
+#include <type_traits>
+#include <vector>
 
-#include "state/program.h"
 #include "display/display.h"
 #include "state/program.h"
 
@@ -68,6 +69,30 @@ inline float HarmonicSine(float t, int order) {
   return std::sin(kRadiansPerDegree * t * static_cast<float>(order));
 }
 
+// The number of sample times of the 0.2 sampling, counted with the same float steps.
+constexpr int CountSampleTimes() {
+  int count = 0;
+  for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees) ++count;
+  return count;
+}
+static_assert(CountSampleTimes() == kSampleCount);
+
+// HarmonicSine(t, n) for every sample time t of the 0.2 sampling and every order n from 1
+// to 17, computed once in the program's life: the same floats as the direct calls, so
+// the curves drawn from the table are the same pixels, and a pass does no sines at all.
+class SampleSines {
+ public:
+  static constexpr int kStride = kHarmonicCount + 1;
+  // The table, filled on first use.
+  static const SampleSines& Get();
+  // The sines of sample number `sample` (0 to 3149), indexed by order (index 0 unused).
+  const float* Row(int sample) const { return &values_[static_cast<std::size_t>(sample * kStride)]; }
+
+ private:
+  SampleSines();
+  std::vector<float> values_;
+};
+
 // One sample of SampleSeries. v[n] is the downward value -harmonicAmplitude[n] · sin(...)
 // of every order n of the set (the others are 0); sum is their sum in increasing order.
 struct SeriesSample {
@@ -83,14 +108,17 @@ struct SeriesSample {
 template <typename Plot>
 void SampleSeries(Program& p, HarmonicSet set, Plot&& plot) {
   const int orderStep = OrderStep(set);
+  const SampleSines& sines = SampleSines::Get();
   SeriesSample sample{};
-  for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees) {
+  int i = 0;
+  for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees, ++i) {
     p.display.PollKeyTraps();
+    const float* sine = sines.Row(i);
     sample.t = t;
     sample.x = SampleX(t);
     float sum = 0;
     for (int n = 1; n <= kHarmonicCount; n += orderStep) {
-      const float v = -p.harmonicAmplitude[n] * HarmonicSine(t, n);
+      const float v = -p.harmonicAmplitude[n] * sine[n];
       sample.v[n] = v;
       sum += v;
     }
@@ -100,12 +128,19 @@ void SampleSeries(Program& p, HarmonicSet set, Plot&& plot) {
 }
 
 // The bare time sweep of SampleSeries for screens with their own curve rules: calls
-// `step(float t)` for each of the 3150 samples, with a poll point before each.
+// `step(float t, const float* sine)`, or `step(float t)`, for each of the 3150 samples,
+// with a poll point before each; sine[n] is HarmonicSine(t, n).
 template <typename Step>
 void SweepSampleTimes(Display& d, Step&& step) {
-  for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees) {
+  const SampleSines& sines = SampleSines::Get();
+  int i = 0;
+  for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees, ++i) {
     d.PollKeyTraps();
-    step(t);
+    if constexpr (std::is_invocable_v<Step, float, const float*>) {
+      step(t, sines.Row(i));
+    } else {
+      step(t);
+    }
   }
 }
 
