@@ -35,13 +35,14 @@ void PlotDecompositionCurves(Program& p, DecompositionWaveform waveform) {
       value[index] = HarmonicValue(waveform, n, p.harmonicAmplitude[index], sine[n]);
       overtones += value[index];
     }
-    const float x = SampleX(t);
+    const int column = Display::PixelColumn(SampleX(t));
+    if (column < 0) return;
     for (const SingleCurve& curve : data.singleCurves) {
-      d.SetPixel(x, 120 - value[static_cast<std::size_t>(curve.order)], c[curve.colourRole]);
+      d.SetPixelInColumn(column, 120 - value[static_cast<std::size_t>(curve.order)], c[curve.colourRole]);
     }
-    d.SetPixel(x, 120 - (value[1] + overtones), c.ink14);
-    d.SetPixel(x, 340 - (lowerFundamental + overtones), c.ink15);
-    d.SetPixel(x, 340 - value[1], c.ink4);
+    d.SetPixelInColumn(column, 120 - (value[1] + overtones), c.ink14);
+    d.SetPixelInColumn(column, 340 - (lowerFundamental + overtones), c.ink15);
+    d.SetPixelInColumn(column, 340 - value[1], c.ink4);
   });
 }
 

@@ -47,16 +47,23 @@ class Display : public InputSink {
   void FillBox(double x1, double y1, double x2, double y2, int colour);
   // Inline: the curves set many thousand points a pass.
   void SetPixel(double x, double y, int colour) {
-    // The comparisons are false for NaN, so non-finite points fall out here too.
-    if (!(x > -0.5 - 1e-9 && x < kCanvasWidth + 0.5 && y > -0.5 - 1e-9 && y < kCanvasHeight + 0.5)) return;
-    // Adding and taking away 1.5 * 2^52 rounds half to even like nearbyint, without a call
-    // into the maths library for each point.
-    constexpr double kRound = 6755399441055744.0;
-    const int px = static_cast<int>((x + kRound) - kRound);
-    const int py = static_cast<int>((y + kRound) - kRound);
-    if (Canvas::Inside(px, py)) canvas_.Put(px, py, colour);
+    const int column = PixelColumn(x);
+    if (column >= 0) SetPixelInColumn(column, y, colour);
   }
-
+  // The canvas column SetPixel puts a point at abscissa x into, or -1 when it drops every
+  // point there: a curve works it out once for all its points of one sample.
+  static int PixelColumn(double x) {
+    // The comparisons are false for NaN, so non-finite points fall out here too.
+    if (!(x > -0.5 - 1e-9 && x < kCanvasWidth + 0.5)) return -1;
+    const int px = RoundHalfEven(x);
+    return px < kCanvasWidth ? px : -1;
+  }
+  // SetPixel(x, y, colour) for an x whose PixelColumn is `column` (not -1).
+  void SetPixelInColumn(int column, double y, int colour) {
+    if (!(y > -0.5 - 1e-9 && y < kCanvasHeight + 0.5)) return;
+    const int py = RoundHalfEven(y);
+    if (py < kCanvasHeight) canvas_.Put(column, py, colour);
+  }
   // --- Text grid (80 x 30 cells of 8 x 16) ------------------------------------------
   void MoveCursor(int row, int column);
   void PrintText(const Text& text, bool lineEnd);
@@ -145,6 +152,12 @@ class Display : public InputSink {
   void UpdatePendingFlag();
   void PollSlow();
   void CountMissingGlyph() { ++missingGlyphs_; }
+  // Adding and taking away 1.5 * 2^52 rounds half to even like nearbyint, without a call
+  // into the maths library for each point; exact for the coordinates the checks let by.
+  static int RoundHalfEven(double v) {
+    constexpr double kRound = 6755399441055744.0;
+    return static_cast<int>((v + kRound) - kRound);
+  }
   void StyledLine(double x1, double y1, double x2, double y2, int colour, std::uint16_t style);
   void LineEnd();
   void PutCell(unsigned char code);

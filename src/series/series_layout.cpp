@@ -193,10 +193,12 @@ void PlotHarmonicCurves(Program& p, HarmonicSet set, const OrderColours& curveCo
   for (int n = 1; n <= kHarmonicCount; n += OrderStep(set)) sum.push_back({double(n), p.harmonicAmplitude[n], 0});
   d.SetLowerPlotSignal(std::move(sum));
   SampleSeries(p, set, [&](const SeriesSample& sample) {
+    const int column = Display::PixelColumn(sample.x);
+    if (column < 0) return;
     for (int k = 0; k < curveCount; ++k) {
-      d.SetPixel(sample.x, 120.0f + sample.v[orders[k]], colours[k]);
+      d.SetPixelInColumn(column, 120.0f + sample.v[orders[k]], colours[k]);
     }
-    d.SetPixel(sample.x, 340.0f + sample.sum, sumColour);
+    d.SetPixelInColumn(column, 340.0f + sample.sum, sumColour);
   });
 }
 

@@ -4,8 +4,10 @@
 // single harmonics and of their sum. Everything is single precision, as on the original
 // machine, so that the sample positions and the drift of repeated steps match.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -105,24 +107,47 @@ struct SeriesSample {
 // Calls `plot(const SeriesSample&)` once per sample for the orders of `set`, with a
 // key-trap poll point before every sample, so a cursor key pressed during a pass changes
 // the rest of the pass. A template, so that the plotting is compiled into the loop.
+//
+// The values are worked out a block of samples ahead, which lets the processor add up
+// several sums at once; a block is worked out again from the current sample whenever the
+// amplitudes differ from those it was made with, so every sample uses the amplitudes that
+// hold at its poll point.
 template <typename Plot>
 void SampleSeries(Program& p, HarmonicSet set, Plot&& plot) {
+  constexpr int kBlock = 32;
+  using Amplitudes = std::array<float, kHarmonicCount + 1>;
   const int orderStep = OrderStep(set);
   const SampleSines& sines = SampleSines::Get();
+  std::array<std::array<float, kHarmonicCount + 1>, kBlock> values{};
+  std::array<float, kBlock> sums{};
+  Amplitudes used{};
+  int blockStart = 0;
+  int blockEnd = 0;
   SeriesSample sample{};
   int i = 0;
   for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees, ++i) {
     p.display.PollKeyTraps();
-    const float* sine = sines.Row(i);
+    if (i >= blockEnd || std::memcmp(used.data(), p.harmonicAmplitude.data(), sizeof(Amplitudes)) != 0) {
+      std::memcpy(used.data(), p.harmonicAmplitude.data(), sizeof(Amplitudes));
+      blockStart = i;
+      blockEnd = std::min(i + kBlock, kSampleCount);
+      for (int j = 0; j < blockEnd - blockStart; ++j) {
+        const float* sine = sines.Row(blockStart + j);
+        float* v = values[static_cast<std::size_t>(j)].data();
+        for (int n = 1; n <= kHarmonicCount; n += orderStep) v[n] = -used[n] * sine[n];
+      }
+      for (int j = 0; j < blockEnd - blockStart; ++j) {
+        const float* v = values[static_cast<std::size_t>(j)].data();
+        float sum = 0;
+        for (int n = 1; n <= kHarmonicCount; n += orderStep) sum += v[n];
+        sums[static_cast<std::size_t>(j)] = sum;
+      }
+    }
+    const auto j = static_cast<std::size_t>(i - blockStart);
     sample.t = t;
     sample.x = SampleX(t);
-    float sum = 0;
-    for (int n = 1; n <= kHarmonicCount; n += orderStep) {
-      const float v = -p.harmonicAmplitude[n] * sine[n];
-      sample.v[n] = v;
-      sum += v;
-    }
-    sample.sum = sum;
+    sample.v = values[j];
+    sample.sum = sums[j];
     plot(static_cast<const SeriesSample&>(sample));
   }
 }

@@ -62,6 +62,8 @@ struct Program {
       SeriesTerm{.colourRole = &ColourRoles::ink6},
   };
   SeriesTerm& Term(int k) { return seriesTerms[static_cast<std::size_t>(k)]; }
+  // The unit curves of terms 1 to 6 as the last pass drew them (index 0 unused).
+  std::array<TermSines, kTermCount + 1> termSines;
   // The highest term the selection reaches, and the position of the selection in 1 to
   // termCount.
   int termCount = kTermCount;
