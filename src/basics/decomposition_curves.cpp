@@ -38,11 +38,11 @@ void PlotDecompositionCurves(Program& p, DecompositionWaveform waveform) {
     const int column = Display::PixelColumn(SampleX(t));
     if (column < 0) return;
     for (const SingleCurve& curve : data.singleCurves) {
-      d.SetPixelInColumn(column, 120 - value[static_cast<std::size_t>(curve.order)], c[curve.colourRole]);
+      d.SetCurvePoint(column, 120 - value[static_cast<std::size_t>(curve.order)], c[curve.colourRole]);
     }
-    d.SetPixelInColumn(column, 120 - (value[1] + overtones), c.ink14);
-    d.SetPixelInColumn(column, 340 - (lowerFundamental + overtones), c.ink15);
-    d.SetPixelInColumn(column, 340 - value[1], c.ink4);
+    d.SetCurvePoint(column, 120 - (value[1] + overtones), c.ink14);
+    d.SetCurvePoint(column, 340 - (lowerFundamental + overtones), c.ink15);
+    d.SetCurvePoint(column, 340 - value[1], c.ink4);
   });
 }
 

@@ -11,6 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 #include "display/keys.h"
 #include "display/number_format.h"
 #include "display/listen.h"
@@ -63,6 +67,17 @@ class Display : public InputSink {
     if (!(y > -0.5 - 1e-9 && y < kCanvasHeight + 0.5)) return;
     const int py = RoundHalfEven(y);
     if (py < kCanvasHeight) canvas_.Put(column, py, colour);
+  }
+  // The same for a y in single precision, in fewer steps where the processor rounds a
+  // float to an integer in one: half to even in its default rounding mode, and NaN or a
+  // value beyond the int range becomes INT_MIN, which is off the canvas like the rest.
+  void SetCurvePoint(int column, float y, int colour) {
+#if defined(__SSE__)
+    const int py = _mm_cvtss_si32(_mm_set_ss(y));
+    if (static_cast<unsigned>(py) < static_cast<unsigned>(kCanvasHeight)) canvas_.Put(column, py, colour);
+#else
+    SetPixelInColumn(column, y, colour);
+#endif
   }
   // --- Text grid (80 x 30 cells of 8 x 16) ------------------------------------------
   void MoveCursor(int row, int column);

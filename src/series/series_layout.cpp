@@ -196,9 +196,9 @@ void PlotHarmonicCurves(Program& p, HarmonicSet set, const OrderColours& curveCo
     const int column = Display::PixelColumn(sample.x);
     if (column < 0) return;
     for (int k = 0; k < curveCount; ++k) {
-      d.SetPixelInColumn(column, 120.0f + sample.v[orders[k]], colours[k]);
+      d.SetCurvePoint(column, 120.0f + sample.v[orders[k]], colours[k]);
     }
-    d.SetPixelInColumn(column, 340.0f + sample.sum, sumColour);
+    d.SetCurvePoint(column, 340.0f + sample.sum, sumColour);
   });
 }
 

@@ -136,11 +136,13 @@ void SampleSeries(Program& p, HarmonicSet set, Plot&& plot) {
         float* v = values[static_cast<std::size_t>(j)].data();
         for (int n = 1; n <= kHarmonicCount; n += orderStep) v[n] = -used[n] * sine[n];
       }
-      for (int j = 0; j < blockEnd - blockStart; ++j) {
-        const float* v = values[static_cast<std::size_t>(j)].data();
-        float sum = 0;
-        for (int n = 1; n <= kHarmonicCount; n += orderStep) sum += v[n];
-        sums[static_cast<std::size_t>(j)] = sum;
+      // Each sum adds its orders in increasing order; the samples of the block side by
+      // side, so that the additions of different sums overlap.
+      sums.fill(0.0f);
+      for (int n = 1; n <= kHarmonicCount; n += orderStep) {
+        for (int j = 0; j < blockEnd - blockStart; ++j) {
+          sums[static_cast<std::size_t>(j)] += values[static_cast<std::size_t>(j)][static_cast<std::size_t>(n)];
+        }
       }
     }
     const auto j = static_cast<std::size_t>(i - blockStart);

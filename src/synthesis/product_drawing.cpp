@@ -83,9 +83,9 @@ void DrawProductCurves(Program& p) {
     const float c2 = SampledTermValue(second, p.Term(2), CurveShape::Cosine, kProductStepDegrees, i, t);
     const int column = Display::PixelColumn(SampleX(t));
     if (column < 0) return;
-    d.SetPixelInColumn(column, 120.0f - c1, firstColour);
-    d.SetPixelInColumn(column, 120.0f - c2, secondColour);
-    d.SetPixelInColumn(column, 340.0f - c1 * c2 / kProductCurveDivisor, productColour);
+    d.SetCurvePoint(column, 120.0f - c1, firstColour);
+    d.SetCurvePoint(column, 120.0f - c2, secondColour);
+    d.SetCurvePoint(column, 340.0f - c1 * c2 / kProductCurveDivisor, productColour);
   });
   d.DrawText(62, 231, c.ink14, kBoldFont, 1, "Produktkurve der oben dargestellten Harmonischen");
   d.DrawText(20, 453, c.ink1, kSmallFont, 1,

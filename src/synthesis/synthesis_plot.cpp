@@ -103,9 +103,9 @@ void DrawSynthesisPlot(Program& p) {
     if (column < 0) return;
     // Later terms cover earlier ones where their curves meet.
     for (int k = 1; k <= kTermCount; ++k) {
-      d.SetPixelInColumn(column, 120.0f - values[static_cast<std::size_t>(k)], colours[static_cast<std::size_t>(k)]);
+      d.SetCurvePoint(column, 120.0f - values[static_cast<std::size_t>(k)], colours[static_cast<std::size_t>(k)]);
     }
-    d.SetPixelInColumn(column, 340.0f - sum, sumColour);
+    d.SetCurvePoint(column, 340.0f - sum, sumColour);
   });
   d.SetColours(c.ink14);
   d.PrintAt(25, 59, " <─────            ", true);
