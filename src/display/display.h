@@ -49,6 +49,10 @@ class Display : public InputSink {
   void DrawBox(double x1, double y1, double x2, double y2);
   void DrawBox(double x1, double y1, double x2, double y2, int colour, std::uint16_t style = kSolid);
   void FillBox(double x1, double y1, double x2, double y2, int colour);
+  // The colour numbers of the box from (x1, y1) to (x2, y2), corners inside the canvas
+  // and x1 <= x2, y1 <= y2, row by row; and the same box put back from them.
+  std::vector<std::uint8_t> SaveBox(int x1, int y1, int x2, int y2) const;
+  void RestoreBox(int x1, int y1, int x2, int y2, const std::vector<std::uint8_t>& saved);
   // Inline: the curves set many thousand points a pass.
   void SetPixel(double x, double y, int colour) {
     const int column = PixelColumn(x);

@@ -139,4 +139,25 @@ void Display::FillBox(double fx1, double fy1, double fx2, double fy2, int colour
   for (int y = y1; y <= y2; ++y) canvas.FillSpan(x1, x2, y, colour);
 }
 
+std::vector<std::uint8_t> Display::SaveBox(int x1, int y1, int x2, int y2) const {
+  std::vector<std::uint8_t> saved;
+  if (!Canvas::Inside(x1, y1) || !Canvas::Inside(x2, y2) || x1 > x2 || y1 > y2) return saved;
+  const int width = x2 - x1 + 1;
+  saved.reserve(static_cast<std::size_t>(width * (y2 - y1 + 1)));
+  for (int y = y1; y <= y2; ++y) {
+    const auto row = canvas_.pixels().begin() + static_cast<std::ptrdiff_t>(y * kCanvasWidth + x1);
+    saved.insert(saved.end(), row, row + width);
+  }
+  return saved;
+}
+
+void Display::RestoreBox(int x1, int y1, int x2, int y2, const std::vector<std::uint8_t>& saved) {
+  if (!Canvas::Inside(x1, y1) || !Canvas::Inside(x2, y2) || x1 > x2 || y1 > y2) return;
+  const int width = x2 - x1 + 1;
+  if (saved.size() != static_cast<std::size_t>(width * (y2 - y1 + 1))) return;
+  for (int y = y1; y <= y2; ++y) {
+    canvas_.PutSpan(x1, y, saved.data() + static_cast<std::ptrdiff_t>((y - y1) * width), width);
+  }
+}
+
 }  // namespace fourierlab

@@ -49,6 +49,11 @@ class Canvas {
     auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y * kCanvasWidth);
     std::fill(row + x1, row + x2 + 1, static_cast<std::uint8_t>(colour & 15));
   }
+  // Sets `count` pixels of row y from x on to the colour numbers (0 to 15) at `colours`,
+  // as a row of this canvas read them.
+  void PutSpan(int x, int y, const std::uint8_t* colours, int count) {
+    std::copy(colours, colours + count, pixels_.begin() + static_cast<std::ptrdiff_t>(y * kCanvasWidth + x));
+  }
   static bool Inside(int x, int y) {
     return x >= 0 && x < kCanvasWidth && y >= 0 && y < kCanvasHeight;
   }

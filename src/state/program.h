@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "display/display.h"
 #include "state/colour_roles.h"
@@ -49,6 +51,18 @@ struct Program {
   // True once the first pass of the basics screen is complete; the captions over the
   // plots are drawn only before that.
   bool introDrawn = false;
+
+  // --- The plots of the topic screens ------------------------------------------------
+  // The two plots as last drawn over the erased area (20, 17) to (442, bottomY) in the
+  // colours they name; a pass copies them back while those colours stay.
+  struct SavedPlots {
+    int bottomY = -1;
+    int frameColour = -1;
+    int labelColour = -1;
+    int paperColour = -1;
+    std::vector<std::uint8_t> pixels;
+  };
+  SavedPlots savedPlots;
 
   // --- The term table of the synthesis screens ---------------------------------------
   // Terms 1 to 6; index 0 is not used. The colour roles are those of the own synthesis.
