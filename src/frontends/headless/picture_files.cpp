@@ -31,7 +31,12 @@ bool Finish(const std::string& temporary, const std::string& path, std::string* 
 }
 
 // libpng reports errors by longjmp; nothing here changes after setjmp.
-bool WriteRows(std::FILE* file, const std::vector<std::uint8_t>& rgb) {
+//
+// The picture is written as it is held: 16 colour numbers, 4 bits a pixel, with their
+// colours as the palette, so every reader shows the same colours. Without row filters
+// (they do not help a palette picture) and at the fastest compression level the file
+// takes a few milliseconds and half the bytes of an RGB one.
+bool WriteRows(std::FILE* file, const Canvas& canvas) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -44,11 +49,26 @@ bool WriteRows(std::FILE* file, const std::vector<std::uint8_t>& rgb) {
     return false;
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, kCanvasWidth, kCanvasHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+  png_set_IHDR(png, info, kCanvasWidth, kCanvasHeight, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_color palette[16];
+  for (int c = 0; c < 16; ++c) {
+    const Rgb rgb = canvas.Displayed(c);
+    palette[c] = {rgb.r, rgb.g, rgb.b};
+  }
+  png_set_PLTE(png, info, palette, 16);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, 1);
   png_write_info(png, info);
-  for (int y = 0; y < kCanvasHeight; ++y)
-    png_write_row(png, rgb.data() + static_cast<std::size_t>(y) * kCanvasWidth * 3);
+  std::vector<png_byte> row(kCanvasWidth / 2);
+  const auto& pixels = canvas.pixels();
+  for (int y = 0; y < kCanvasHeight; ++y) {
+    const std::uint8_t* line = pixels.data() + static_cast<std::size_t>(y) * kCanvasWidth;
+    for (int x = 0; x < kCanvasWidth / 2; ++x) {
+      row[static_cast<std::size_t>(x)] = static_cast<png_byte>((line[2 * x] & 15) << 4 | (line[2 * x + 1] & 15));
+    }
+    png_write_row(png, row.data());
+  }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return true;
@@ -63,9 +83,7 @@ bool WritePng(const std::string& path, const Canvas& canvas, std::string* error)
     if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
     return false;
   }
-  std::vector<std::uint8_t> rgb;
-  canvas.ToRgb(rgb);
-  bool ok = WriteRows(file, rgb);
+  bool ok = WriteRows(file, canvas);
   if (std::fclose(file) != 0) ok = false;
   if (!ok) {
     if (error) *error = "cannot write " + path;
