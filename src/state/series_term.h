@@ -29,6 +29,8 @@ struct TermSines {
   float order = 0;
   float phaseShift = 0;
   std::vector<float> values;
+  // The canvas column of each sample time, -1 where its points are dropped.
+  std::vector<int> columns;
 };
 
 }  // namespace fourierlab

@@ -81,7 +81,7 @@ void DrawProductCurves(Program& p) {
   SweepTimes(p.display, kProductStepDegrees, [&](float t, int i) {
     const float c1 = SampledTermValue(first, p.Term(1), CurveShape::Cosine, kProductStepDegrees, i, t);
     const float c2 = SampledTermValue(second, p.Term(2), CurveShape::Cosine, kProductStepDegrees, i, t);
-    const int column = Display::PixelColumn(SampleX(t));
+    const int column = first.columns[static_cast<std::size_t>(i)];
     if (column < 0) return;
     d.SetCurvePoint(column, 120.0f - c1, firstColour);
     d.SetCurvePoint(column, 120.0f - c2, secondColour);

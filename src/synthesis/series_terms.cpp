@@ -45,7 +45,11 @@ const TermSines& TermSinesOf(Program& p, int k, CurveShape shape, float stepDegr
   SeriesTerm unit = term;
   unit.amplitude = 1;
   sines.values.clear();
-  for (float t = 0; t <= kSampleEndDegrees; t += stepDegrees) sines.values.push_back(TermValue(shape, unit, t));
+  sines.columns.clear();
+  for (float t = 0; t <= kSampleEndDegrees; t += stepDegrees) {
+    sines.values.push_back(TermValue(shape, unit, t));
+    sines.columns.push_back(Display::PixelColumn(SampleX(t)));
+  }
   sines.shape = static_cast<int>(shape);
   sines.stepDegrees = stepDegrees;
   sines.order = term.order;

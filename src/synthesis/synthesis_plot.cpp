@@ -99,7 +99,7 @@ void DrawSynthesisPlot(Program& p) {
       values[static_cast<std::size_t>(k)] = curves.Value(p, k, i, t);
       sum += values[static_cast<std::size_t>(k)];
     }
-    const int column = Display::PixelColumn(SampleX(t));
+    const int column = curves.sines[1]->columns[static_cast<std::size_t>(i)];
     if (column < 0) return;
     // Later terms cover earlier ones where their curves meet.
     for (int k = 1; k <= kTermCount; ++k) {
