@@ -1,5 +1,4 @@
 // Pixel-positioned text in the three registered fonts, with a transparent background.
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -51,7 +50,7 @@ void Display::DrawText(double x, double y, int colour, int fontNumber, int spaci
         const int py = static_cast<int>(top) + row;
         for (int byte = 0; byte < bytesPerRow; ++byte) {
           for (unsigned set = bits[byte]; set != 0; set &= set - 1) {
-            const int column = byte * 8 + 7 - std::bit_width(set & (~set + 1)) + 1;
+            const int column = byte * 8 + 7 - __builtin_ctz(set);
             if (column < glyph.width) canvas.Put(static_cast<int>(penX) + column, py, colourNumber);
           }
         }

@@ -5,8 +5,8 @@
 // screen terms 1 and 2.
 
 #include <array>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <type_traits>
 #include <vector>
@@ -50,14 +50,21 @@ enum class CurveShape { Sine, Cosine };
 // amplitude · f(2 · PI · order / 360 · (phaseShift + t)) in single precision.
 float TermValue(CurveShape shape, const SeriesTerm& term, float t);
 
+// The bits of a float, for comparing two bit for bit.
+inline std::uint32_t FloatBits(float value) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
 // True when `sines` are the unit curve of `term` in `shape` over the sampling of
 // `stepDegrees` (order and phase shift compared bit for bit).
 inline bool SinesFit(const TermSines& sines, const SeriesTerm& term, CurveShape shape,
                      float stepDegrees) {
   return !sines.values.empty() && sines.shape == static_cast<int>(shape) &&
          sines.stepDegrees == stepDegrees &&
-         std::bit_cast<std::uint32_t>(sines.order) == std::bit_cast<std::uint32_t>(term.order) &&
-         std::bit_cast<std::uint32_t>(sines.phaseShift) == std::bit_cast<std::uint32_t>(term.phaseShift);
+         FloatBits(sines.order) == FloatBits(term.order) &&
+         FloatBits(sines.phaseShift) == FloatBits(term.phaseShift);
 }
 
 // The unit curve of term k over the sampling of `stepDegrees`: TermValue of the term with
