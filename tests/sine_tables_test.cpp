@@ -1,5 +1,6 @@
-// The sine tables the passes draw from: every value the same float as the direct
-// computation, and a change between two samples taking effect at the next sample.
+// What the passes keep from one pass to the next: the sine tables, every value the same
+// float as the direct computation, a change between two samples taking effect at the
+// next sample; and the saved plots, the same pixels as plots drawn afresh.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -9,7 +10,9 @@
 #include <vector>
 
 #include "scenario.h"
+#include "series/series_layout.h"
 #include "series/series_model.h"
+#include "synthesis/multiplication.h"
 #include "synthesis/series_terms.h"
 
 namespace fourierlab {
@@ -118,6 +121,32 @@ TEST(TermSines, ATermChangedAfterTheTableWasMadeIsComputedDirectly) {
   EXPECT_TRUE(SameFloat(SampledTermValue(TermSinesOf(p, 1, CurveShape::Sine, kSynthesisStepDegrees), term,
                                          CurveShape::Sine, kSynthesisStepDegrees, 1 << 20, 20.0f),
                         TermValue(CurveShape::Sine, term, 20.0f)));
+}
+
+// Plots drawn once in one scheme and then again over a scribbled canvas, in the same or
+// another scheme, on a series screen and on the multiplication screen (whose erased
+// area ends higher), against a fresh program drawing them once over the same scribble.
+TEST(SavedPlots, CopiedPlotsAreThePixelsOfPlotsDrawnAfresh) {
+  const ColourScheme schemes[] = {ColourScheme::WhiteColoured, ColourScheme::BlackMonochrome,
+                                  ColourScheme::FullColour, ColourScheme::FullColour};
+  for (bool product : {false, true}) {
+    testing::HeadlessDisplay kept;
+    Program& p = kept.program();
+    const auto drawAxes = [product](Program& program) {
+      product ? DrawProductAxes(program) : DrawSeriesAxes(program);
+    };
+    for (ColourScheme scheme : schemes) {
+      p.ApplyColourScheme(scheme);
+      p.display.FillBox(0, 0, kCanvasWidth - 1, kCanvasHeight - 1, 5);
+      drawAxes(p);
+      testing::HeadlessDisplay fresh;
+      fresh.program().ApplyColourScheme(scheme);
+      fresh.display().FillBox(0, 0, kCanvasWidth - 1, kCanvasHeight - 1, 5);
+      drawAxes(fresh.program());
+      EXPECT_EQ(kept.canvas().pixels(), fresh.canvas().pixels())
+          << (product ? "multiplication, scheme " : "series, scheme ") << static_cast<int>(scheme);
+    }
+  }
 }
 
 }  // namespace
