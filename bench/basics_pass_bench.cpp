@@ -1,11 +1,18 @@
 // One pass of the basics screen (17 single curves and their sum) and of each of the four
-// split screens, each as the screen draws it after a cursor key.
+// split screens, each as the screen draws it after a cursor key, against plain loops of
+// the same sines and point stores.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
+#include "basics/basics_colours.h"
 #include "basics/basics_screen.h"
 #include "basics/decomposition_screen.h"
 #include "display/display.h"
+#include "plain_loop.h"
 #include "platform/headless/headless_platform.h"
+#include "series/series_editing.h"
+#include "series/series_model.h"
 #include "state/program.h"
 
 namespace fourierlab {
@@ -25,9 +32,8 @@ class ScreenBench {
   Program program_;
 };
 
-void BasicsPass(benchmark::State& state) {
-  ScreenBench bench;
-  Program& p = bench.program();
+// The state the basics screen has after its entry.
+void EnterBasics(Program& p) {
   p.spectrumLabelY = 172;
   p.spectrumTop = 70;
   p.spectrumBottom = 170;
@@ -36,6 +42,12 @@ void BasicsPass(benchmark::State& state) {
   for (int n = 1; n <= kHarmonicCount; ++n)
     p.harmonicAmplitude[n] = p.baseAmplitude / static_cast<float>(n);
   p.introDrawn = true;
+}
+
+void BasicsPass(benchmark::State& state) {
+  ScreenBench bench;
+  Program& p = bench.program();
+  EnterBasics(p);
   for (auto _ : state) {
     DrawBasicsFormulaPanel(p);
     DrawBasicsPass(p);
@@ -44,13 +56,55 @@ void BasicsPass(benchmark::State& state) {
 }
 BENCHMARK(BasicsPass)->Unit(benchmark::kMicrosecond);
 
+// Up on the fundamental: the handler, the live panel and the pass.
+void BasicsUpKey(benchmark::State& state) {
+  ScreenBench bench;
+  Program& p = bench.program();
+  EnterBasics(p);
+  for (auto _ : state) {
+    p.harmonicAmplitude[1] = 40;
+    RaiseAmplitudeFine(p);
+    DrawBasicsFormulaPanel(p);
+    DrawBasicsPass(p);
+    benchmark::DoNotOptimize(bench.canvas().pixels().data());
+  }
+}
+BENCHMARK(BasicsUpKey)->Unit(benchmark::kMicrosecond);
+
+// The plain loop of the basics screen: 17 sines a sample, 17 single curves and the sum.
+void BasicsPlainLoop(benchmark::State& state) {
+  ScreenBench bench;
+  Program& p = bench.program();
+  EnterBasics(p);
+  PlainCanvas pixels;
+  for (auto _ : state) {
+    for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees) {
+      const float x = t / 1.5f + 20.0f;
+      float sum = 0;
+      for (int n = 1; n <= kHarmonicCount; ++n) {
+        const float v = -p.harmonicAmplitude[n] *
+                        std::sin(kRadiansPerDegree * t * static_cast<float>(n));
+        pixels.Put(x, 120.0f + v, n);
+        sum += v;
+      }
+      pixels.Put(x, 340.0f + sum, 14);
+    }
+    benchmark::DoNotOptimize(pixels.data());
+  }
+}
+BENCHMARK(BasicsPlainLoop)->Unit(benchmark::kMicrosecond);
+
 // Range 0 to 3: square wave, flat sawtooth, steep sawtooth, triangle.
+void EnterDecomposition(Program& p, DecompositionWaveform waveform) {
+  p.baseAmplitude = DataOf(waveform).baseAmplitude;
+  p.SetAmplitudesReciprocal();
+}
+
 void DecompositionPass(benchmark::State& state) {
   ScreenBench bench;
   Program& p = bench.program();
   const auto waveform = static_cast<DecompositionWaveform>(state.range(0));
-  p.baseAmplitude = DataOf(waveform).baseAmplitude;
-  p.SetAmplitudesReciprocal();
+  EnterDecomposition(p, waveform);
   DecompositionDown(p);
   for (auto _ : state) {
     DrawDecompositionPass(p, waveform);
@@ -58,6 +112,54 @@ void DecompositionPass(benchmark::State& state) {
   }
 }
 BENCHMARK(DecompositionPass)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// Down: one unit of the fundamental into the lower sum, and the pass.
+void DecompositionDownKey(benchmark::State& state) {
+  ScreenBench bench;
+  Program& p = bench.program();
+  const auto waveform = static_cast<DecompositionWaveform>(state.range(0));
+  EnterDecomposition(p, waveform);
+  for (auto _ : state) {
+    p.lowerSumFundamental = 0;
+    DecompositionDown(p);
+    DrawDecompositionPass(p, waveform);
+    benchmark::DoNotOptimize(bench.canvas().pixels().data());
+  }
+}
+BENCHMARK(DecompositionDownKey)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// The plain loop of a split screen: the sines of the fundamental and of the overtones,
+// the single curves, both sums and the fundamental on its own.
+void DecompositionPlainLoop(benchmark::State& state) {
+  ScreenBench bench;
+  Program& p = bench.program();
+  const auto waveform = static_cast<DecompositionWaveform>(state.range(0));
+  EnterDecomposition(p, waveform);
+  DecompositionDown(p);
+  const DecompositionData& data = DataOf(waveform);
+  PlainCanvas pixels;
+  float value[kHarmonicCount + 1] = {};
+  for (auto _ : state) {
+    for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees) {
+      const float fundamentalSine = std::sin(kRadiansPerDegree * t);
+      value[1] = HarmonicValue(waveform, 1, p.harmonicAmplitude[1], fundamentalSine);
+      const float lower = HarmonicValue(waveform, 1, p.lowerSumFundamental, fundamentalSine);
+      float overtones = 0;
+      for (int n = 1 + data.orderStep; n <= kHarmonicCount; n += data.orderStep) {
+        value[n] = HarmonicValue(waveform, n, p.harmonicAmplitude[n],
+                                 std::sin(kRadiansPerDegree * t * static_cast<float>(n)));
+        overtones += value[n];
+      }
+      const float x = t / 1.5f + 20.0f;
+      for (const SingleCurve& curve : data.singleCurves) pixels.Put(x, 120 - value[curve.order], curve.order);
+      pixels.Put(x, 120 - (value[1] + overtones), 14);
+      pixels.Put(x, 340 - (lower + overtones), 15);
+      pixels.Put(x, 340 - value[1], 4);
+    }
+    benchmark::DoNotOptimize(pixels.data());
+  }
+}
+BENCHMARK(DecompositionPlainLoop)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace fourierlab

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "display/display.h"
+#include "plain_loop.h"
 #include "platform/headless/headless_platform.h"
 #include "series/formula_panels.h"
 #include "series/series_editing.h"
@@ -49,23 +50,28 @@ void SeriesCycle(benchmark::State& state) {
 }
 BENCHMARK(SeriesCycle)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 
-// Up on order 2 of the flat sawtooth: the handler, the live panel and the next cycle.
+// Up on the second order of the screen's set (2 on the sawtooths, 3 on the square wave and
+// the triangle): the handler, the live panel and the next cycle.
 void SeriesUpKey(benchmark::State& state) {
-  SeriesBench bench(2);
+  const int item = static_cast<int>(state.range(0));
+  SeriesBench bench(item);
   Program& p = bench.program();
   SelectNextHarmonic(p);
+  const int order = static_cast<int>(p.selectedHarmonic);
+  const float start = p.harmonicAmplitude[order];
+  const bool fine = FindSeriesItem(item)->fineSteps;
   for (auto _ : state) {
-    p.harmonicAmplitude[2] = -40;
-    RaiseAmplitude(p);
-    DrawLiveFormula(p, 2);
-    DrawSeriesCycle(p, 2);
+    p.harmonicAmplitude[order] = start;
+    fine ? RaiseAmplitudeFine(p) : RaiseAmplitude(p);
+    DrawLiveFormula(p, item);
+    DrawSeriesCycle(p, item);
     benchmark::DoNotOptimize(bench.canvas().pixels().data());
   }
 }
-BENCHMARK(SeriesUpKey)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SeriesUpKey)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 
-// The floor: the same sines and the same pixel stores into a plain array, with the
-// same rounding and the same dropping of points off the canvas, and nothing else.
+// The floor, the plain loop of a series screen (plain_loop.h): its sines, its single
+// curves and the sum.
 void SeriesSineFloor(benchmark::State& state) {
   const int item = static_cast<int>(state.range(0));
   SeriesBench bench(item);
@@ -74,14 +80,7 @@ void SeriesSineFloor(benchmark::State& state) {
   const int orderStep = OrderStep(data.set);
   std::array<bool, kHarmonicCount + 1> drawn{};
   for (int n = 1; n <= kHarmonicCount; ++n) drawn[n] = data.curveColours[n] != nullptr;
-  std::vector<std::uint8_t> pixels(kCanvasWidth * kCanvasHeight);
-  auto put = [&](float x, float y, int colour) {
-    const long px = std::lrint(x);
-    const long py = std::lrint(y);
-    if (px >= 0 && px < kCanvasWidth && py >= 0 && py < kCanvasHeight) {
-      pixels[static_cast<std::size_t>(py * kCanvasWidth + px)] = static_cast<std::uint8_t>(colour);
-    }
-  };
+  PlainCanvas pixels;
   for (auto _ : state) {
     for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees) {
       const float x = t / 1.5f + 20.0f;
@@ -89,10 +88,10 @@ void SeriesSineFloor(benchmark::State& state) {
       for (int n = 1; n <= kHarmonicCount; n += orderStep) {
         const float v = -p.harmonicAmplitude[n] *
                         std::sin(kRadiansPerDegree * t * static_cast<float>(n));
-        if (drawn[n]) put(x, 120.0f + v, n);
+        if (drawn[n]) pixels.Put(x, 120.0f + v, n);
         sum += v;
       }
-      put(x, 340.0f + sum, 14);
+      pixels.Put(x, 340.0f + sum, 14);
     }
     benchmark::DoNotOptimize(pixels.data());
   }

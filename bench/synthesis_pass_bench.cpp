@@ -1,8 +1,12 @@
 // One pass of the interactive phase of the own synthesis (six terms: seven curves of
-// 3150 points) and of the multiplication screen (three curves of 6301 points).
+// 3150 points) and of the multiplication screen (three curves of 6301 points), the Up key
+// on each, and the plain loops of their sines and point stores.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "display/display.h"
+#include "plain_loop.h"
 #include "platform/headless/headless_platform.h"
 #include "state/program.h"
 #include "synthesis/multiplication.h"
@@ -35,8 +39,8 @@ class SynthesisBench {
   Program program_;
 };
 
-void SynthesisPass(benchmark::State& state) {
-  SynthesisBench bench;
+// Six terms of orders 1 to 6; the first is selected.
+void EnterSynthesis(SynthesisBench& bench) {
   Program& p = bench.program();
   for (int k = 1; k <= kTermCount; ++k) {
     bench.SetTerm(k, static_cast<float>(k), 30.0f * static_cast<float>(k),
@@ -45,15 +49,10 @@ void SynthesisPass(benchmark::State& state) {
   p.termCount = kTermCount;
   p.selectedHarmonic = 1;
   p.selectedLabel = " 1";
-  for (auto _ : state) {
-    DrawSynthesisPass(p);
-    benchmark::DoNotOptimize(bench.canvas().pixels().data());
-  }
 }
-BENCHMARK(SynthesisPass)->Unit(benchmark::kMicrosecond);
 
-void ProductPass(benchmark::State& state) {
-  SynthesisBench bench;
+// Orders 2 and 3; the second is selected.
+void EnterProduct(SynthesisBench& bench) {
   Program& p = bench.program();
   bench.SetTerm(1, 2, 0, 50);
   bench.SetTerm(2, 3, 45, 40);
@@ -62,6 +61,60 @@ void ProductPass(benchmark::State& state) {
   p.selectedLabel = " 2";
   p.sumOrder = 5;
   p.differenceOrder = 1;
+}
+
+void SynthesisPass(benchmark::State& state) {
+  SynthesisBench bench;
+  EnterSynthesis(bench);
+  Program& p = bench.program();
+  for (auto _ : state) {
+    DrawSynthesisPass(p);
+    benchmark::DoNotOptimize(bench.canvas().pixels().data());
+  }
+}
+BENCHMARK(SynthesisPass)->Unit(benchmark::kMicrosecond);
+
+void SynthesisUpKey(benchmark::State& state) {
+  SynthesisBench bench;
+  EnterSynthesis(bench);
+  Program& p = bench.program();
+  for (auto _ : state) {
+    p.Term(1).amplitude = 60;
+    RaiseTermAmplitude(p);
+    DrawSynthesisPass(p);
+    benchmark::DoNotOptimize(bench.canvas().pixels().data());
+  }
+}
+BENCHMARK(SynthesisUpKey)->Unit(benchmark::kMicrosecond);
+
+// The plain loop of the own synthesis: six sines a sample, six single curves and the sum.
+void SynthesisPlainLoop(benchmark::State& state) {
+  SynthesisBench bench;
+  EnterSynthesis(bench);
+  Program& p = bench.program();
+  PlainCanvas pixels;
+  for (auto _ : state) {
+    for (float t = 0; t <= kSampleEndDegrees; t += kSynthesisStepDegrees) {
+      const float x = t / 1.5f + 20.0f;
+      float sum = 0;
+      for (int k = 1; k <= kTermCount; ++k) {
+        const SeriesTerm& term = p.Term(k);
+        const float value =
+            term.amplitude * std::sin(2.0f * PI * term.order / 360.0f * (term.phaseShift + t));
+        pixels.Put(x, 120.0f - value, k);
+        sum += value;
+      }
+      pixels.Put(x, 340.0f - sum, 14);
+    }
+    benchmark::DoNotOptimize(pixels.data());
+  }
+}
+BENCHMARK(SynthesisPlainLoop)->Unit(benchmark::kMicrosecond);
+
+void ProductPass(benchmark::State& state) {
+  SynthesisBench bench;
+  EnterProduct(bench);
+  Program& p = bench.program();
   for (auto _ : state) {
     DrawProductPass(p);
     UpdateProductAmplitude(p);
@@ -69,6 +122,43 @@ void ProductPass(benchmark::State& state) {
   }
 }
 BENCHMARK(ProductPass)->Unit(benchmark::kMicrosecond);
+
+void ProductUpKey(benchmark::State& state) {
+  SynthesisBench bench;
+  EnterProduct(bench);
+  Program& p = bench.program();
+  for (auto _ : state) {
+    p.Term(2).amplitude = 40;
+    RaiseFactorAmplitude(p);
+    DrawProductPass(p);
+    UpdateProductAmplitude(p);
+    benchmark::DoNotOptimize(bench.canvas().pixels().data());
+  }
+}
+BENCHMARK(ProductUpKey)->Unit(benchmark::kMicrosecond);
+
+// The plain loop of the multiplication screen: two cosines a sample, both factors and
+// their product.
+void ProductPlainLoop(benchmark::State& state) {
+  SynthesisBench bench;
+  EnterProduct(bench);
+  Program& p = bench.program();
+  PlainCanvas pixels;
+  for (auto _ : state) {
+    for (float t = 0; t <= kSampleEndDegrees; t += kProductStepDegrees) {
+      const float x = t / 1.5f + 20.0f;
+      const SeriesTerm& a = p.Term(1);
+      const SeriesTerm& b = p.Term(2);
+      const float c1 = a.amplitude * std::cos(2.0f * PI * a.order / 360.0f * (a.phaseShift + t));
+      const float c2 = b.amplitude * std::cos(2.0f * PI * b.order / 360.0f * (b.phaseShift + t));
+      pixels.Put(x, 120.0f - c1, 2);
+      pixels.Put(x, 120.0f - c2, 5);
+      pixels.Put(x, 340.0f - c1 * c2 / 25.0f, 14);
+    }
+    benchmark::DoNotOptimize(pixels.data());
+  }
+}
+BENCHMARK(ProductPlainLoop)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace fourierlab

@@ -34,6 +34,35 @@ TEST_F(Drawing, StylePatternWalksFromTheSmallerX) {
   EXPECT_EQ(Pixel(8, 3), 5);
 }
 
+TEST_F(Drawing, StraightLinesFromOffTheCanvasKeepTheirPatternFromTheEndPoint) {
+  // The pattern counts from the end point, not from the canvas edge.
+  d.DrawLine(-5, 20, 12, 20, 5, 0xAAAA);
+  d.DrawLine(7, -3, 7, 12, 6, 0xAAAA);
+  d.DrawLine(630, 9, 700, 9, 4, 0xF0F0);
+  for (int i = 0; i <= 12; ++i) {
+    EXPECT_EQ(Pixel(i, 20), (i + 5) % 2 == 0 ? 5 : 0) << i;
+    EXPECT_EQ(Pixel(7, i), (i + 3) % 2 == 0 ? 6 : 0) << i;
+  }
+  for (int x = 630; x < kCanvasWidth; ++x) EXPECT_EQ(Pixel(x, 9), (x - 630) % 8 < 4 ? 4 : 0) << x;
+}
+
+TEST_F(Drawing, CurvePointsInSinglePrecisionLandWhereSetPixelPutsThem) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float ys[] = {-0.5f, std::nextafter(-0.5f, -1.0f), -1.5f, 0.5f, 1.5f, 2.5f, 478.5f, 479.5f,
+                      std::nextafter(479.5f, 0.0f), 480.5f, 3e9f, -3e9f, inf, -inf,
+                      std::numeric_limits<float>::quiet_NaN(), 120.4999f, 340.50003f};
+  testing::HeadlessDisplay other;
+  for (int k = 0; k < static_cast<int>(std::size(ys)); ++k) {
+    const int column = Display::PixelColumn(10.0 + k);
+    d.SetCurvePoint(column, ys[k], 9);
+    other.display().SetPixel(10.0 + k, ys[k], 9);
+  }
+  EXPECT_EQ(headless.canvas().pixels(), other.canvas().pixels());
+  EXPECT_EQ(Display::PixelColumn(639.5), -1);
+  EXPECT_EQ(Display::PixelColumn(-0.5), 0);
+  EXPECT_EQ(Display::PixelColumn(std::nan("")), -1);
+}
+
 TEST_F(Drawing, LineIncludesBothEndPointsAndRoundsHalfToEven) {
   d.DrawLine(10.5, 20.5, 13.5, 20.5, 3);  // 10.5 -> 10, 20.5 -> 20, 13.5 -> 14
   for (int x = 10; x <= 14; ++x) EXPECT_EQ(Pixel(x, 20), 3) << x;

@@ -22,26 +22,27 @@ void PlotDecompositionCurves(Program& p, DecompositionWaveform waveform) {
     lowerSum.push_back({double(n), HarmonicValue(waveform, n, p.harmonicAmplitude[static_cast<std::size_t>(n)], 1.0f), 0});
   d.SetLowerPlotSignal(std::move(lowerSum));
   std::array<float, kHarmonicCount + 1> value{};
-  SweepSampleTimes(p.display, [&](float t) {
+  SweepSampleTimes(p.display, [&](float t, const float* sine) {
     // The model is read once per sample, so a handler that runs between two samples
     // never splits the fundamental of one sample between old and new values.
-    const float fundamentalSine = HarmonicSine(t, 1);
+    const float fundamentalSine = sine[1];
     value[1] = HarmonicValue(waveform, 1, p.harmonicAmplitude[1], fundamentalSine);
     const float lowerFundamental =
         HarmonicValue(waveform, 1, p.lowerSumFundamental, fundamentalSine);
     float overtones = 0;
     for (int n = 1 + data.orderStep; n <= kHarmonicCount; n += data.orderStep) {
       const auto index = static_cast<std::size_t>(n);
-      value[index] = HarmonicValue(waveform, n, p.harmonicAmplitude[index], HarmonicSine(t, n));
+      value[index] = HarmonicValue(waveform, n, p.harmonicAmplitude[index], sine[n]);
       overtones += value[index];
     }
-    const float x = SampleX(t);
+    const int column = Display::PixelColumn(SampleX(t));
+    if (column < 0) return;
     for (const SingleCurve& curve : data.singleCurves) {
-      d.SetPixel(x, 120 - value[static_cast<std::size_t>(curve.order)], c[curve.colourRole]);
+      d.SetCurvePoint(column, 120 - value[static_cast<std::size_t>(curve.order)], c[curve.colourRole]);
     }
-    d.SetPixel(x, 120 - (value[1] + overtones), c.ink14);
-    d.SetPixel(x, 340 - (lowerFundamental + overtones), c.ink15);
-    d.SetPixel(x, 340 - value[1], c.ink4);
+    d.SetCurvePoint(column, 120 - (value[1] + overtones), c.ink14);
+    d.SetCurvePoint(column, 340 - (lowerFundamental + overtones), c.ink15);
+    d.SetCurvePoint(column, 340 - value[1], c.ink4);
   });
 }
 

@@ -11,6 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 #include "display/keys.h"
 #include "display/number_format.h"
 #include "display/listen.h"
@@ -46,7 +50,6 @@ class Display : public InputSink {
   void DrawBox(double x1, double y1, double x2, double y2);
   void DrawBox(double x1, double y1, double x2, double y2, int colour, std::uint16_t style = kSolid);
   void FillBox(double x1, double y1, double x2, double y2, int colour);
-  void SetPixel(double x, double y, int colour);
 
   // A rectangle of the picture as it stands, for putting it back after something has been
   // drawn over it for a while (the information pages over any screen).
@@ -60,6 +63,40 @@ class Display : public InputSink {
   // The colour number of one pixel; 0 outside the canvas.
   int PixelColour(int x, int y) const;
 
+  // The colour numbers of the box from (x1, y1) to (x2, y2), corners inside the canvas
+  // and x1 <= x2, y1 <= y2, row by row; and the same box put back from them.
+  std::vector<std::uint8_t> SaveBox(int x1, int y1, int x2, int y2) const;
+  void RestoreBox(int x1, int y1, int x2, int y2, const std::vector<std::uint8_t>& saved);
+  // Inline: the curves set many thousand points a pass.
+  void SetPixel(double x, double y, int colour) {
+    const int column = PixelColumn(x);
+    if (column >= 0) SetPixelInColumn(column, y, colour);
+  }
+  // The canvas column SetPixel puts a point at abscissa x into, or -1 when it drops every
+  // point there: a curve works it out once for all its points of one sample.
+  static int PixelColumn(double x) {
+    // The comparisons are false for NaN, so non-finite points fall out here too.
+    if (!(x > -0.5 - 1e-9 && x < kCanvasWidth + 0.5)) return -1;
+    const int px = RoundHalfEven(x);
+    return px < kCanvasWidth ? px : -1;
+  }
+  // SetPixel(x, y, colour) for an x whose PixelColumn is `column` (not -1).
+  void SetPixelInColumn(int column, double y, int colour) {
+    if (!(y > -0.5 - 1e-9 && y < kCanvasHeight + 0.5)) return;
+    const int py = RoundHalfEven(y);
+    if (py < kCanvasHeight) canvas_.Put(column, py, colour);
+  }
+  // The same for a y in single precision, in fewer steps where the processor rounds a
+  // float to an integer in one: half to even in its default rounding mode, and NaN or a
+  // value beyond the int range becomes INT_MIN, which is off the canvas like the rest.
+  void SetCurvePoint(int column, float y, int colour) {
+#if defined(__SSE__)
+    const int py = _mm_cvtss_si32(_mm_set_ss(y));
+    if (static_cast<unsigned>(py) < static_cast<unsigned>(kCanvasHeight)) canvas_.Put(column, py, colour);
+#else
+    SetPixelInColumn(column, y, colour);
+#endif
+  }
   // --- Text grid (80 x 30 cells of 8 x 16) ------------------------------------------
   void MoveCursor(int row, int column);
   void PrintText(const Text& text, bool lineEnd);
@@ -177,6 +214,12 @@ class Display : public InputSink {
   void UpdatePendingFlag();
   void PollSlow();
   void CountMissingGlyph() { ++missingGlyphs_; }
+  // Adding and taking away 1.5 * 2^52 rounds half to even like nearbyint, without a call
+  // into the maths library for each point; exact for the coordinates the checks let by.
+  static int RoundHalfEven(double v) {
+    constexpr double kRound = 6755399441055744.0;
+    return static_cast<int>((v + kRound) - kRound);
+  }
   void StyledLine(double x1, double y1, double x2, double y2, int colour, std::uint16_t style);
   void LineEnd();
   void PutCell(unsigned char code);

@@ -1,5 +1,6 @@
 // Pixel-positioned text in the three registered fonts, with a transparent background.
 #include <cmath>
+#include <cstdint>
 
 #include "display/display.h"
 #include "display/font.h"
@@ -40,6 +41,23 @@ void Display::DrawText(double x, double y, int colour, int fontNumber, int spaci
     if (!font->drawn[code] && code != ' ') CountMissingGlyph();
     const Glyph& glyph = font->glyphs[code];
     if (penX >= kCanvasWidth) break;
+    if (penX >= 0 && penX + glyph.width <= kCanvasWidth && top >= 0 &&
+        top + glyph.height <= kCanvasHeight) {
+      // Wholly on the canvas: walk the set bits of each row.
+      const int bytesPerRow = glyph.BytesPerRow();
+      for (int row = 0; row < glyph.height; ++row) {
+        const std::uint8_t* bits = glyph.bits + row * bytesPerRow;
+        const int py = static_cast<int>(top) + row;
+        for (int byte = 0; byte < bytesPerRow; ++byte) {
+          for (unsigned set = bits[byte]; set != 0; set &= set - 1) {
+            const int column = byte * 8 + 7 - __builtin_ctz(set);
+            if (column < glyph.width) canvas.Put(static_cast<int>(penX) + column, py, colourNumber);
+          }
+        }
+      }
+      penX += glyph.width + advanceSpacing;
+      continue;
+    }
     for (int row = 0; row < glyph.height; ++row) {
       const long py = top + row;
       if (py < 0 || py >= kCanvasHeight) continue;

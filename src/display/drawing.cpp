@@ -54,10 +54,32 @@ void Display::StyledLine(double fx1, double fy1, double fx2, double fy2, int col
   // A line wholly beside the canvas draws nothing.
   if (x2 < 0 || x1 >= kCanvasWidth || std::max(y1, y2) < 0 || std::min(y1, y2) >= kCanvasHeight) return;
   Canvas& canvas = canvas_;
+  const int colourNumber = colour & 15;
+  // Rows and columns, as the grids of the plots are, step straight along the line: the
+  // same pixels and the same style bits as the general walk below.
+  if (y1 == y2) {
+    if (y1 < 0 || y1 >= kCanvasHeight) return;
+    const int first = std::max(x1, 0), last = std::min(x2, kCanvasWidth - 1);
+    if (style == kSolid) {
+      canvas.FillSpan(first, last, y1, colourNumber);
+      return;
+    }
+    for (int x = first; x <= last; ++x) {
+      if ((style >> (15 - ((x - x1) & 15))) & 1) canvas.Put(x, y1, colourNumber);
+    }
+    return;
+  }
+  if (x1 == x2) {
+    if (x1 < 0 || x1 >= kCanvasWidth) return;
+    const int first = std::max(y1, 0), last = std::min(y2, kCanvasHeight - 1);
+    for (int y = first; y <= last; ++y) {
+      if ((style >> (15 - ((y - y1) & 15))) & 1) canvas.Put(x1, y, colourNumber);
+    }
+    return;
+  }
   const int dx = x2 - x1, dy = std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
   int err = dx - dy;
   int x = x1, y = y1, bit = 0;
-  const int colourNumber = colour & 15;
   for (;;) {
     if (((style >> (15 - bit)) & 1) && Canvas::Inside(x, y)) canvas.Put(x, y, colourNumber);
     bit = (bit + 1) & 15;
@@ -113,19 +135,29 @@ void Display::FillBox(double fx1, double fy1, double fx2, double fy2, int colour
   x2 = std::min(x2, kCanvasWidth - 1);
   y2 = std::min(y2, kCanvasHeight - 1);
   Canvas& canvas = canvas_;
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) canvas.Put(x, y, colour);
+  if (x1 > x2) return;
+  for (int y = y1; y <= y2; ++y) canvas.FillSpan(x1, x2, y, colour);
 }
 
-void Display::SetPixel(double x, double y, int colour) {
-  // The comparisons are false for NaN, so non-finite points fall out here too.
-  if (!(x > -0.5 - 1e-9 && x < kCanvasWidth + 0.5 && y > -0.5 - 1e-9 && y < kCanvasHeight + 0.5)) return;
-  // Adding and taking away 1.5 * 2^52 rounds half to even like nearbyint, without a call
-  // into the maths library for each of the many thousand points of a curve.
-  constexpr double kRound = 6755399441055744.0;
-  const int px = static_cast<int>((x + kRound) - kRound);
-  const int py = static_cast<int>((y + kRound) - kRound);
-  if (Canvas::Inside(px, py)) canvas_.Put(px, py, colour);
+std::vector<std::uint8_t> Display::SaveBox(int x1, int y1, int x2, int y2) const {
+  std::vector<std::uint8_t> saved;
+  if (!Canvas::Inside(x1, y1) || !Canvas::Inside(x2, y2) || x1 > x2 || y1 > y2) return saved;
+  const int width = x2 - x1 + 1;
+  saved.reserve(static_cast<std::size_t>(width * (y2 - y1 + 1)));
+  for (int y = y1; y <= y2; ++y) {
+    const auto row = canvas_.pixels().begin() + static_cast<std::ptrdiff_t>(y * kCanvasWidth + x1);
+    saved.insert(saved.end(), row, row + width);
+  }
+  return saved;
+}
+
+void Display::RestoreBox(int x1, int y1, int x2, int y2, const std::vector<std::uint8_t>& saved) {
+  if (!Canvas::Inside(x1, y1) || !Canvas::Inside(x2, y2) || x1 > x2 || y1 > y2) return;
+  const int width = x2 - x1 + 1;
+  if (saved.size() != static_cast<std::size_t>(width * (y2 - y1 + 1))) return;
+  for (int y = y1; y <= y2; ++y) {
+    canvas_.PutSpan(x1, y, saved.data() + static_cast<std::ptrdiff_t>((y - y1) * width), width);
+  }
 }
 
 Display::KeptArea Display::KeepArea(int x1, int y1, int x2, int y2) const {

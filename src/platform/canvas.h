@@ -2,7 +2,9 @@
 // The drawing surface: 640 x 480 colour numbers plus the background value. The palette
 // turns them into RGB only when a picture is handed out.
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -41,6 +43,16 @@ class Canvas {
   int At(int x, int y) const { return pixels_[static_cast<std::size_t>(y * kCanvasWidth + x)]; }
   void Put(int x, int y, int colour) {
     pixels_[static_cast<std::size_t>(y * kCanvasWidth + x)] = static_cast<std::uint8_t>(colour & 15);
+  }
+  // Sets pixels x1 to x2 of row y (all inside the canvas, x1 <= x2 + 1).
+  void FillSpan(int x1, int x2, int y, int colour) {
+    auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y * kCanvasWidth);
+    std::fill(row + x1, row + x2 + 1, static_cast<std::uint8_t>(colour & 15));
+  }
+  // Sets `count` pixels of row y from x on to the colour numbers (0 to 15) at `colours`,
+  // as a row of this canvas read them.
+  void PutSpan(int x, int y, const std::uint8_t* colours, int count) {
+    std::copy(colours, colours + count, pixels_.begin() + static_cast<std::ptrdiff_t>(y * kCanvasWidth + x));
   }
   static bool Inside(int x, int y) {
     return x >= 0 && x < kCanvasWidth && y >= 0 && y < kCanvasHeight;

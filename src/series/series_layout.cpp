@@ -41,6 +41,8 @@ struct PlotGeometry {
   int timeLabelY;
 };
 
+void DrawPlotLabels(Program& p, const PlotGeometry& plot);
+
 void DrawPlot(Program& p, const PlotGeometry& plot) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
@@ -53,6 +55,13 @@ void DrawPlot(Program& p, const PlotGeometry& plot) {
   for (int x = 20; x <= 440; x += 20) {
     d.DrawLine(x, plot.zeroY - plot.tickHalf, x, plot.zeroY + plot.tickHalf, c.ink8);
   }
+  DrawPlotLabels(p, plot);
+}
+
+// The value and time labels, drawn last: the value labels stand left of the erased area.
+void DrawPlotLabels(Program& p, const PlotGeometry& plot) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
   for (const AxisLabel& label : kValueLabels) {
     d.DrawText(label.x, label.y + plot.labelShift, c.ink1, kSmallFont, 1, label.text);
     if (label.y == 18) {
@@ -109,9 +118,25 @@ void OpenTopicScreen(Program& p, double titleX, const Text& title) {
 void DrawSeriesPlots(Program& p, int eraseBottomY) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
+  // Inside the erased area the picture depends on nothing but these colours, and outside
+  // it only the labels draw; so while they stay, the area is copied back and the labels
+  // drawn again over it, which gives the same pixels as drawing it all.
+  Program::SavedPlots& saved = p.savedPlots;
+  if (saved.bottomY == eraseBottomY && saved.frameColour == c.ink8 && saved.labelColour == c.ink1 &&
+      saved.paperColour == c.paper7 && !saved.pixels.empty()) {
+    d.RestoreBox(20, 17, 442, eraseBottomY, saved.pixels);
+    DrawPlotLabels(p, kUpperPlot);
+    DrawPlotLabels(p, kLowerPlot);
+    return;
+  }
   d.FillBox(20, 17, 442, eraseBottomY, c.paper7);
   DrawPlot(p, kUpperPlot);
   DrawPlot(p, kLowerPlot);
+  saved.pixels = d.SaveBox(20, 17, 442, eraseBottomY);
+  saved.bottomY = eraseBottomY;
+  saved.frameColour = c.ink8;
+  saved.labelColour = c.ink1;
+  saved.paperColour = c.paper7;
 }
 
 void DrawSpectrumGrid(Program& p) {
@@ -197,10 +222,12 @@ void PlotHarmonicCurves(Program& p, HarmonicSet set, const OrderColours& curveCo
   for (int n = 1; n <= kHarmonicCount; n += OrderStep(set)) sum.push_back({double(n), p.harmonicAmplitude[n], 0});
   d.SetLowerPlotSignal(std::move(sum));
   SampleSeries(p, set, [&](const SeriesSample& sample) {
+    const int column = Display::PixelColumn(sample.x);
+    if (column < 0) return;
     for (int k = 0; k < curveCount; ++k) {
-      d.SetPixel(sample.x, 120.0f + sample.v[orders[k]], colours[k]);
+      d.SetCurvePoint(column, 120.0f + sample.v[orders[k]], colours[k]);
     }
-    d.SetPixel(sample.x, 340.0f + sample.sum, sumColour);
+    d.SetCurvePoint(column, 340.0f + sample.sum, sumColour);
   });
 }
 

@@ -66,6 +66,20 @@ void SetAmplitudesInverseSquare(Program& p) {
   }
 }
 
+SampleSines::SampleSines() : values_(static_cast<std::size_t>(kSampleCount * kStride), 0.0f) {
+  int i = 0;
+  for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees, ++i) {
+    for (int n = 1; n <= kHarmonicCount; ++n) {
+      values_[static_cast<std::size_t>(i * kStride + n)] = HarmonicSine(t, n);
+    }
+  }
+}
+
+const SampleSines& SampleSines::Get() {
+  static const SampleSines table;
+  return table;
+}
+
 void DerivePhases(Program& p) {
   for (int n = 1; n <= kHarmonicCount; ++n) {
     p.harmonicPhase[n] = p.harmonicAmplitude[n] < 0 ? 180.0f : 0.0f;

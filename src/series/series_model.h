@@ -4,10 +4,13 @@
 // single harmonics and of their sum. Everything is single precision, as on the original
 // machine, so that the sample positions and the drift of repeated steps match.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
+#include <vector>
 
-#include "state/program.h"
 #include "display/display.h"
 #include "state/program.h"
 
@@ -67,6 +70,30 @@ inline float HarmonicSine(float t, int order) {
   return std::sin(kRadiansPerDegree * t * static_cast<float>(order));
 }
 
+// The number of sample times of the 0.2 sampling, counted with the same float steps.
+constexpr int CountSampleTimes() {
+  int count = 0;
+  for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees) ++count;
+  return count;
+}
+static_assert(CountSampleTimes() == kSampleCount);
+
+// HarmonicSine(t, n) for every sample time t of the 0.2 sampling and every order n from 1
+// to 17, computed once in the program's life: the same floats as the direct calls, so
+// the curves drawn from the table are the same pixels, and a pass does no sines at all.
+class SampleSines {
+ public:
+  static constexpr int kStride = kHarmonicCount + 1;
+  // The table, filled on first use.
+  static const SampleSines& Get();
+  // The sines of sample number `sample` (0 to 3149), indexed by order (index 0 unused).
+  const float* Row(int sample) const { return &values_[static_cast<std::size_t>(sample * kStride)]; }
+
+ private:
+  SampleSines();
+  std::vector<float> values_;
+};
+
 // One sample of SampleSeries. v[n] is the downward value -harmonicAmplitude[n] · sin(...)
 // of every order n of the set (the others are 0); sum is their sum in increasing order.
 struct SeriesSample {
@@ -79,32 +106,67 @@ struct SeriesSample {
 // Calls `plot(const SeriesSample&)` once per sample for the orders of `set`, with a
 // key-trap poll point before every sample, so a cursor key pressed during a pass changes
 // the rest of the pass. A template, so that the plotting is compiled into the loop.
+//
+// The values are worked out a block of samples ahead, which lets the processor add up
+// several sums at once; a block is worked out again from the current sample whenever the
+// amplitudes differ from those it was made with, so every sample uses the amplitudes that
+// hold at its poll point.
 template <typename Plot>
 void SampleSeries(Program& p, HarmonicSet set, Plot&& plot) {
+  constexpr int kBlock = 32;
+  using Amplitudes = std::array<float, kHarmonicCount + 1>;
   const int orderStep = OrderStep(set);
+  const SampleSines& sines = SampleSines::Get();
+  std::array<std::array<float, kHarmonicCount + 1>, kBlock> values{};
+  std::array<float, kBlock> sums{};
+  Amplitudes used{};
+  int blockStart = 0;
+  int blockEnd = 0;
   SeriesSample sample{};
-  for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees) {
+  int i = 0;
+  for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees, ++i) {
     p.display.PollKeyTraps();
+    if (i >= blockEnd || std::memcmp(used.data(), p.harmonicAmplitude.data(), sizeof(Amplitudes)) != 0) {
+      std::memcpy(used.data(), p.harmonicAmplitude.data(), sizeof(Amplitudes));
+      blockStart = i;
+      blockEnd = std::min(i + kBlock, kSampleCount);
+      for (int j = 0; j < blockEnd - blockStart; ++j) {
+        const float* sine = sines.Row(blockStart + j);
+        float* v = values[static_cast<std::size_t>(j)].data();
+        for (int n = 1; n <= kHarmonicCount; n += orderStep) v[n] = -used[n] * sine[n];
+      }
+      // Each sum adds its orders in increasing order; the samples of the block side by
+      // side, so that the additions of different sums overlap.
+      sums.fill(0.0f);
+      for (int n = 1; n <= kHarmonicCount; n += orderStep) {
+        for (int j = 0; j < blockEnd - blockStart; ++j) {
+          sums[static_cast<std::size_t>(j)] += values[static_cast<std::size_t>(j)][static_cast<std::size_t>(n)];
+        }
+      }
+    }
+    const auto j = static_cast<std::size_t>(i - blockStart);
     sample.t = t;
     sample.x = SampleX(t);
-    float sum = 0;
-    for (int n = 1; n <= kHarmonicCount; n += orderStep) {
-      const float v = -p.harmonicAmplitude[n] * HarmonicSine(t, n);
-      sample.v[n] = v;
-      sum += v;
-    }
-    sample.sum = sum;
+    sample.v = values[j];
+    sample.sum = sums[j];
     plot(static_cast<const SeriesSample&>(sample));
   }
 }
 
 // The bare time sweep of SampleSeries for screens with their own curve rules: calls
-// `step(float t)` for each of the 3150 samples, with a poll point before each.
+// `step(float t, const float* sine)`, or `step(float t)`, for each of the 3150 samples,
+// with a poll point before each; sine[n] is HarmonicSine(t, n).
 template <typename Step>
 void SweepSampleTimes(Display& d, Step&& step) {
-  for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees) {
+  const SampleSines& sines = SampleSines::Get();
+  int i = 0;
+  for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees, ++i) {
     d.PollKeyTraps();
-    step(t);
+    if constexpr (std::is_invocable_v<Step, float, const float*>) {
+      step(t, sines.Row(i));
+    } else {
+      step(t);
+    }
   }
 }
 

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "display/display.h"
 #include "state/colour_roles.h"
@@ -54,6 +56,18 @@ struct Program {
   // plots are drawn only before that.
   bool introDrawn = false;
 
+  // --- The plots of the topic screens ------------------------------------------------
+  // The two plots as last drawn over the erased area (20, 17) to (442, bottomY) in the
+  // colours they name; a pass copies them back while those colours stay.
+  struct SavedPlots {
+    int bottomY = -1;
+    int frameColour = -1;
+    int labelColour = -1;
+    int paperColour = -1;
+    std::vector<std::uint8_t> pixels;
+  };
+  SavedPlots savedPlots;
+
   // --- The term table of the synthesis screens ---------------------------------------
   // Terms 1 to 6; index 0 is not used. The colour roles are those of the own synthesis.
   std::array<SeriesTerm, kTermCount + 1> seriesTerms = {
@@ -66,6 +80,8 @@ struct Program {
       SeriesTerm{.colourRole = &ColourRoles::ink6},
   };
   SeriesTerm& Term(int k) { return seriesTerms[static_cast<std::size_t>(k)]; }
+  // The unit curves of terms 1 to 6 as the last pass drew them (index 0 unused).
+  std::array<TermSines, kTermCount + 1> termSines;
   // The highest term the selection reaches, and the position of the selection in 1 to
   // termCount.
   int termCount = kTermCount;

@@ -1,6 +1,8 @@
 #pragma once
 // One harmonic of the synthesis screens, as the user typed it.
 
+#include <vector>
+
 #include "state/colour_roles.h"
 
 namespace fourierlab {
@@ -17,5 +19,18 @@ struct SeriesTerm {
 };
 
 inline constexpr int kTermCount = 6;
+
+// The unit curve (amplitude 1) of one term at every sample time of one sampling, kept
+// while the term's order and phase shift stay what they were: a pass multiplies these by
+// the amplitude instead of working out every sine again. An empty `values` holds nothing.
+struct TermSines {
+  int shape = 0;  // the curve shape they are values of
+  float stepDegrees = 0;
+  float order = 0;
+  float phaseShift = 0;
+  std::vector<float> values;
+  // The canvas column of each sample time, -1 where its points are dropped.
+  std::vector<int> columns;
+};
 
 }  // namespace fourierlab

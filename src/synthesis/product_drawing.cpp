@@ -75,13 +75,16 @@ void DrawProductCurves(Program& p) {
   } else {
     d.SetLowerPlotSignal({});
   }
-  SweepTimes(p.display, kProductStepDegrees, [&](float t) {
-    const float x = SampleX(t);
-    const float c1 = TermValue(CurveShape::Cosine, p.Term(1), t);
-    const float c2 = TermValue(CurveShape::Cosine, p.Term(2), t);
-    d.SetPixel(x, 120.0f - c1, firstColour);
-    d.SetPixel(x, 120.0f - c2, secondColour);
-    d.SetPixel(x, 340.0f - c1 * c2 / kProductCurveDivisor, productColour);
+  const TermSines& first = TermSinesOf(p, 1, CurveShape::Cosine, kProductStepDegrees);
+  const TermSines& second = TermSinesOf(p, 2, CurveShape::Cosine, kProductStepDegrees);
+  SweepTimes(p.display, kProductStepDegrees, [&](float t, int i) {
+    const float c1 = SampledTermValue(first, p.Term(1), CurveShape::Cosine, kProductStepDegrees, i, t);
+    const float c2 = SampledTermValue(second, p.Term(2), CurveShape::Cosine, kProductStepDegrees, i, t);
+    const int column = first.columns[static_cast<std::size_t>(i)];
+    if (column < 0) return;
+    d.SetCurvePoint(column, 120.0f - c1, firstColour);
+    d.SetCurvePoint(column, 120.0f - c2, secondColour);
+    d.SetCurvePoint(column, 340.0f - c1 * c2 / kProductCurveDivisor, productColour);
   });
   d.DrawText(62, 231, c.ink14, kBoldFont, 1, p.texts.productCurveCaption);
   d.DrawText(20, 453, c.ink1, kSmallFont, 1,

@@ -36,6 +36,27 @@ float TermValue(CurveShape shape, const SeriesTerm& term, float t) {
   return term.amplitude * (shape == CurveShape::Sine ? std::sin(angle) : std::cos(angle));
 }
 
+const TermSines& TermSinesOf(Program& p, int k, CurveShape shape, float stepDegrees) {
+  TermSines& sines = p.termSines[static_cast<std::size_t>(k)];
+  const SeriesTerm& term = p.Term(k);
+  if (SinesFit(sines, term, shape, stepDegrees)) return sines;
+  // amplitude · f(angle) with amplitude 1 is f(angle) itself, so amplitude · values[i] is
+  // TermValue of the term bit for bit.
+  SeriesTerm unit = term;
+  unit.amplitude = 1;
+  sines.values.clear();
+  sines.columns.clear();
+  for (float t = 0; t <= kSampleEndDegrees; t += stepDegrees) {
+    sines.values.push_back(TermValue(shape, unit, t));
+    sines.columns.push_back(Display::PixelColumn(SampleX(t)));
+  }
+  sines.shape = static_cast<int>(shape);
+  sines.stepDegrees = stepDegrees;
+  sines.order = term.order;
+  sines.phaseShift = term.phaseShift;
+  return sines;
+}
+
 std::vector<SignalComponent> TermComponents(Program& p, CurveShape shape, int lastTerm) {
   std::vector<SignalComponent> components;
   for (int k = 1; k <= std::min(lastTerm, kTermCount); ++k) {

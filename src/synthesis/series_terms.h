@@ -5,7 +5,10 @@
 // screen terms 1 and 2.
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "state/program.h"
@@ -27,12 +30,18 @@ float PhaseShiftOf(float phaseDegrees, float order);
 inline constexpr float kSynthesisStepDegrees = 0.2f;
 inline constexpr float kProductStepDegrees = 0.1f;
 
-// Calls step(t) for every sample time, with a poll point before each sample.
+// Calls step(t), or step(t, i) with the number i of the sample from 0, for every sample
+// time, with a poll point before each sample.
 template <class Step>
 void SweepTimes(Display& d, float stepDegrees, Step&& step) {
-  for (float t = 0; t <= kSampleEndDegrees; t += stepDegrees) {
+  int i = 0;
+  for (float t = 0; t <= kSampleEndDegrees; t += stepDegrees, ++i) {
     d.PollKeyTraps();
-    step(t);
+    if constexpr (std::is_invocable_v<Step, float, int>) {
+      step(t, i);
+    } else {
+      step(t);
+    }
   }
 }
 
@@ -40,6 +49,39 @@ enum class CurveShape { Sine, Cosine };
 
 // amplitude · f(2 · PI · order / 360 · (phaseShift + t)) in single precision.
 float TermValue(CurveShape shape, const SeriesTerm& term, float t);
+
+// The bits of a float, for comparing two bit for bit.
+inline std::uint32_t FloatBits(float value) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+// True when `sines` are the unit curve of `term` in `shape` over the sampling of
+// `stepDegrees` (order and phase shift compared bit for bit).
+inline bool SinesFit(const TermSines& sines, const SeriesTerm& term, CurveShape shape,
+                     float stepDegrees) {
+  return !sines.values.empty() && sines.shape == static_cast<int>(shape) &&
+         sines.stepDegrees == stepDegrees &&
+         FloatBits(sines.order) == FloatBits(term.order) &&
+         FloatBits(sines.phaseShift) == FloatBits(term.phaseShift);
+}
+
+// The unit curve of term k over the sampling of `stepDegrees`: TermValue of the term with
+// amplitude 1 at every sample time, worked out again only when the term's order or phase
+// shift has changed since the last call.
+const TermSines& TermSinesOf(Program& p, int k, CurveShape shape, float stepDegrees);
+
+// TermValue(shape, term, t) at sample number i of the sampling of `stepDegrees`: the
+// amplitude times the unit curve where `sines` fit the term, the sine itself otherwise
+// (a handler may change a term between two samples). The same float either way.
+inline float SampledTermValue(const TermSines& sines, const SeriesTerm& term, CurveShape shape,
+                              float stepDegrees, int i, float t) {
+  if (SinesFit(sines, term, shape, stepDegrees) && static_cast<std::size_t>(i) < sines.values.size()) {
+    return term.amplitude * sines.values[static_cast<std::size_t>(i)];
+  }
+  return TermValue(shape, term, t);
+}
 
 // The curve of the terms 1 to `lastTerm` as sine components, for listening to it.
 std::vector<SignalComponent> TermComponents(Program& p, CurveShape shape, int lastTerm);

@@ -1,5 +1,6 @@
 // The drawing of the own synthesis: the bars of the typed terms, the sum window that the
 // dialogue redraws after each term, and the full pass of the interactive phase.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -34,9 +35,23 @@ void DrawLowerLabels(Program& p, int timeLabelColour) {
            Text::Codes(std::string(1, kSmallArrowRight) + " t"));
 }
 
-float SumOfTerms(Program& p, float t) {
+// The unit curves of the six terms, made ready for a pass.
+struct TermCurves {
+  explicit TermCurves(Program& p) {
+    for (int k = 1; k <= kTermCount; ++k) {
+      sines[static_cast<std::size_t>(k)] = &TermSinesOf(p, k, CurveShape::Sine, kSynthesisStepDegrees);
+    }
+  }
+  float Value(Program& p, int k, int i, float t) const {
+    return SampledTermValue(*sines[static_cast<std::size_t>(k)], p.Term(k), CurveShape::Sine,
+                            kSynthesisStepDegrees, i, t);
+  }
+  std::array<const TermSines*, kTermCount + 1> sines{};
+};
+
+float SumOfTerms(Program& p, const TermCurves& curves, int i, float t) {
   float sum = 0;
-  for (int k = 1; k <= kTermCount; ++k) sum += TermValue(CurveShape::Sine, p.Term(k), t);
+  for (int k = 1; k <= kTermCount; ++k) sum += curves.Value(p, k, i, t);
   return sum;
 }
 
@@ -61,8 +76,10 @@ void RedrawSumWindow(Program& p) {
   DrawLowerLabels(p, c.ink1);
   const int sumColour = c.ink14;
   d.SetLowerPlotSignal(TermComponents(p, CurveShape::Sine, kTermCount));
-  SweepTimes(p.display, kSynthesisStepDegrees,
-             [&](float t) { d.SetPixel(SampleX(t), 340.0f - SumOfTerms(p, t), sumColour); });
+  const TermCurves curves(p);
+  SweepTimes(p.display, kSynthesisStepDegrees, [&](float t, int i) {
+    d.SetPixel(SampleX(t), 340.0f - SumOfTerms(p, curves, i, t), sumColour);
+  });
 }
 
 void DrawSynthesisPlot(Program& p) {
@@ -72,17 +89,23 @@ void DrawSynthesisPlot(Program& p) {
   DrawLowerLabels(p, c.ink8);
   const int sumColour = c.ink14;
   d.SetLowerPlotSignal(TermComponents(p, CurveShape::Sine, kTermCount));
-  SweepTimes(p.display, kSynthesisStepDegrees, [&](float t) {
-    const float x = SampleX(t);
-    // Later terms cover earlier ones where their curves meet.
+  const TermCurves curves(p);
+  std::array<int, kTermCount + 1> colours{};
+  for (int k = 1; k <= kTermCount; ++k) colours[static_cast<std::size_t>(k)] = p.Term(k).Colour(c);
+  SweepTimes(p.display, kSynthesisStepDegrees, [&](float t, int i) {
+    std::array<float, kTermCount + 1> values{};
     float sum = 0;
     for (int k = 1; k <= kTermCount; ++k) {
-      const SeriesTerm& term = p.Term(k);
-      const float value = TermValue(CurveShape::Sine, term, t);
-      d.SetPixel(x, 120.0f - value, term.Colour(p.colours));
-      sum += value;
+      values[static_cast<std::size_t>(k)] = curves.Value(p, k, i, t);
+      sum += values[static_cast<std::size_t>(k)];
     }
-    d.SetPixel(x, 340.0f - sum, sumColour);
+    const int column = curves.sines[1]->columns[static_cast<std::size_t>(i)];
+    if (column < 0) return;
+    // Later terms cover earlier ones where their curves meet.
+    for (int k = 1; k <= kTermCount; ++k) {
+      d.SetCurvePoint(column, 120.0f - values[static_cast<std::size_t>(k)], colours[static_cast<std::size_t>(k)]);
+    }
+    d.SetCurvePoint(column, 340.0f - sum, sumColour);
   });
   d.SetColours(c.ink14);
   const auto& caption = p.texts.synthesisSumCaption;

@@ -16,8 +16,14 @@ void WriteBytes(png_structp png, png_bytep data, png_size_t size) {
   static_cast<OutputFile*>(png_get_io_ptr(png))->Write(data, size);
 }
 
-bool WriteRows(OutputFile& file, const std::vector<std::uint8_t>& rgb, int width = kCanvasWidth,
-               int height = kCanvasHeight) {
+// The picture is written as it is held: 16 colour numbers, 4 bits a pixel, with their
+// colours as the palette, so every reader shows the same colours. Without row filters
+// (they do not help a palette picture) and at the fastest compression level the file
+// takes a few milliseconds and half the bytes of an RGB one. With `scale`, every pixel
+// becomes a square of scale x scale pixels, so that a printed picture stays sharp.
+bool WriteRows(OutputFile& file, const Canvas& canvas, int scale) {
+  const auto s = static_cast<std::size_t>(scale);
+  const std::size_t width = kCanvasWidth * s;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -25,44 +31,42 @@ bool WriteRows(OutputFile& file, const std::vector<std::uint8_t>& rgb, int width
     png_destroy_write_struct(&png, nullptr);
     return false;
   }
+  std::vector<png_byte> row(width / 2);
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
   png_set_write_fn(png, &file, WriteBytes, nullptr);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(kCanvasHeight * s), 4,
+               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_color palette[16];
+  for (int c = 0; c < 16; ++c) {
+    const Rgb rgb = canvas.Displayed(c);
+    palette[c] = {rgb.r, rgb.g, rgb.b};
+  }
+  png_set_PLTE(png, info, palette, 16);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, 1);
   png_write_info(png, info);
-  for (int y = 0; y < height; ++y)
-    png_write_row(png, rgb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 3);
+  const auto& pixels = canvas.pixels();
+  for (std::size_t y = 0; y < kCanvasHeight; ++y) {
+    const std::uint8_t* line = pixels.data() + y * kCanvasWidth;
+    for (std::size_t x = 0; x < width / 2; ++x) {
+      const int left = line[(2 * x) / s] & 15, right = line[(2 * x + 1) / s] & 15;
+      row[x] = static_cast<png_byte>(left << 4 | right);
+    }
+    for (std::size_t repeat = 0; repeat < s; ++repeat) png_write_row(png, row.data());
+  }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return true;
-}
-
-// Every pixel as a square of scale x scale pixels, so that a printed picture stays sharp.
-std::vector<std::uint8_t> Enlarged(const std::vector<std::uint8_t>& rgb, int scale) {
-  const auto s = static_cast<std::size_t>(scale);
-  const std::size_t width = kCanvasWidth * s;
-  std::vector<std::uint8_t> large(width * kCanvasHeight * s * 3);
-  for (std::size_t y = 0; y < kCanvasHeight * s; ++y) {
-    const std::uint8_t* from = rgb.data() + (y / s) * kCanvasWidth * 3;
-    std::uint8_t* to = large.data() + y * width * 3;
-    for (std::size_t x = 0; x < width; ++x) std::copy(from + (x / s) * 3, from + (x / s) * 3 + 3, to + x * 3);
-  }
-  return large;
 }
 
 }  // namespace
 
 bool EncodePng(OutputFile& file, const Canvas& canvas, int scale) {
   scale = std::clamp(scale, 1, kLargestPictureScale);
-  std::vector<std::uint8_t> rgb;
-  canvas.ToRgb(rgb);
-  const bool written = scale == 1 ? WriteRows(file, rgb)
-                                  : WriteRows(file, Enlarged(rgb, scale), kCanvasWidth * scale, kCanvasHeight * scale);
-  return written && !file.Failed();
+  return WriteRows(file, canvas, scale) && !file.Failed();
 }
 
 bool WritePng(const OutputTarget& target, const Canvas& canvas, std::string* error, int scale) {

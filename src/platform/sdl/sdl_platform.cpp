@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string_view>
 
@@ -42,6 +43,18 @@ bool OnEmulatedOpenGl(SDL_Renderer* renderer) {
   for (const char* emulated : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
     if (text.find(emulated) != std::string_view::npos) return true;
   return false;
+}
+
+// True when the machine has a graphics device that OpenGL could drive: a render node of
+// the kernel's direct rendering (/dev/dri/renderD*) or NVIDIA's device files. Without one,
+// any OpenGL there is emulated by the processor, and finding that out by opening it would
+// load Mesa and LLVM for nothing: tens of milliseconds and tens of megabytes at start.
+bool MayHaveGraphicsDevice() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  }
+  return std::filesystem::exists("/dev/nvidiactl", error);
 }
 
 }  // namespace
@@ -82,10 +95,16 @@ bool SdlPlatform::OpenWindow(std::string* error) {
   if (!window_) return fail("cannot open a window");
   SDL_SetWindowMinimumSize(window_, kCanvasWidth / 4, kCanvasHeight / 4);
 
-  // No vertical sync: a present must never hold up a drawing pass.
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  // A renderer the user chose through SDL_RENDER_DRIVER is kept as it is.
-  if (renderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && OnEmulatedOpenGl(renderer_)) {
+  // No vertical sync: a present must never hold up a drawing pass. A renderer the user
+  // chose through SDL_RENDER_DRIVER is kept as it is.
+  const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (!chosen && !MayHaveGraphicsDevice()) {
+    // The same renderer as after finding an emulated OpenGL below, without opening one.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ && !chosen && OnEmulatedOpenGl(renderer_)) {
     SDL_DestroyRenderer(renderer_);
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
