@@ -80,7 +80,10 @@ install(FILES ${FOURIERLAB_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The README with the pictures it shows and the worksheets page with its script, in the
 # folders the README's links name.
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES docs/worksheets.md docs/worksheet-square-wave.sh DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+install(FILES docs/worksheets.md docs/worksheet-square-wave.sh docs/architecture.md docs/robustness.md
+              docs/performance.md docs/web-fit-mode.png
+        DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+install(FILES texts/german.texts texts/english.texts DESTINATION ${CMAKE_INSTALL_DOCDIR}/texts)
 install(DIRECTORY docs/pictures DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs FILES_MATCHING PATTERN "*.png")
 install(FILES data/copyright ${FOURIERLAB_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # What lintian says that does not hold for this package, each with its reason.
