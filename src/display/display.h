@@ -67,6 +67,20 @@ class Display : public InputSink {
   // and x1 <= x2, y1 <= y2, row by row; and the same box put back from them.
   std::vector<std::uint8_t> SaveBox(int x1, int y1, int x2, int y2) const;
   void RestoreBox(int x1, int y1, int x2, int y2, const std::vector<std::uint8_t>& saved);
+  // The pixels one drawing sets, as runs within rows. A drawing whose pixels depend on
+  // nothing but its arguments (it reads no pixel and has no poll point) is drawn again
+  // by Replay with the same pixels, over whatever stands beneath.
+  struct RecordedDrawing {
+    struct Run {
+      int offset;  // y * kCanvasWidth + x of its first pixel
+      int count;
+    };
+    std::vector<Run> runs;
+    std::vector<std::uint8_t> colours;  // the runs' colour numbers one after the other
+  };
+  // Draws with `draw` and returns the pixels it set.
+  RecordedDrawing Record(const std::function<void()>& draw);
+  void Replay(const RecordedDrawing& drawing);
   // Inline: the curves set many thousand points a pass.
   void SetPixel(double x, double y, int colour) {
     const int column = PixelColumn(x);

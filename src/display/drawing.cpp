@@ -160,6 +160,50 @@ void Display::RestoreBox(int x1, int y1, int x2, int y2, const std::vector<std::
   }
 }
 
+Display::RecordedDrawing Display::Record(const std::function<void()>& draw) {
+  // The drawing runs over a canvas of a value no colour number has, so every pixel that
+  // differs from it afterwards is one the drawing set; then the pixels it did not set are
+  // put back.
+  static constexpr std::uint8_t kUnset = 0xFF;
+  const auto before = canvas_.pixels();
+  const std::array<std::uint8_t, kCanvasWidth> unsetRow = [] {
+    std::array<std::uint8_t, kCanvasWidth> row{};
+    row.fill(kUnset);
+    return row;
+  }();
+  for (int y = 0; y < kCanvasHeight; ++y) canvas_.PutSpan(0, y, unsetRow.data(), kCanvasWidth);
+  draw();
+  RecordedDrawing drawing;
+  std::array<std::uint8_t, kCanvasWidth> row{};
+  for (int y = 0; y < kCanvasHeight; ++y) {
+    const int rowStart = y * kCanvasWidth;
+    for (int x = 0; x < kCanvasWidth; ++x) {
+      const std::uint8_t value = canvas_.pixels()[static_cast<std::size_t>(rowStart + x)];
+      if (value == kUnset) {
+        row[static_cast<std::size_t>(x)] = before[static_cast<std::size_t>(rowStart + x)];
+        continue;
+      }
+      row[static_cast<std::size_t>(x)] = value;
+      if (x > 0 && canvas_.pixels()[static_cast<std::size_t>(rowStart + x - 1)] != kUnset) {
+        ++drawing.runs.back().count;
+      } else {
+        drawing.runs.push_back({rowStart + x, 1});
+      }
+      drawing.colours.push_back(value);
+    }
+    canvas_.PutSpan(0, y, row.data(), kCanvasWidth);
+  }
+  return drawing;
+}
+
+void Display::Replay(const RecordedDrawing& drawing) {
+  const std::uint8_t* colours = drawing.colours.data();
+  for (const RecordedDrawing::Run& run : drawing.runs) {
+    canvas_.PutSpan(run.offset % kCanvasWidth, run.offset / kCanvasWidth, colours, run.count);
+    colours += run.count;
+  }
+}
+
 Display::KeptArea Display::KeepArea(int x1, int y1, int x2, int y2) const {
   KeptArea area{std::max(x1, 0), std::max(y1, 0), std::min(x2, kCanvasWidth - 1),
                 std::min(y2, kCanvasHeight - 1), {}};

@@ -67,6 +67,17 @@ struct Program {
     std::vector<std::uint8_t> pixels;
   };
   SavedPlots savedPlots;
+  // A part of a screen that every pass draws alike while the values it was drawn from
+  // (colours, positions) stay: recorded once, then replayed.
+  struct RecordedPart {
+    bool recorded = false;
+    std::vector<std::uint32_t> inputs;
+    Display::RecordedDrawing drawing;
+  };
+  // The multiplication screen's spectrum panel, its notes, and the captions of its plots.
+  RecordedPart productPanel;
+  RecordedPart productNotes;
+  RecordedPart productCaptions;
 
   // --- The term table of the synthesis screens ---------------------------------------
   // Terms 1 to 6; index 0 is not used. The colour roles are those of the own synthesis.

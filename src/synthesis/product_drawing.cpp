@@ -1,6 +1,8 @@
 // The picture of the multiplication screen: its axes and spectrum panel, the two factor
 // curves with their product, the spectrum bars and the notes.
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "state/program.h"
 #include "display/font.h"
@@ -39,7 +41,21 @@ constexpr Note kNotes[] = {
     {440, false},
 };
 
-void DrawProductSpectrumPanel(Program& p) {
+// Draws with `draw`, or replays what it drew the last time with the same inputs.
+void DrawRecordedPart(Program& p, Program::RecordedPart& part, std::vector<std::uint32_t> inputs,
+                      const std::function<void()>& draw) {
+  if (part.recorded && part.inputs == inputs) {
+    p.display.Replay(part.drawing);
+    return;
+  }
+  part.drawing = p.display.Record(draw);
+  part.inputs = std::move(inputs);
+  part.recorded = true;
+}
+
+std::uint32_t ColourInput(int colour) { return static_cast<std::uint32_t>(colour); }
+
+void DrawProductSpectrumPanelParts(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   d.FillBox(453, 17, 638, p.spectrumBottom, c.paper7);
@@ -53,6 +69,15 @@ void DrawProductSpectrumPanel(Program& p) {
   for (const PanelLabel& label : kOrderLabels) {
     d.DrawText(label.x, 124, c.ink8, kSmallFont, 1, label.text);
   }
+}
+
+// The panel depends on nothing but its colours and the spectrum's top and bottom.
+void DrawProductSpectrumPanel(Program& p) {
+  const ColourRoles& c = p.colours;
+  DrawRecordedPart(p, p.productPanel,
+                   {ColourInput(c.paper7), ColourInput(c.ink8), ColourInput(c.ink15),
+                    FloatBits(p.spectrumTop), FloatBits(p.spectrumBottom)},
+                   [&p] { DrawProductSpectrumPanelParts(p); });
 }
 
 }  // namespace
@@ -77,18 +102,39 @@ void DrawProductCurves(Program& p) {
   }
   const TermSines& first = TermSinesOf(p, 1, CurveShape::Cosine, kProductStepDegrees);
   const TermSines& second = TermSinesOf(p, 2, CurveShape::Cosine, kProductStepDegrees);
+  // The terms change only when a handler runs at a poll point: until then both factors
+  // are their amplitudes times the unit curves, checked once.
+  std::uint64_t checkedAfter = d.handlerRuns() - 1;
+  bool tablesFit = false;
+  float amplitude1 = 0, amplitude2 = 0;
   SweepTimes(p.display, kProductStepDegrees, [&](float t, int i) {
-    const float c1 = SampledTermValue(first, p.Term(1), CurveShape::Cosine, kProductStepDegrees, i, t);
-    const float c2 = SampledTermValue(second, p.Term(2), CurveShape::Cosine, kProductStepDegrees, i, t);
+    if (d.handlerRuns() != checkedAfter) {
+      checkedAfter = d.handlerRuns();
+      tablesFit = SinesFit(first, p.Term(1), CurveShape::Cosine, kProductStepDegrees) &&
+                  SinesFit(second, p.Term(2), CurveShape::Cosine, kProductStepDegrees);
+      amplitude1 = p.Term(1).amplitude;
+      amplitude2 = p.Term(2).amplitude;
+    }
+    const auto sample = static_cast<std::size_t>(i);
+    float c1, c2;
+    if (tablesFit && sample < first.values.size() && sample < second.values.size()) {
+      c1 = amplitude1 * first.values[sample];
+      c2 = amplitude2 * second.values[sample];
+    } else {
+      c1 = SampledTermValue(first, p.Term(1), CurveShape::Cosine, kProductStepDegrees, i, t);
+      c2 = SampledTermValue(second, p.Term(2), CurveShape::Cosine, kProductStepDegrees, i, t);
+    }
     const int column = first.columns[static_cast<std::size_t>(i)];
     if (column < 0) return;
     d.SetCurvePoint(column, 120.0f - c1, firstColour);
     d.SetCurvePoint(column, 120.0f - c2, secondColour);
     d.SetCurvePoint(column, 340.0f - c1 * c2 / kProductCurveDivisor, productColour);
   });
-  d.DrawText(62, 231, c.ink14, kBoldFont, 1, p.texts.productCurveCaption);
-  d.DrawText(20, 453, c.ink1, kSmallFont, 1,
-           p.texts.productScaleNote);
+  DrawRecordedPart(p, p.productCaptions, {ColourInput(c.ink14), ColourInput(c.ink1)}, [&p] {
+    const ColourRoles& colours = p.colours;
+    p.display.DrawText(62, 231, colours.ink14, kBoldFont, 1, p.texts.productCurveCaption);
+    p.display.DrawText(20, 453, colours.ink1, kSmallFont, 1, p.texts.productScaleNote);
+  });
 }
 
 void DrawProductBars(Program& p) {
@@ -110,14 +156,16 @@ void DrawProductNotes(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   static_assert(std::size(kNotes) == std::tuple_size_v<decltype(Catalogue::productNotes)>);
-  for (std::size_t i = 0; i < std::size(kNotes); ++i) {
-    const Note& note = kNotes[i];
-    if (note.light) {
-      d.DrawText(453, note.y, c.ink14, kLightFont, 1, p.texts.productNotes[i]);
-    } else {
-      d.DrawText(453, note.y, c.ink15, kSmallFont, 1, p.texts.productNotes[i]);
+  DrawRecordedPart(p, p.productNotes, {ColourInput(c.ink14), ColourInput(c.ink15)}, [&] {
+    for (std::size_t i = 0; i < std::size(kNotes); ++i) {
+      const Note& note = kNotes[i];
+      if (note.light) {
+        d.DrawText(453, note.y, c.ink14, kLightFont, 1, p.texts.productNotes[i]);
+      } else {
+        d.DrawText(453, note.y, c.ink15, kSmallFont, 1, p.texts.productNotes[i]);
+      }
     }
-  }
+  });
 }
 
 }  // namespace fourierlab
