@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "display/font.h"
 #include "scenario.h"
 
 namespace fourierlab {
@@ -20,6 +21,34 @@ class Drawing : public ::testing::Test {
     return n;
   }
 };
+
+TEST_F(Drawing, RecordedDrawingReplaysTheSamePixelsOverAnotherPicture) {
+  // Dotted lines leave gaps, text sets only its ink, a box touches the canvas edge, and a
+  // point in colour 0 is set as well: recording draws, and a replay over another picture
+  // sets exactly what drawing there would.
+  auto draw = [](Display& display) {
+    display.DrawLine(3, 10, 200, 10, 5, 0xAAAA);
+    display.DrawText(560, 470, 14, kSmallFont, 1, "Amplitude 35");
+    display.FillBox(630, 0, 639, 4, 9);
+    display.SetPixel(0, 479, 0);
+  };
+  auto paint = [](Display& display, int colour) {
+    display.FillBox(0, 0, 639, 479, colour);
+    display.FillBox(100, 5, 300, 300, colour + 4);
+  };
+  testing::HeadlessDisplay recorded, direct, replayed, directThere;
+  paint(recorded.display(), 3);
+  paint(direct.display(), 3);
+  const Display::RecordedDrawing drawing = recorded.display().Record([&] { draw(recorded.display()); });
+  draw(direct.display());
+  EXPECT_EQ(recorded.canvas().pixels(), direct.canvas().pixels());
+  paint(replayed.display(), 1);
+  paint(directThere.display(), 1);
+  replayed.display().Replay(drawing);
+  draw(directThere.display());
+  EXPECT_EQ(replayed.canvas().pixels(), directThere.canvas().pixels());
+  EXPECT_EQ(replayed.Pixel(0, 479), 0);
+}
 
 TEST_F(Drawing, DottedLineSetsEverySecondPixelFromTheFirst) {
   d.DrawLine(0, 0, 9, 0, 5, 0xAAAA);
