@@ -10,6 +10,7 @@
 
 #include "frontends/headless/command_line.h"
 #include "frontends/headless/key_script.h"
+#include "runner_support.h"
 
 namespace fourierlab {
 namespace {
@@ -207,18 +208,7 @@ TEST(CommandLine, FollowsTheUsualConventions) {
     EXPECT_TRUE(ParseCommandLine(arguments, &error)) << error;
 }
 
-// Runs the real program; returns its exit code and fills *output with what it printed.
-int RunBinary(const std::string& arguments, std::string* output = nullptr) {
-  const std::string command = std::string(FOURIERLAB_BINARY) + " " + arguments + " 2>&1";
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return -1;
-  std::string text;
-  char buffer[256];
-  while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
-  const int status = ::pclose(pipe);
-  if (output) *output = text;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using testing::RunBinary;
 
 class Runner : public ::testing::Test {
  protected:

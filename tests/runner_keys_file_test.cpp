@@ -13,6 +13,7 @@
 #include "frontends/headless/command_line.h"
 #include "frontends/headless/key_file.h"
 #include "frontends/headless/key_script.h"
+#include "runner_support.h"
 
 namespace fourierlab {
 namespace {
@@ -78,18 +79,7 @@ TEST(KeyFile, AllLinesTogetherKeepThePressLimit) {
   EXPECT_NE(error.find("key presses"), std::string::npos) << error;
 }
 
-// Runs the real program; returns its exit code and fills *output with what it printed.
-int RunBinary(const std::string& arguments, std::string* output = nullptr) {
-  const std::string command = std::string(FOURIERLAB_BINARY) + " " + arguments + " 2>&1";
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return -1;
-  std::string text;
-  char buffer[256];
-  while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
-  const int status = ::pclose(pipe);
-  if (output) *output = text;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using testing::RunBinary;
 
 std::string FileText(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);

@@ -1,9 +1,11 @@
 // Starts Debian's Chromium through playwright-core and opens the page of the browser build.
 import { execFileSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
+import { decodePng } from './png.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..', '..');
@@ -62,4 +64,17 @@ export async function canvasPicture(page) {
     return btoa(text);
   });
   return Buffer.from(base64, 'base64');
+}
+
+// The picture the headless runner draws for `script` in `language`, decoded: the pixels
+// the page has to show for the same keys.
+export function headlessPicture(script, language = 'de') {
+  const folder = mkdtempSync(path.join(os.tmpdir(), 'fourierlab-shot-'));
+  try {
+    const out = path.join(folder, 'shot.png');
+    execFileSync(headlessBinary, ['--headless', '--lang', language, '--keys', script, '--out', out]);
+    return decodePng(readFileSync(out));
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
 }

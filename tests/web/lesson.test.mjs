@@ -8,8 +8,9 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { canvasPicture, headlessBinary, launchBrowser, pagePath } from './browser.mjs';
-import { decodePng } from './png.mjs';
+import { canvasPicture, headlessBinary, headlessPicture as runnerPicture, launchBrowser, pagePath } from './browser.mjs';
+
+const headlessPicture = script => runnerPicture(script).rgb;
 
 let browser;
 let scratch;
@@ -21,12 +22,6 @@ after(async () => {
   await browser?.close();
   rmSync(scratch, { recursive: true, force: true });
 });
-
-function headlessPicture(script) {
-  const out = path.join(scratch, `shot-${Math.random().toString(36).slice(2)}.png`);
-  execFileSync(headlessBinary, ['--headless', '--keys', script, '--out', out]);
-  return decodePng(readFileSync(out)).rgb;
-}
 
 async function openAt(hash) {
   const context = await browser.newContext({ viewport: { width: 1400, height: 1000 }, locale: 'de-DE' });

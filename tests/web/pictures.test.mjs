@@ -2,12 +2,9 @@
 // picture, pixel for pixel.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import os from 'node:os';
+import { writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { canvasPicture, headlessBinary, launchBrowser, openProgram } from './browser.mjs';
-import { decodePng } from './png.mjs';
+import { canvasPicture, headlessPicture as runnerPicture, launchBrowser, openProgram } from './browser.mjs';
 
 const width = 640;
 const height = 480;
@@ -31,11 +28,8 @@ function browserPresses(script) {
   return presses;
 }
 
-let scratch;
 function headlessPicture(script, language = 'de') {
-  const out = path.join(scratch, `shot-${Math.random().toString(36).slice(2)}.png`);
-  execFileSync(headlessBinary, ['--headless', '--lang', language, '--keys', script, '--out', out]);
-  const { width: w, height: h, rgb } = decodePng(readFileSync(out));
+  const { width: w, height: h, rgb } = runnerPicture(script, language);
   assert.equal(w, width);
   assert.equal(h, height);
   return rgb;
@@ -72,12 +66,10 @@ function describeDifferences(found) {
 
 let browser;
 before(async () => {
-  scratch = mkdtempSync(path.join(os.tmpdir(), 'fourierlab-web-'));
   browser = await launchBrowser();
 });
 after(async () => {
   await browser?.close();
-  rmSync(scratch, { recursive: true, force: true });
 });
 
 // Where a screen shows something that blinks, the picture depends on the moment; the

@@ -2,29 +2,17 @@
 // canvas gives the picture of the keys it stands for, at the page's scale.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
-import { canvasPicture, headlessBinary, launchBrowser, openProgram } from './browser.mjs';
-import { decodePng } from './png.mjs';
+import { canvasPicture, headlessPicture as runnerPicture, launchBrowser, openProgram } from './browser.mjs';
+
+const headlessPicture = script => runnerPicture(script).rgb;
 
 let browser;
-let scratch;
 before(async () => {
-  scratch = mkdtempSync(path.join(os.tmpdir(), 'fourierlab-pointer-'));
   browser = await launchBrowser();
 });
 after(async () => {
   await browser?.close();
-  rmSync(scratch, { recursive: true, force: true });
 });
-
-function headlessPicture(script) {
-  const out = path.join(scratch, `shot-${Math.random().toString(36).slice(2)}.png`);
-  execFileSync(headlessBinary, ['--headless', '--keys', script, '--out', out]);
-  return decodePng(readFileSync(out)).rgb;
-}
 
 function differing(a, b) {
   let count = 0;
