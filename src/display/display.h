@@ -103,7 +103,14 @@ class Display : public InputSink {
   // The same for a y in single precision, in fewer steps where the processor rounds a
   // float to an integer in one: half to even in its default rounding mode, and NaN or a
   // value beyond the int range becomes INT_MIN, which is off the canvas like the rest.
-  void SetCurvePoint(int column, float y, int colour) { CurvePoints(canvas_).Set(column, y, colour); }
+  void SetCurvePoint(int column, float y, int colour) {
+#if defined(__SSE__)
+    const int py = _mm_cvtss_si32(_mm_set_ss(y));
+    if (static_cast<unsigned>(py) < static_cast<unsigned>(kCanvasHeight)) canvas_.Put(column, py, colour);
+#else
+    SetPixelInColumn(column, y, colour);
+#endif
+  }
   // SetCurvePoint for a loop that keeps all it needs in locals: a point stored through
   // the display would make the compiler read the display's members again after each one,
   // since a pixel store may change any of them as far as it knows.
