@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "basics/basics_colours.h"
 #include "basics/basics_screen.h"
@@ -71,28 +73,31 @@ void BasicsUpKey(benchmark::State& state) {
 }
 BENCHMARK(BasicsUpKey)->Unit(benchmark::kMicrosecond);
 
-// The plain loop of the basics screen: 17 sines a sample, 17 single curves and the sum.
+// The plain loop of the basics screen (plain_loop.h), built as the rest and with
+// -O3 -march=native.
 void BasicsPlainLoop(benchmark::State& state) {
   ScreenBench bench;
   Program& p = bench.program();
   EnterBasics(p);
-  PlainCanvas pixels;
+  std::vector<std::uint8_t> pixels(kPlainWidth * kPlainHeight);
   for (auto _ : state) {
-    for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees) {
-      const float x = t / 1.5f + 20.0f;
-      float sum = 0;
-      for (int n = 1; n <= kHarmonicCount; ++n) {
-        const float v = -p.harmonicAmplitude[n] *
-                        std::sin(kRadiansPerDegree * t * static_cast<float>(n));
-        pixels.Put(x, 120.0f + v, n);
-        sum += v;
-      }
-      pixels.Put(x, 340.0f + sum, 14);
-    }
+    PlainBasicsPass(pixels.data(), p.harmonicAmplitude.data());
     benchmark::DoNotOptimize(pixels.data());
   }
 }
 BENCHMARK(BasicsPlainLoop)->Unit(benchmark::kMicrosecond);
+
+void BasicsPlainLoopNative(benchmark::State& state) {
+  ScreenBench bench;
+  Program& p = bench.program();
+  EnterBasics(p);
+  std::vector<std::uint8_t> pixels(kPlainWidth * kPlainHeight);
+  for (auto _ : state) {
+    native::PlainBasicsPass(pixels.data(), p.harmonicAmplitude.data());
+    benchmark::DoNotOptimize(pixels.data());
+  }
+}
+BENCHMARK(BasicsPlainLoopNative)->Unit(benchmark::kMicrosecond);
 
 // Range 0 to 3: square wave, flat sawtooth, steep sawtooth, triangle.
 void EnterDecomposition(Program& p, DecompositionWaveform waveform) {
@@ -137,7 +142,7 @@ void DecompositionPlainLoop(benchmark::State& state) {
   EnterDecomposition(p, waveform);
   DecompositionDown(p);
   const DecompositionData& data = DataOf(waveform);
-  PlainCanvas pixels;
+  std::vector<std::uint8_t> pixels(kPlainWidth * kPlainHeight);
   float value[kHarmonicCount + 1] = {};
   for (auto _ : state) {
     for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees) {
@@ -151,10 +156,10 @@ void DecompositionPlainLoop(benchmark::State& state) {
         overtones += value[n];
       }
       const float x = t / 1.5f + 20.0f;
-      for (const SingleCurve& curve : data.singleCurves) pixels.Put(x, 120 - value[curve.order], curve.order);
-      pixels.Put(x, 120 - (value[1] + overtones), 14);
-      pixels.Put(x, 340 - (lower + overtones), 15);
-      pixels.Put(x, 340 - value[1], 4);
+      for (const SingleCurve& curve : data.singleCurves) PlainPut(pixels.data(), x, 120 - value[curve.order], curve.order);
+      PlainPut(pixels.data(), x, 120 - (value[1] + overtones), 14);
+      PlainPut(pixels.data(), x, 340 - (lower + overtones), 15);
+      PlainPut(pixels.data(), x, 340 - value[1], 4);
     }
     benchmark::DoNotOptimize(pixels.data());
   }

@@ -1,8 +1,9 @@
 #!/bin/sh
 # The passes of the screens against their plain loops, as ratios from one run of the
 # benchmarks: each key's handler, live panel and pass, divided by the plain loop of the
-# same sines and point stores (bench/plain_loop.h). Ratios, because the times themselves
-# move with the machine and with whatever else runs on it.
+# same sines and point stores (bench/plain_loop.h), built like the program and, in the
+# last columns, with -O3 -march=native. Ratios, because the times themselves move with
+# the machine and with whatever else runs on it.
 # Usage: bench/pass_ratios.sh [FOURIERLAB_BENCH [REPETITIONS]]
 # (defaults: build/bench/fourierlab_bench, 10). Prints the median of each.
 set -eu
@@ -42,8 +43,15 @@ for waveform, name in enumerate(("square wave", "flat sawtooth", "steep sawtooth
     rows.append((f"split Down key, {name}", f"DecompositionDownKey/{waveform}",
                  f"DecompositionPlainLoop/{waveform}"))
 
-print(f"{'what':36} {'µs':>8} {'plain loop µs':>14} {'ratio':>6}")
+def native(floor):
+    name, _, arg = floor.partition("/")
+    return f"{name}Native/{arg}" if arg else f"{name}Native"
+
+print(f"{'what':36} {'µs':>8} {'plain loop µs':>14} {'ratio':>6} {'-O3 native µs':>14} {'ratio':>6}")
 for what, key, floor in rows:
     if key in medians and floor in medians:
-        print(f"{what:36} {medians[key]:8.0f} {medians[floor]:14.0f} {medians[key] / medians[floor]:6.2f}")
+        line = f"{what:36} {medians[key]:8.0f} {medians[floor]:14.0f} {medians[key] / medians[floor]:6.2f}"
+        if native(floor) in medians:
+            line += f" {medians[native(floor)]:14.0f} {medians[key] / medians[native(floor)]:6.2f}"
+        print(line)
 PY

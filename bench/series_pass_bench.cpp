@@ -71,8 +71,9 @@ void SeriesUpKey(benchmark::State& state) {
 BENCHMARK(SeriesUpKey)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 
 // The floor, the plain loop of a series screen (plain_loop.h): its sines, its single
-// curves and the sum.
-void SeriesSineFloor(benchmark::State& state) {
+// curves and the sum; built as the rest, and with -O3 -march=native.
+template <bool kNative>
+void PlainSeriesLoop(benchmark::State& state) {
   const int item = static_cast<int>(state.range(0));
   SeriesBench bench(item);
   Program& p = bench.program();
@@ -80,23 +81,22 @@ void SeriesSineFloor(benchmark::State& state) {
   const int orderStep = OrderStep(data.set);
   std::array<bool, kHarmonicCount + 1> drawn{};
   for (int n = 1; n <= kHarmonicCount; ++n) drawn[n] = data.curveColours[n] != nullptr;
-  PlainCanvas pixels;
+  std::vector<std::uint8_t> pixels(kPlainWidth * kPlainHeight);
   for (auto _ : state) {
-    for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees) {
-      const float x = t / 1.5f + 20.0f;
-      float sum = 0;
-      for (int n = 1; n <= kHarmonicCount; n += orderStep) {
-        const float v = -p.harmonicAmplitude[n] *
-                        std::sin(kRadiansPerDegree * t * static_cast<float>(n));
-        if (drawn[n]) pixels.Put(x, 120.0f + v, n);
-        sum += v;
-      }
-      pixels.Put(x, 340.0f + sum, 14);
+    if constexpr (kNative) {
+      native::PlainSeriesPass(pixels.data(), p.harmonicAmplitude.data(), orderStep, drawn.data());
+    } else {
+      PlainSeriesPass(pixels.data(), p.harmonicAmplitude.data(), orderStep, drawn.data());
     }
     benchmark::DoNotOptimize(pixels.data());
   }
 }
+
+void SeriesSineFloor(benchmark::State& state) { PlainSeriesLoop<false>(state); }
 BENCHMARK(SeriesSineFloor)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+
+void SeriesSineFloorNative(benchmark::State& state) { PlainSeriesLoop<true>(state); }
+BENCHMARK(SeriesSineFloorNative)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace fourierlab

@@ -3,7 +3,10 @@
 // on each, and the plain loops of their sines and point stores.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "display/display.h"
 #include "plain_loop.h"
@@ -87,29 +90,39 @@ void SynthesisUpKey(benchmark::State& state) {
 }
 BENCHMARK(SynthesisUpKey)->Unit(benchmark::kMicrosecond);
 
-// The plain loop of the own synthesis: six sines a sample, six single curves and the sum.
-void SynthesisPlainLoop(benchmark::State& state) {
+// The terms as the plain loops take them, indexed from 1.
+std::array<PlainTerm, kTermCount + 1> PlainTerms(Program& p) {
+  std::array<PlainTerm, kTermCount + 1> terms{};
+  for (int k = 1; k <= kTermCount; ++k) {
+    const SeriesTerm& term = p.Term(k);
+    terms[static_cast<std::size_t>(k)] = {term.order, term.phaseShift, term.amplitude};
+  }
+  return terms;
+}
+
+// The plain loop of the own synthesis (plain_loop.h): six sines a sample, six single
+// curves and the sum; built as the rest, and with -O3 -march=native.
+template <bool kNative>
+void PlainSynthesisLoop(benchmark::State& state) {
   SynthesisBench bench;
   EnterSynthesis(bench);
-  Program& p = bench.program();
-  PlainCanvas pixels;
+  const auto terms = PlainTerms(bench.program());
+  std::vector<std::uint8_t> pixels(kPlainWidth * kPlainHeight);
   for (auto _ : state) {
-    for (float t = 0; t <= kSampleEndDegrees; t += kSynthesisStepDegrees) {
-      const float x = t / 1.5f + 20.0f;
-      float sum = 0;
-      for (int k = 1; k <= kTermCount; ++k) {
-        const SeriesTerm& term = p.Term(k);
-        const float value =
-            term.amplitude * std::sin(2.0f * PI * term.order / 360.0f * (term.phaseShift + t));
-        pixels.Put(x, 120.0f - value, k);
-        sum += value;
-      }
-      pixels.Put(x, 340.0f - sum, 14);
+    if constexpr (kNative) {
+      native::PlainSynthesisPass(pixels.data(), terms.data(), kTermCount);
+    } else {
+      PlainSynthesisPass(pixels.data(), terms.data(), kTermCount);
     }
     benchmark::DoNotOptimize(pixels.data());
   }
 }
+
+void SynthesisPlainLoop(benchmark::State& state) { PlainSynthesisLoop<false>(state); }
 BENCHMARK(SynthesisPlainLoop)->Unit(benchmark::kMicrosecond);
+
+void SynthesisPlainLoopNative(benchmark::State& state) { PlainSynthesisLoop<true>(state); }
+BENCHMARK(SynthesisPlainLoopNative)->Unit(benchmark::kMicrosecond);
 
 void ProductPass(benchmark::State& state) {
   SynthesisBench bench;
@@ -137,28 +150,29 @@ void ProductUpKey(benchmark::State& state) {
 }
 BENCHMARK(ProductUpKey)->Unit(benchmark::kMicrosecond);
 
-// The plain loop of the multiplication screen: two cosines a sample, both factors and
-// their product.
-void ProductPlainLoop(benchmark::State& state) {
+// The plain loop of the multiplication screen (plain_loop.h): two cosines a sample, both
+// factors and their product; built as the rest, and with -O3 -march=native.
+template <bool kNative>
+void PlainProductLoop(benchmark::State& state) {
   SynthesisBench bench;
   EnterProduct(bench);
-  Program& p = bench.program();
-  PlainCanvas pixels;
+  const auto terms = PlainTerms(bench.program());
+  std::vector<std::uint8_t> pixels(kPlainWidth * kPlainHeight);
   for (auto _ : state) {
-    for (float t = 0; t <= kSampleEndDegrees; t += kProductStepDegrees) {
-      const float x = t / 1.5f + 20.0f;
-      const SeriesTerm& a = p.Term(1);
-      const SeriesTerm& b = p.Term(2);
-      const float c1 = a.amplitude * std::cos(2.0f * PI * a.order / 360.0f * (a.phaseShift + t));
-      const float c2 = b.amplitude * std::cos(2.0f * PI * b.order / 360.0f * (b.phaseShift + t));
-      pixels.Put(x, 120.0f - c1, 2);
-      pixels.Put(x, 120.0f - c2, 5);
-      pixels.Put(x, 340.0f - c1 * c2 / 25.0f, 14);
+    if constexpr (kNative) {
+      native::PlainProductPass(pixels.data(), terms[1], terms[2]);
+    } else {
+      PlainProductPass(pixels.data(), terms[1], terms[2]);
     }
     benchmark::DoNotOptimize(pixels.data());
   }
 }
+
+void ProductPlainLoop(benchmark::State& state) { PlainProductLoop<false>(state); }
 BENCHMARK(ProductPlainLoop)->Unit(benchmark::kMicrosecond);
+
+void ProductPlainLoopNative(benchmark::State& state) { PlainProductLoop<true>(state); }
+BENCHMARK(ProductPlainLoopNative)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace fourierlab

@@ -1,7 +1,9 @@
 // The keyboard buffer, trapped keys, waits, delays and the tone queue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "scenario.h"
 
@@ -114,6 +116,49 @@ TEST(Keys, HandlerThatDisarmsItsKeyStaysDisarmed) {
   d.Delay(2.5);
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(d.ReadKey(), ExtendedKey(scan::Up));
+}
+
+// A loop that passes the quiet poll points at once looks at the platform and runs the
+// handlers at the same poll points as one that reaches each of them.
+TEST(Keys, QuietPollsPassedAtOnceLookAtThePlatformWhereEachPollWould) {
+  // Every third look at the input brings a press of Up, as keys arrive during a pass.
+  class PressingPlatform : public HeadlessPlatform {
+   public:
+    using HeadlessPlatform::HeadlessPlatform;
+    int point = 0;
+    std::vector<int> looks;
+    void PollInput(InputSink& sink) override {
+      HeadlessPlatform::PollInput(sink);
+      looks.push_back(point);
+      if (looks.size() % 3 == 0) sink.OnInput({InputEvent::Kind::Extended, scan::Up});
+    }
+  };
+  constexpr int kPoints = 3000;
+  std::vector<int> looks[2];
+  std::vector<int> handlerPoints[2];
+  for (int skipping = 0; skipping < 2; ++skipping) {
+    PressingPlatform platform(HeadlessDisplay::Parse(""), 1);
+    Display d(platform);
+    int& point = platform.point;
+    d.TrapKey(trap::Up, [&] {
+      handlerPoints[skipping].push_back(point);
+      // Poll points inside the handler: its own key stays suspended meanwhile.
+      for (int k = 0; k < 300; ++k) d.PollKeyTraps();
+    });
+    d.EnableKeyTrap(trap::Up);
+    for (point = 0; point < kPoints; ++point) {
+      d.PollKeyTraps();
+      if (skipping == 0) continue;
+      const int quiet = std::min(d.QuietPolls(), kPoints - point - 1);
+      EXPECT_GE(quiet, 0);
+      d.PassQuietPolls(quiet);
+      point += quiet;
+    }
+    looks[skipping] = platform.looks;
+  }
+  EXPECT_GT(handlerPoints[0].size(), 2u);
+  EXPECT_EQ(looks[1], looks[0]);
+  EXPECT_EQ(handlerPoints[1], handlerPoints[0]);
 }
 
 TEST(Time, DelayRoundsToTicksAndCountsFromTheNextTick) {

@@ -217,6 +217,36 @@ TEST_F(Multiplication, NumbersTooWideForTheirPatternShowTheOverflow) {
   EXPECT_TRUE(testing::TermsFinite(p));
 }
 
+// A cursor key pressed while a pass is drawn runs its handler at the next sample: the rest
+// of the pass shows the new amplitude of H1, and the press does not end the wait after it.
+TEST(MultiplicationInterrupted, KeyPressedDuringAPassChangesTheRestOfIt) {
+  testing::InterruptingPlatform platform(
+      testing::HeadlessDisplay::Parse(Typed({"1", "0", "10", "2", "0", "50"})), 1.0);
+  Display display(platform);
+  Program program(display);
+  testing::UseDistinctColoursAfterTheMenu(program);
+  const Canvas& canvas = display.canvas();
+  bool pressed = false;
+  platform.onPoll = [&](InputSink& sink) {
+    // The loop's pass has drawn H1 up to x 200 (t = 270) but not yet x 260 (t = 360).
+    // The separators of the edit bar (ink15) appear once the dialogue is over.
+    const bool editBar = canvas.At(124, 471) == 15 && canvas.At(215, 471) == 15;
+    if (pressed || !editBar || canvas.At(200, 120) != kFirst || canvas.At(260, 110) == kFirst) return;
+    pressed = true;
+    sink.OnInput({InputEvent::Kind::Extended, scan::Up});
+  };
+  EXPECT_THROW(MultiplicationScreen(program), ScriptFinished);
+  ASSERT_TRUE(pressed);
+  EXPECT_EQ(program.Term(1).amplitude, 11.0f);
+  EXPECT_EQ(canvas.At(20, 110), kFirst) << "t = 0 still drawn with 10";
+  EXPECT_NE(canvas.At(20, 109), kFirst) << "no second pass";
+  EXPECT_EQ(canvas.At(260, 109), kFirst) << "t = 360 drawn with 11";
+  // The product: 340 - 10 · 50 / 25 at t = 0, 340 - 11 · 50 / 25 at t = 360.
+  EXPECT_EQ(canvas.At(20, 320), kProduct);
+  EXPECT_NE(canvas.At(20, 318), kProduct);
+  EXPECT_EQ(canvas.At(260, 318), kProduct);
+}
+
 TEST(MultiplicationScenario, MenuKeySixDrawsTheProductAndReturnsToTheMenu) {
   testing::ScenarioResult result =
       testing::RunScenario("6 " + Typed({"2", "0", "50", "3", "0", "50"}) + " shot:product.png x");

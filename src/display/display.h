@@ -111,6 +111,31 @@ class Display : public InputSink {
     SetPixelInColumn(column, y, colour);
 #endif
   }
+  // SetCurvePoint for a loop that keeps all it needs in locals: a point stored through
+  // the display would make the compiler read the display's members again after each one,
+  // since a pixel store may change any of them as far as it knows.
+  class CurvePoints {
+   public:
+    explicit CurvePoints(Canvas& canvas) : pixels_(canvas.data()) {}
+    void Set(int column, float y, int colour) const {
+#if defined(__SSE__)
+      const int py = _mm_cvtss_si32(_mm_set_ss(y));
+      if (static_cast<unsigned>(py) < static_cast<unsigned>(kCanvasHeight)) Put(column, py, colour);
+#else
+      const double v = y;
+      if (!(v > -0.5 - 1e-9 && v < kCanvasHeight + 0.5)) return;
+      const int py = RoundHalfEven(v);
+      if (py < kCanvasHeight) Put(column, py, colour);
+#endif
+    }
+
+   private:
+    void Put(int column, int row, int colour) const {
+      pixels_[static_cast<std::size_t>(row * kCanvasWidth + column)] = static_cast<std::uint8_t>(colour & 15);
+    }
+    std::uint8_t* pixels_;
+  };
+  CurvePoints curvePoints() { return CurvePoints(canvas_); }
   // --- Text grid (80 x 30 cells of 8 x 16) ------------------------------------------
   void MoveCursor(int row, int column);
   void PrintText(const Text& text, bool lineEnd);
@@ -136,6 +161,12 @@ class Display : public InputSink {
   void PollKeyTraps() {
     if (trapsPending_ || --pollCountdown_ <= 0) PollSlow();
   }
+  // How many poll points from here on would do nothing but count down (no trapped key
+  // pending, no look at the platform due). A loop may pass that many with PassQuietPolls,
+  // which has the same effect as reaching each of them, and keep its state in locals
+  // between them.
+  int QuietPolls() const { return trapsPending_ || pollCountdown_ <= 1 ? 0 : pollCountdown_ - 1; }
+  void PassQuietPolls(int count) { pollCountdown_ -= count; }
   // Reads keys until the buffer stays empty, typed-ahead keys included.
   void DropTypedKeys();
 

@@ -71,6 +71,8 @@ class Canvas {
   void ToRgb(std::vector<std::uint8_t>& out) const;
 
   const std::array<std::uint8_t, kCanvasWidth * kCanvasHeight>& pixels() const { return pixels_; }
+  // The colour numbers row by row, for the display's point stores in long loops.
+  std::uint8_t* data() { return pixels_.data(); }
 
  private:
   std::array<std::uint8_t, kCanvasWidth * kCanvasHeight> pixels_;

@@ -1,5 +1,6 @@
 // The picture of the multiplication screen: its axes and spectrum panel, the two factor
 // curves with their product, the spectrum bars and the notes.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -103,33 +104,55 @@ void DrawProductCurves(Program& p) {
   const TermSines& first = TermSinesOf(p, 1, CurveShape::Cosine, kProductStepDegrees);
   const TermSines& second = TermSinesOf(p, 2, CurveShape::Cosine, kProductStepDegrees);
   // The terms change only when a handler runs at a poll point: until then both factors
-  // are their amplitudes times the unit curves, checked once.
+  // are their amplitudes times the unit curves, checked once. Where they are, the samples
+  // up to the next poll point that can do more than count down are drawn in one run, from
+  // locals only.
+  const Display::CurvePoints points = d.curvePoints();
   std::uint64_t checkedAfter = d.handlerRuns() - 1;
   bool tablesFit = false;
   float amplitude1 = 0, amplitude2 = 0;
-  SweepTimes(p.display, kProductStepDegrees, [&](float t, int i) {
+  int tableSamples = 0;
+  int i = 0;
+  for (float t = 0; t <= kSampleEndDegrees;) {
+    d.PollKeyTraps();
     if (d.handlerRuns() != checkedAfter) {
       checkedAfter = d.handlerRuns();
       tablesFit = SinesFit(first, p.Term(1), CurveShape::Cosine, kProductStepDegrees) &&
                   SinesFit(second, p.Term(2), CurveShape::Cosine, kProductStepDegrees);
       amplitude1 = p.Term(1).amplitude;
       amplitude2 = p.Term(2).amplitude;
+      tableSamples = static_cast<int>(std::min(first.values.size(), second.values.size()));
     }
-    const auto sample = static_cast<std::size_t>(i);
-    float c1, c2;
-    if (tablesFit && sample < first.values.size() && sample < second.values.size()) {
-      c1 = amplitude1 * first.values[sample];
-      c2 = amplitude2 * second.values[sample];
-    } else {
-      c1 = SampledTermValue(first, p.Term(1), CurveShape::Cosine, kProductStepDegrees, i, t);
-      c2 = SampledTermValue(second, p.Term(2), CurveShape::Cosine, kProductStepDegrees, i, t);
+    if (!tablesFit || i >= tableSamples) {
+      const float c1 = SampledTermValue(first, p.Term(1), CurveShape::Cosine, kProductStepDegrees, i, t);
+      const float c2 = SampledTermValue(second, p.Term(2), CurveShape::Cosine, kProductStepDegrees, i, t);
+      const int column = first.columns[static_cast<std::size_t>(i)];
+      if (column >= 0) {
+        points.Set(column, 120.0f - c1, firstColour);
+        points.Set(column, 120.0f - c2, secondColour);
+        points.Set(column, 340.0f - c1 * c2 / kProductCurveDivisor, productColour);
+      }
+      t += kProductStepDegrees;
+      ++i;
+      continue;
     }
-    const int column = first.columns[static_cast<std::size_t>(i)];
-    if (column < 0) return;
-    d.SetCurvePoint(column, 120.0f - c1, firstColour);
-    d.SetCurvePoint(column, 120.0f - c2, secondColour);
-    d.SetCurvePoint(column, 340.0f - c1 * c2 / kProductCurveDivisor, productColour);
-  });
+    // This sample and the following ones whose poll points only count down; the tables
+    // hold exactly the samples of the sweep, so each of them is one.
+    const int quiet = std::min(d.QuietPolls(), tableSamples - i - 1);
+    d.PassQuietPolls(quiet);
+    const float* values1 = first.values.data();
+    const float* values2 = second.values.data();
+    const int* columns = first.columns.data();
+    for (const int end = i + 1 + quiet; i < end; ++i, t += kProductStepDegrees) {
+      const int column = columns[i];
+      if (column < 0) continue;
+      const float c1 = amplitude1 * values1[i];
+      const float c2 = amplitude2 * values2[i];
+      points.Set(column, 120.0f - c1, firstColour);
+      points.Set(column, 120.0f - c2, secondColour);
+      points.Set(column, 340.0f - c1 * c2 / kProductCurveDivisor, productColour);
+    }
+  }
   DrawRecordedPart(p, p.productCaptions, {ColourInput(c.ink14), ColourInput(c.ink1)}, [&p] {
     const ColourRoles& colours = p.colours;
     p.display.DrawText(62, 231, colours.ink14, kBoldFont, 1, p.texts.productCurveCaption);
