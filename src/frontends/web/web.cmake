@@ -19,13 +19,21 @@ target_compile_options(fourierlab PRIVATE ${FOURIERLAB_WARNINGS})
 target_link_libraries(fourierlab PRIVATE fourierlab_web fourierlab_core)
 # ASYNCIFY lets the program's waits hand control back to the browser. Its save area
 # holds the program's call stack while it waits: handlers run inside screens inside the
-# menu, so it gets room to spare. Exceptions are not caught: the page ends the program
-# without one (WebPlatform::ProgramEnding), and so no call of the program goes through
-# JavaScript to be able to unwind.
+# menu, so it gets room to spare. Every function that may be on the stack during a wait
+# is rewritten so that it can be paused, which makes it larger and slower; a call
+# through a pointer counts as one that may wait. never_waits.json lists the library
+# functions that call through pointers but never reach a wait (operator new's handler,
+# printf's writer, the containers' and strings' copies of their elements), so they and
+# the many program functions that only reach a wait through them stay as they are.
+# Exceptions are not caught: the page ends the program without one
+# (WebPlatform::ProgramEnding), and so no call of the program goes through JavaScript to
+# be able to unwind.
+set(WEB_NEVER_WAITS ${CMAKE_CURRENT_LIST_DIR}/never_waits.json)
 target_link_options(fourierlab PRIVATE
-  -O2
-  -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144
+  -O3
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144 -sASYNCIFY_REMOVE=@${WEB_NEVER_WAITS}
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1)
+set_target_properties(fourierlab PROPERTIES LINK_DEPENDS ${WEB_NEVER_WAITS})
 # The emscripten linker's JavaScript optimiser finds its parser among Debian's Node modules.
 set_target_properties(fourierlab PROPERTIES
   CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
