@@ -1,23 +1,33 @@
 // Measures the browser page for docs/performance.md: its size, the time from the start
 // of loading to the first picture over several fresh loads, and the time from an Up key
 // on the screen of the sawtooth with the slow rising edge to its finished picture.
-// Usage (after make web and npm ci here): node load_time.mjs [loads] [keys]
+// Usage (after make web and npm ci here): node load_time.mjs [loads] [keys] [other pages]
+// Other pages (another build of the page, say) are loaded in turn with it, so that the
+// first pictures compare under the same load of the machine.
 import { statSync, readFileSync } from 'node:fs';
+import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { launchBrowser, openProgram, pagePath } from './browser.mjs';
 
 const loads = Number(process.argv[2] || 10);
 const keyPresses = Number(process.argv[3] || 40);
+const otherPages = process.argv.slice(4);
 const bytes = statSync(pagePath).size;
 const gzipped = gzipSync(readFileSync(pagePath), { level: 9 }).length;
 const browser = await launchBrowser();
 const pictureTimes = [];
 const menuTimes = [];
+const otherTimes = otherPages.map(() => []);
 for (let i = 0; i < loads; ++i) {
   const { context, loadMs, menuMs } = await openProgram(browser);
   pictureTimes.push(loadMs);
   menuTimes.push(menuMs);
   await context.close();
+  for (const [p, other] of otherPages.entries()) {
+    const { context: otherContext, loadMs: otherMs } = await openProgram(browser, { address: pathToFileURL(other).href });
+    otherTimes[p].push(otherMs);
+    await otherContext.close();
+  }
 }
 
 // The key's time: from the page's keydown to the program's next wait for a key, which
@@ -48,4 +58,7 @@ console.log(`page ${pagePath}`);
 console.log(`size ${(bytes / 1024).toFixed(0)} KiB (${bytes} bytes), gzip -9 ${(gzipped / 1024).toFixed(0)} KiB`);
 console.log(`first picture after ${summary(pictureTimes, loads)}`);
 console.log(`menu drawn after ${summary(menuTimes, loads)}`);
+for (const [p, other] of otherPages.entries()) {
+  console.log(`${other} (${statSync(other).size} bytes): first picture after ${summary(otherTimes[p], loads)}`);
+}
 if (keyTimes.length) console.log(`Up or Down key to the finished picture ${summary(keyTimes, keyPresses)}`);
