@@ -51,8 +51,10 @@ EM_ASYNC_JS(void, WebYield, (), { await window.fourierlab.yieldToPage(); });
 
 // The whole picture's pixels, of which the rectangle of `columns` by `rows` pixels at x, y
 // is new.
-EM_JS(void, WebPresent, (const std::uint8_t* rgba, int width, int height, int x, int y, int columns, int rows), {
-  window.fourierlab.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, x, y, columns, rows);
+EM_JS(void, WebPresent,
+      (const std::uint8_t* rgba, int width, int height, int x, int y, int columns, int rows), {
+  const pixels = HEAPU8.subarray(rgba, rgba + width * height * 4);
+  window.fourierlab.present(pixels, width, height, x, y, columns, rows);
 });
 
 EM_JS(void, WebTone, (int frequencyHz, double startMs, double durationSeconds), {
@@ -179,8 +181,12 @@ void WebPlatform::Present(const Canvas& canvas) {
   int firstColumn = 0;
   int endColumn = kCanvasWidth;
   if (canvas.background() == shownBackground_) {
-    const auto row = [](const auto& picture, int y) { return picture.data() + static_cast<std::size_t>(y) * kCanvasWidth; };
-    const auto rowDiffers = [&](int y) { return std::memcmp(row(pixels, y), row(shownPixels_, y), kCanvasWidth) != 0; };
+    const auto row = [](const auto& picture, int y) {
+      return picture.data() + static_cast<std::size_t>(y) * kCanvasWidth;
+    };
+    const auto rowDiffers = [&](int y) {
+      return std::memcmp(row(pixels, y), row(shownPixels_, y), kCanvasWidth) != 0;
+    };
     while (firstRow < endRow && !rowDiffers(firstRow)) ++firstRow;
     while (endRow > firstRow && !rowDiffers(endRow - 1)) --endRow;
     if (firstRow == endRow) return;
@@ -201,8 +207,9 @@ void WebPlatform::Present(const Canvas& canvas) {
   std::array<Rgb, 16> palette;
   for (int colour = 0; colour < 16; ++colour) palette[static_cast<std::size_t>(colour)] = canvas.Displayed(colour);
   for (int y = firstRow; y < endRow; ++y) {
-    const std::size_t begin = static_cast<std::size_t>(y) * kCanvasWidth + static_cast<std::size_t>(firstColumn);
-    const std::size_t end = static_cast<std::size_t>(y) * kCanvasWidth + static_cast<std::size_t>(endColumn);
+    const std::size_t rowStart = static_cast<std::size_t>(y) * kCanvasWidth;
+    const std::size_t begin = rowStart + static_cast<std::size_t>(firstColumn);
+    const std::size_t end = rowStart + static_cast<std::size_t>(endColumn);
     std::uint8_t* out = rgba_.data() + begin * 4;
     for (std::size_t i = begin; i < end; ++i) {
       shownPixels_[i] = pixels[i];
@@ -213,7 +220,8 @@ void WebPlatform::Present(const Canvas& canvas) {
       *out++ = 255;
     }
   }
-  WebPresent(rgba_.data(), kCanvasWidth, kCanvasHeight, firstColumn, firstRow, endColumn - firstColumn, endRow - firstRow);
+  WebPresent(rgba_.data(), kCanvasWidth, kCanvasHeight, firstColumn, firstRow, endColumn - firstColumn,
+             endRow - firstRow);
 }
 
 void WebPlatform::ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) {
