@@ -112,6 +112,12 @@ class Platform {
   // afresh. Returns at once. The browser page starts its lesson link anew there; the
   // other platforms ignore it.
   virtual void MenuShown() {}
+
+  // Called once when the program ends, after its last picture has been presented and its
+  // tones have sounded; ProgramEnded is thrown when it returns. The browser page cannot
+  // close itself: it says that the program has ended and never returns (it sleeps until
+  // a key loads the page again). The other platforms return at once.
+  virtual void ProgramEnding() {}
 };
 
 // Thrown by the headless platform when its key script has run out: the runner then

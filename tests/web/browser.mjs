@@ -35,14 +35,15 @@ export async function launchBrowser() {
 
 // A fresh page with the program started; `loadMs` is the time from the start of loading
 // to the first picture on the canvas, `menuMs` to the menu drawn in full. The browser
-// speaks `locale` (German unless given) and the page's address ends in `query`.
-export async function openProgram(browser, { context: given, locale = 'de-DE', query = '' } = {}) {
+// speaks `locale` (German unless given) and the page's address ends in `query`; `address`
+// opens another page instead of the one under test.
+export async function openProgram(browser, { context: given, locale = 'de-DE', query = '', address = pathToFileURL(pagePath).href } = {}) {
   const context = given || await browser.newContext({ viewport: { width: 1400, height: 1000 }, acceptDownloads: true, locale });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', error => errors.push(error.message));
   page.on('console', message => { if (message.type() === 'error') errors.push(message.text()); });
-  await page.goto(pathToFileURL(pagePath).href + query);
+  await page.goto(address + query);
   await page.waitForFunction(() => window.fourierlab && window.fourierlab.firstWaitMs !== null, null, { timeout: 20000 });
   const { loadMs, menuMs } = await page.evaluate(() => ({ loadMs: window.fourierlab.firstPictureMs, menuMs: window.fourierlab.firstWaitMs }));
   return { context, page, errors, loadMs, menuMs };

@@ -5,7 +5,8 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { canvasPicture, headlessBinary, launchBrowser, openProgram } from './browser.mjs';
+import { pathToFileURL } from 'node:url';
+import { canvasPicture, headlessBinary, headlessPicture, launchBrowser, openProgram, pagePath } from './browser.mjs';
 import { decodePng } from './png.mjs';
 
 let browser;
@@ -174,6 +175,75 @@ describe('the page', () => {
       assert.ok(busy < 0.4, `${screen}: the page worked ${busy} s of 2 s`);
     }
   }));
+
+  test('is one file that asks for nothing but itself', async () => {
+    const context = await browser.newContext({ locale: 'de-DE' });
+    const requested = [];
+    context.on('request', request => requested.push(request.url()));
+    const { page, errors } = await openProgram(browser, { context });
+    try {
+      await page.keyboard.press('1');
+      await settled(page);
+      assert.deepEqual(requested, [pathToFileURL(pagePath).href]);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  // Older browsers have neither: the page then inflates its program itself.
+  test('starts without DecompressionStream and Uint8Array.fromBase64, with the same pictures', async () => {
+    const context = await browser.newContext({ locale: 'de-DE' });
+    await context.addInitScript(() => {
+      delete window.DecompressionStream;
+      delete Uint8Array.fromBase64;
+    });
+    const { page, errors } = await openProgram(browser, { context });
+    try {
+      assert.deepEqual(await page.evaluate(() => [typeof DecompressionStream, typeof Uint8Array.fromBase64]), ['undefined', 'undefined']);
+      for (const key of ['1', 'ArrowUp', 'ArrowUp']) {
+        await page.keyboard.press(key);
+        await settled(page);
+      }
+      assert.ok((await canvasPicture(page)).equals(headlessPicture('1 Up Up').rgb));
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('hands the canvas only the rectangle that changed', async () => {
+    const context = await browser.newContext({ locale: 'de-DE' });
+    await context.addInitScript(() => {
+      window.presented = [];
+      let page;
+      Object.defineProperty(window, 'fourierlab', {
+        configurable: true,
+        get: () => page,
+        set: value => {
+          const present = value.present;
+          value.present = (...args) => { window.presented.push(args.slice(3)); return present.apply(value, args); };
+          page = value;
+        },
+      });
+    });
+    const { page, errors } = await openProgram(browser, { context });
+    try {
+      // The menu blinks its prompt: a few characters of one line change.
+      await page.waitForTimeout(1500);
+      const presented = await page.evaluate(() => window.presented);
+      assert.deepEqual(presented[0], [0, 0, 640, 480]);
+      const blinks = presented.slice(1);
+      assert.ok(blinks.length >= 2, `${blinks.length} pictures after the first`);
+      for (const [x, y, columns, rows] of blinks) {
+        assert.ok(x >= 0 && y >= 0 && columns > 0 && rows > 0 && x + columns <= 640 && y + rows <= 480);
+        assert.ok(columns < 640 && rows <= 16, `the rectangle ${columns} x ${rows} at ${x}, ${y}`);
+      }
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
 
   test('plays the exit tones back to back, ends and starts again on a key', async () => {
     const context = await browser.newContext({ locale: 'de-DE' });

@@ -8,21 +8,41 @@ fourierlab_library(fourierlab_web)
 target_link_libraries(fourierlab_web PUBLIC fourierlab_core)
 
 set(WEB_SHELL ${CMAKE_CURRENT_LIST_DIR}/shell.html)
+set(WEB_INFLATER ${CMAKE_CURRENT_LIST_DIR}/inflate.js)
+set(WEB_PAGE_TOOL ${CMAKE_SOURCE_DIR}/tools/web_page.py)
+# The program's JavaScript and WebAssembly go into program/; tools/web_page.py then puts
+# them into the page, the WebAssembly compressed.
 # The page replays lesson links in the runner's key-script syntax.
 add_executable(fourierlab ${CMAKE_CURRENT_LIST_DIR}/web_main.cpp ${CMAKE_CURRENT_LIST_DIR}/../headless/key_script.cpp)
-set_target_properties(fourierlab PROPERTIES SUFFIX ".html" LINK_DEPENDS ${WEB_SHELL}
-  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+set_target_properties(fourierlab PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/program)
 target_compile_options(fourierlab PRIVATE ${FOURIERLAB_WARNINGS})
 target_link_libraries(fourierlab PRIVATE fourierlab_web fourierlab_core)
 # ASYNCIFY lets the program's waits hand control back to the browser. Its save area
 # holds the program's call stack while it waits: handlers run inside screens inside the
-# menu, so it gets room to spare. MINIFY_HTML is off because this emscripten's HTML
-# minifier cannot be called.
+# menu, so it gets room to spare. Every function that may be on the stack during a wait
+# is rewritten so that it can be paused, which makes it larger and slower; a call
+# through a pointer counts as one that may wait. never_waits.json lists the library
+# functions that call through pointers but never reach a wait (operator new's handler,
+# printf's writer, the containers' and strings' copies of their elements), so they and
+# the many program functions that only reach a wait through them stay as they are.
+# Exceptions are not caught: the page ends the program without one
+# (WebPlatform::ProgramEnding), and so no call of the program goes through JavaScript to
+# be able to unwind.
+set(WEB_NEVER_WAITS ${CMAKE_CURRENT_LIST_DIR}/never_waits.json)
 target_link_options(fourierlab PRIVATE
-  -O2 -fexceptions
-  -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144
-  -sSINGLE_FILE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0
-  --shell-file ${WEB_SHELL})
+  -O3
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144 -sASYNCIFY_REMOVE=@${WEB_NEVER_WAITS}
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1)
+set_target_properties(fourierlab PROPERTIES LINK_DEPENDS ${WEB_NEVER_WAITS})
 # The emscripten linker's JavaScript optimiser finds its parser among Debian's Node modules.
 set_target_properties(fourierlab PROPERTIES
   CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(WEB_PAGE ${CMAKE_BINARY_DIR}/fourierlab.html)
+add_custom_command(OUTPUT ${WEB_PAGE}
+  COMMAND ${Python3_EXECUTABLE} ${WEB_PAGE_TOOL} ${WEB_SHELL} $<TARGET_FILE:fourierlab>
+          ${CMAKE_BINARY_DIR}/program/fourierlab.wasm ${WEB_INFLATER} ${WEB_PAGE}
+  DEPENDS fourierlab ${WEB_SHELL} ${WEB_INFLATER} ${WEB_PAGE_TOOL}
+  COMMENT "Putting the page together: ${WEB_PAGE}")
+add_custom_target(fourierlab_page ALL DEPENDS ${WEB_PAGE})

@@ -77,13 +77,11 @@ int main() {
   });
   platform->SetMenuObserver([] { WebMenuShown(); });
   const auto display = std::make_unique<Display>(*platform);
-  try {
-    Program program(*display, TextsOf(WebPageWantsEnglish() ? Language::English : Language::German));
-    RunProgram(program);
-  } catch (const ProgramEnded&) {
-  }
-  // The exit has let its tones sound; a page cannot close itself, so it says the program
-  // has ended and starts it again on the next key.
-  platform->ShowEnded();
+  // The page is built without catching exceptions, which makes it smaller and faster:
+  // the program's end never gets as far as its exception here. A page cannot close
+  // itself, so the exit, once its tones have sounded, says the program has ended and
+  // sleeps until a key loads the page again (WebPlatform::ProgramEnding).
+  Program program(*display, TextsOf(WebPageWantsEnglish() ? Language::English : Language::German));
+  RunProgram(program);
   return 0;
 }

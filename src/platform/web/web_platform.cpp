@@ -49,9 +49,12 @@ EM_ASYNC_JS(void, WebWait, (double timeoutMs), { await window.fourierlab.wait(ti
 // Lets the browser paint and run its event handlers, without a timer's minimum delay.
 EM_ASYNC_JS(void, WebYield, (), { await window.fourierlab.yieldToPage(); });
 
-// The whole picture's pixels, of which rows firstRow to firstRow + rows - 1 are new.
-EM_JS(void, WebPresent, (const std::uint8_t* rgba, int width, int height, int firstRow, int rows), {
-  window.fourierlab.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, firstRow, rows);
+// The whole picture's pixels, of which the rectangle of `columns` by `rows` pixels at x, y
+// is new.
+EM_JS(void, WebPresent,
+      (const std::uint8_t* rgba, int width, int height, int x, int y, int columns, int rows), {
+  const pixels = HEAPU8.subarray(rgba, rgba + width * height * 4);
+  window.fourierlab.present(pixels, width, height, x, y, columns, rows);
 });
 
 EM_JS(void, WebTone, (int frequencyHz, double startMs, double durationSeconds), {
@@ -169,35 +172,56 @@ void WebPlatform::WaitForInput(InputSink& sink, double deadlineSeconds) {
 }
 
 void WebPlatform::Present(const Canvas& canvas) {
-  // Only the rows that changed since the last picture are converted and handed on: a
-  // blinking prompt touches a few rows, a new background value all of them.
+  // Only the rectangle that changed since the last picture is converted and handed on: a
+  // blinking prompt touches a few characters, a pass the rows of its plots, a new
+  // background value the whole picture.
   const auto& pixels = canvas.pixels();
   int firstRow = 0;
   int endRow = kCanvasHeight;
+  int firstColumn = 0;
+  int endColumn = kCanvasWidth;
   if (canvas.background() == shownBackground_) {
+    const auto row = [](const auto& picture, int y) {
+      return picture.data() + static_cast<std::size_t>(y) * kCanvasWidth;
+    };
     const auto rowDiffers = [&](int y) {
-      const std::size_t at = static_cast<std::size_t>(y) * kCanvasWidth;
-      return std::memcmp(pixels.data() + at, shownPixels_.data() + at, kCanvasWidth) != 0;
+      return std::memcmp(row(pixels, y), row(shownPixels_, y), kCanvasWidth) != 0;
     };
     while (firstRow < endRow && !rowDiffers(firstRow)) ++firstRow;
     while (endRow > firstRow && !rowDiffers(endRow - 1)) --endRow;
     if (firstRow == endRow) return;
+    firstColumn = kCanvasWidth;
+    endColumn = 0;
+    for (int y = firstRow; y < endRow; ++y) {
+      const std::uint8_t* now = row(pixels, y);
+      const std::uint8_t* shown = row(shownPixels_, y);
+      int left = 0;
+      while (left < firstColumn && now[left] == shown[left]) ++left;
+      firstColumn = left;
+      int right = kCanvasWidth;
+      while (right > endColumn && now[right - 1] == shown[right - 1]) --right;
+      endColumn = right;
+    }
   }
   shownBackground_ = canvas.background();
   std::array<Rgb, 16> palette;
   for (int colour = 0; colour < 16; ++colour) palette[static_cast<std::size_t>(colour)] = canvas.Displayed(colour);
-  const std::size_t begin = static_cast<std::size_t>(firstRow) * kCanvasWidth;
-  const std::size_t end = static_cast<std::size_t>(endRow) * kCanvasWidth;
-  std::uint8_t* out = rgba_.data() + begin * 4;
-  for (std::size_t i = begin; i < end; ++i) {
-    shownPixels_[i] = pixels[i];
-    const Rgb rgb = palette[pixels[i] & 15];
-    *out++ = rgb.r;
-    *out++ = rgb.g;
-    *out++ = rgb.b;
-    *out++ = 255;
+  for (int y = firstRow; y < endRow; ++y) {
+    const std::size_t rowStart = static_cast<std::size_t>(y) * kCanvasWidth;
+    const std::size_t begin = rowStart + static_cast<std::size_t>(firstColumn);
+    const std::size_t end = rowStart + static_cast<std::size_t>(endColumn);
+    std::uint8_t* out = rgba_.data() + begin * 4;
+    for (std::size_t i = begin; i < end; ++i) {
+      shownPixels_[i] = pixels[i];
+      const Rgb rgb = palette[pixels[i] & 15];
+      *out++ = rgb.r;
+      *out++ = rgb.g;
+      *out++ = rgb.b;
+      *out++ = 255;
+    }
   }
-  WebPresent(rgba_.data(), kCanvasWidth, kCanvasHeight, firstRow, endRow - firstRow);
+  WebPresent(rgba_.data(), kCanvasWidth, kCanvasHeight, firstColumn, firstRow, endColumn - firstColumn,
+             endRow - firstRow);
 }
 
 void WebPlatform::ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) {
@@ -221,7 +245,20 @@ void WebPlatform::MenuShown() {
   if (onMenu_) onMenu_();
 }
 
-void WebPlatform::ShowEnded() { WebEnded(); }
+void WebPlatform::ProgramEnding() {
+  WebEnded();
+  // Nothing of the program runs any more. Keys typed ahead are dropped, so that the wait
+  // sleeps until the next key or tap, which loads the page again.
+  for (;;) {
+    char key[64];
+    while (WebNextKey(key, sizeof key) >= 0) {
+    }
+    double values[5];
+    while (WebNextPointer(values) >= 0) {
+    }
+    WebWait(-1);
+  }
+}
 
 void WebPlatform::ExpectTyping(bool typing) { WebExpectTyping(typing ? 1 : 0); }
 

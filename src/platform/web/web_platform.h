@@ -40,8 +40,9 @@ class WebPlatform : public Platform {
   // A tap on the page then brings up the device's keyboard for numbers.
   void ExpectTyping(bool typing) override;
 
-  // Tells the page that the program has ended; the page offers to start it again.
-  void ShowEnded();
+  // Tells the page that the program has ended, and sleeps from then on: the page loads
+  // itself again at the next key or tap.
+  void ProgramEnding() override;
 
  private:
   // Hands every queued key and pointer event to the sink; true when one reached the program.
