@@ -10,7 +10,6 @@
 #include <iostream>
 #include <string_view>
 
-#include "platform/sdl/picture_fit.h"
 #include "platform/sdl/sdl_drivers.h"
 #include "platform/sdl/sdl_keys.h"
 
@@ -30,8 +29,8 @@ constexpr const char* kWindowTitle = "fourierlab";
 
 // True when the renderer draws with OpenGL that the processor emulates (Mesa's llvmpipe,
 // as on a virtual X server or a machine without a graphics driver). Such a renderer
-// costs several milliseconds for each picture, where SDL's own software renderer drawing
-// straight into the window costs a fraction of one.
+// costs several milliseconds for each picture, where drawing straight into the window's
+// own pixels costs a fraction of one.
 bool OnEmulatedOpenGl(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
@@ -99,21 +98,18 @@ bool SdlPlatform::OpenWindow(std::string* error) {
   // chose through SDL_RENDER_DRIVER is kept as it is.
   const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
   if (!chosen && !MayHaveGraphicsDevice()) {
-    // The same renderer as after finding an emulated OpenGL below, without opening one.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    // The window's own pixels, as after finding an emulated OpenGL below, without opening one.
+    onSurface_ = true;
+  } else {
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ && !chosen && OnEmulatedOpenGl(renderer_)) {
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+      onSurface_ = true;
+    }
   }
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ && !chosen && OnEmulatedOpenGl(renderer_)) {
-    SDL_DestroyRenderer(renderer_);
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) return fail("cannot draw in the window");
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kCanvasWidth,
-                               kCanvasHeight);
-  if (!texture_) return fail("cannot draw in the window");
+  // The window's pixels in the program's memory, not in a texture of some renderer.
+  if (onSurface_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
   // The program reads only the keyboard; mouse motion would just wake the waits.
   SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
@@ -133,8 +129,25 @@ bool SdlPlatform::OpenWindow(std::string* error) {
   if (placement_.lowered)
     std::cerr << "fourierlab: --scale " << options_.scale << " does not fit the screen (" << usable_.width << " x "
               << usable_.height << "); the window opens at scale " << placement_.scale << "\n";
-  Upload(0, kCanvasHeight - 1);
-  Redraw();
+  // The window's pixels are made once its size is settled; a layout of their colours that
+  // the picture cannot be drawn in goes through SDL's software renderer instead.
+  if (onSurface_ && !TakeSurfaceLayout(SDL_GetWindowSurface(window_))) onSurface_ = false;
+  if (!onSurface_) {
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) return fail("cannot draw in the window");
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kCanvasWidth,
+                                 kCanvasHeight);
+    if (!texture_) return fail("cannot draw in the window");
+  }
+  // Nothing is drawn before the program's first picture, which is drawn in full.
+  return true;
+}
+
+bool SdlPlatform::TakeSurfaceLayout(const SDL_Surface* surface) {
+  if (!surface || !surface->format) return false;
+  const SDL_PixelFormat& format = *surface->format;
+  if (format.BytesPerPixel != 4 || format.Rloss != 0 || format.Gloss != 0 || format.Bloss != 0) return false;
+  layout_ = {format.Rshift, format.Gshift, format.Bshift, format.Amask};
   return true;
 }
 
@@ -357,7 +370,7 @@ bool SdlPlatform::Handle(const SDL_Event& event, InputSink& sink) {
       return HandlePointer(event, sink);
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-      Upload(0, kCanvasHeight - 1);
+      if (haveShown_ && texture_) Upload(0, kCanvasHeight - 1);
       Redraw();
       return false;
     default:
@@ -368,15 +381,15 @@ bool SdlPlatform::Handle(const SDL_Event& event, InputSink& sink) {
 CanvasPoint SdlPlatform::CanvasPointOfWindow(double windowX, double windowY) {
   int windowWidth = 0;
   int windowHeight = 0;
-  int outputWidth = 0;
-  int outputHeight = 0;
+  int outputWidth = surfaceWidth_;
+  int outputHeight = surfaceHeight_;
   SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-  if (SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) != 0 || windowWidth <= 0 ||
-      windowHeight <= 0)
-    return {};
+  if (!onSurface_ && SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) != 0) return {};
+  if (outputWidth <= 0 || outputHeight <= 0 || windowWidth <= 0 || windowHeight <= 0) return {};
   // The picture's place is known in output pixels, which a high-density screen makes
-  // more than the window's coordinates.
-  const PictureRect place = PicturePlace(outputWidth, outputHeight);
+  // more than the window's coordinates; on the window's own pixels it is where the
+  // picture was drawn last.
+  const PictureRect place = onSurface_ ? scaler_.place() : PicturePlace(outputWidth, outputHeight);
   const double toOutputX = static_cast<double>(outputWidth) / windowWidth;
   const double toOutputY = static_cast<double>(outputHeight) / windowHeight;
   return CanvasPointAt(windowX * toOutputX, windowY * toOutputY, place.x, place.y, place.width, place.height);
@@ -484,24 +497,65 @@ void SdlPlatform::WaitForInput(InputSink& sink, double deadlineSeconds) {
 // --- Picture -------------------------------------------------------------------------
 
 void SdlPlatform::Present(const Canvas& canvas) {
-  // Only the rows that changed since the last picture are converted and handed on: the
-  // blinking prompts change one row of text cells five times a second.
-  int first = 0;
-  int last = kCanvasHeight - 1;
-  if (haveShown_ && canvas.background() == shown_.background()) {
-    const auto sameRow = [&](int y) {
-      const std::size_t at = static_cast<std::size_t>(y) * kCanvasWidth;
-      return std::memcmp(canvas.pixels().data() + at, shown_.pixels().data() + at, kCanvasWidth) == 0;
-    };
-    while (first < kCanvasHeight && sameRow(first)) ++first;
-    if (first == kCanvasHeight) return;
-    while (sameRow(last)) --last;
+  // Only the parts that changed since the last picture are converted and handed on: a key
+  // on a topic screen changes curves, bars and numbers, the blinking prompts one row of
+  // text cells; an unchanged picture is not drawn again at all.
+  if (haveShown_) {
+    changed_ = ChangedAreas(shown_, canvas);
+    if (changed_.empty()) return;
+  } else {
+    changed_.assign(1, CanvasRect{0, 0, kCanvasWidth, kCanvasHeight});
   }
   shown_ = canvas;
   haveShown_ = true;
-  Upload(first, last);
-  Redraw();
+  if (onSurface_) {
+    DrawOnSurface(changed_);
+  } else {
+    int first = kCanvasHeight;
+    int last = 0;
+    for (const CanvasRect& part : changed_) {
+      first = std::min(first, part.y);
+      last = std::max(last, part.y + part.height - 1);
+    }
+    Upload(first, last);
+    Redraw();
+  }
   lastPresentEndSeconds_ = NowSeconds();
+}
+
+void SdlPlatform::DrawOnSurface(const std::vector<CanvasRect>& parts) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return;
+  // A new or resized surface holds nothing of the picture yet.
+  const bool whole = wholeDue_ || surface != surface_ || surface->w != surfaceWidth_ || surface->h != surfaceHeight_;
+  if (whole) {
+    if (!TakeSurfaceLayout(surface)) return;
+    bool smooth = false;
+    scaler_.Arrange(PicturePlace(surface->w, surface->h, &smooth), smooth);
+    surface_ = surface;
+    surfaceWidth_ = surface->w;
+    surfaceHeight_ = surface->h;
+    wholeDue_ = false;
+  }
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  const PixelArea area{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h,
+                       surface->pitch / static_cast<int>(sizeof(std::uint32_t))};
+  if (whole) {
+    scaler_.PaintBorders(layout_, area);
+    scaler_.Draw(shown_, {0, 0, kCanvasWidth, kCanvasHeight}, layout_, area);
+  } else {
+    drawn_.clear();
+    for (const CanvasRect& part : parts) {
+      const PictureRect r = scaler_.Draw(shown_, part, layout_, area);
+      if (r.width > 0 && r.height > 0) drawn_.push_back({r.x, r.y, r.width, r.height});
+    }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  // Only the drawn rectangles go to the screen, or all of the window after a new surface.
+  if (whole)
+    SDL_UpdateWindowSurface(window_);
+  else if (!drawn_.empty())
+    SDL_UpdateWindowSurfaceRects(window_, drawn_.data(), static_cast<int>(drawn_.size()));
 }
 
 void SdlPlatform::Upload(int firstRow, int lastRow) {
@@ -525,9 +579,10 @@ PictureRect SdlPlatform::PicturePlace(int outputWidth, int outputHeight, bool* s
   if (!full || options_.wholeScalesOnly) return FitPicture(outputWidth, outputHeight);
   const PictureRect filled = FillPicture(outputWidth, outputHeight);
   // A whole-number scale that fills the height needs no smooth step, nor a texture; a
-  // renderer that cannot draw into one keeps whole numbers.
+  // renderer that cannot draw into one keeps whole numbers. The window's own pixels take
+  // the smooth step without one.
   if (filled.height % kCanvasHeight == 0) return filled;
-  if (!Enlarged(EnlargementBefore(filled))) return FitPicture(outputWidth, outputHeight);
+  if (!onSurface_ && !Enlarged(EnlargementBefore(filled))) return FitPicture(outputWidth, outputHeight);
   if (smoothStep) *smoothStep = true;
   return filled;
 }
@@ -545,6 +600,13 @@ SDL_Texture* SdlPlatform::Enlarged(int scale) {
 }
 
 void SdlPlatform::Redraw() {
+  // Before the program's first picture there is nothing to show.
+  if (!haveShown_) return;
+  if (onSurface_) {
+    wholeDue_ = true;
+    DrawOnSurface({});
+    return;
+  }
   int width = 0;
   int height = 0;
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return;

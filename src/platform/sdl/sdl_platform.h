@@ -14,8 +14,10 @@
 #include "platform/key_timeline.h"
 #include "platform/pointer_mapping.h"
 #include "platform/platform.h"
+#include "platform/sdl/changed_area.h"
 #include "platform/sdl/latency_trace.h"
 #include "platform/sdl/picture_fit.h"
+#include "platform/sdl/picture_scaler.h"
 #include "platform/sdl/tone_synth.h"
 
 namespace fourierlab {
@@ -89,11 +91,18 @@ class SdlPlatform : public Platform {
   // when a press was delivered.
   bool PlayScript(InputSink& sink, bool waiting);
 
-  // Converts rows `firstRow` to `lastRow` of the shown picture into the texture.
+  // Takes the colour layout of the window's own pixels; false when the picture cannot be
+  // drawn in it (not 32 bits a pixel with 8 a channel).
+  bool TakeSurfaceLayout(const SDL_Surface* surface);
+  // Draws the parts of the shown picture into the window's own pixels and hands just them
+  // to the screen; all of it when the window's pixels are new or a redraw is due.
+  void DrawOnSurface(const std::vector<CanvasRect>& parts);
+  // Converts rows `firstRow` to `lastRow` of the shown picture into the renderer's texture.
   void Upload(int firstRow, int lastRow);
   // Chooses the window's scale and place on a display for a frame of that size.
   void Place(int display, const WindowFrame& frame);
   void EndTitleNoticeWhenDue();
+  // Draws the whole shown picture again (the window was uncovered, resized, switched).
   void Redraw();
   void ToggleFullScreen();
   // Where the picture goes in a drawing area of the given size: whole-number scales in a
@@ -114,6 +123,18 @@ class SdlPlatform : public Platform {
   std::function<void(const Canvas&)> onGrab_;
   const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   SDL_Window* window_ = nullptr;
+  // Without a graphics device, or with an OpenGL that the processor emulates, the picture
+  // is drawn straight into the window's own pixels, and only what changed is handed to
+  // the screen; otherwise it goes through a renderer and a texture.
+  bool onSurface_ = false;
+  PictureScaler scaler_;
+  PixelLayout layout_;
+  const SDL_Surface* surface_ = nullptr;  // the window's pixels as last drawn in full
+  int surfaceWidth_ = 0;
+  int surfaceHeight_ = 0;
+  bool wholeDue_ = true;
+  std::vector<CanvasRect> changed_;
+  std::vector<SDL_Rect> drawn_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   SDL_Texture* enlarged_ = nullptr;  // the whole-number step of full screen
