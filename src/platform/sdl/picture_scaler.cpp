@@ -63,48 +63,77 @@ void PictureScaler::Reach(const std::vector<Tap>& taps, int from, int to, int* b
   *end = static_cast<int>(last - taps.begin());
 }
 
+PictureScaler::Colours PictureScaler::ColoursOf(const Canvas& canvas, const PixelLayout& layout) {
+  Colours colours;
+  for (std::size_t c = 0; c < 16; ++c) {
+    colours.rgb[c] = canvas.Displayed(static_cast<int>(c));
+    colours.pixel[c] = Pixel(colours.rgb[c], layout);
+  }
+  return colours;
+}
+
+bool PictureScaler::Fits(const PixelArea& area) const {
+  return place_.width > 0 && place_.height > 0 && place_.x >= 0 && place_.y >= 0 &&
+         place_.x + place_.width <= area.width && place_.y + place_.height <= area.height;
+}
+
 PictureRect PictureScaler::Draw(const Canvas& canvas, const CanvasRect& part, const PixelLayout& layout,
                                 const PixelArea& area) const {
   const int x0 = std::clamp(part.x, 0, kCanvasWidth);
   const int x1 = std::clamp(part.x + part.width, x0, kCanvasWidth);
   const int y0 = std::clamp(part.y, 0, kCanvasHeight);
   const int y1 = std::clamp(part.y + part.height, y0, kCanvasHeight);
-  if (x0 == x1 || y0 == y1 || place_.width <= 0 || place_.height <= 0) return {};
-  if (place_.x < 0 || place_.y < 0 || place_.x + place_.width > area.width || place_.y + place_.height > area.height)
-    return {};
-  std::array<Rgb, 16> rgb{};
-  std::array<std::uint32_t, 16> palette{};
-  for (int c = 0; c < 16; ++c) {
-    rgb[static_cast<std::size_t>(c)] = canvas.Displayed(c);
-    palette[static_cast<std::size_t>(c)] = Pixel(rgb[static_cast<std::size_t>(c)], layout);
-  }
-  const std::uint8_t* source = canvas.pixels().data();
-  const auto pitch = static_cast<std::ptrdiff_t>(area.pitch);
-
+  if (x0 == x1 || y0 == y1 || !Fits(area)) return {};
+  const Colours colours = ColoursOf(canvas, layout);
   if (scale_ > 0) {
     const int s = scale_;
-    const std::size_t rowBytes = static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(s) * sizeof(std::uint32_t);
-    for (int y = y0; y < y1; ++y) {
-      std::uint32_t* out = area.pixels + (place_.y + static_cast<std::ptrdiff_t>(y) * s) * pitch + place_.x +
-                           static_cast<std::ptrdiff_t>(x0) * s;
-      const std::uint8_t* in = source + static_cast<std::ptrdiff_t>(y) * kCanvasWidth;
-      if (s == 1) {
-        for (int x = x0; x < x1; ++x) *out++ = palette[in[x] & 15u];
-        continue;
-      }
-      std::uint32_t* o = out;
-      for (int x = x0; x < x1; ++x) {
-        const std::uint32_t value = palette[in[x] & 15u];
-        for (int k = 0; k < s; ++k) *o++ = value;
-      }
-      for (int k = 1; k < s; ++k) std::memcpy(out + k * pitch, out, rowBytes);
-    }
+    DrawBlock(canvas, colours, layout, area, x0 * s, x1 * s, y0 * s, y1 * s);
     return {place_.x + x0 * s, place_.y + y0 * s, (x1 - x0) * s, (y1 - y0) * s};
   }
-
   int u0 = 0, u1 = 0, v0 = 0, v1 = 0;
   Reach(columns_, x0, x1, &u0, &u1);
   Reach(rows_, y0, y1, &v0, &v1);
+  DrawBlock(canvas, colours, layout, area, u0, u1, v0, v1);
+  return {place_.x + u0, place_.y + v0, u1 - u0, v1 - v0};
+}
+
+void PictureScaler::DrawRows(const Canvas& canvas, int firstRow, int endRow, const PixelLayout& layout,
+                             const PixelArea& area) const {
+  const int v0 = std::clamp(firstRow, 0, place_.height);
+  const int v1 = std::clamp(endRow, v0, place_.height);
+  if (v0 == v1 || !Fits(area)) return;
+  DrawBlock(canvas, ColoursOf(canvas, layout), layout, area, 0, place_.width, v0, v1);
+}
+
+void PictureScaler::DrawBlock(const Canvas& canvas, const Colours& colours, const PixelLayout& layout,
+                              const PixelArea& area, int u0, int u1, int v0, int v1) const {
+  const std::uint8_t* source = canvas.pixels().data();
+  const auto pitch = static_cast<std::ptrdiff_t>(area.pitch);
+  const auto& palette = colours.pixel;
+  if (scale_ > 0) {
+    // Whole squares: each canvas row is converted once, into the first of its output
+    // rows, and copied into the others.
+    const int s = scale_;
+    const std::size_t rowBytes = static_cast<std::size_t>(u1 - u0) * sizeof(std::uint32_t);
+    for (int v = v0; v < v1; ++v) {
+      std::uint32_t* out = area.pixels + (place_.y + static_cast<std::ptrdiff_t>(v)) * pitch + place_.x + u0;
+      if (v != v0 && v % s != 0) {
+        std::memcpy(out, out - pitch, rowBytes);
+        continue;
+      }
+      const std::uint8_t* in = source + static_cast<std::ptrdiff_t>(v / s) * kCanvasWidth;
+      if (s == 1) {
+        for (int u = u0; u < u1; ++u) *out++ = palette[in[u] & 15u];
+        continue;
+      }
+      // Columns u0 and u1 begin whole squares.
+      for (int x = u0 / s; x < u1 / s; ++x) {
+        const std::uint32_t value = palette[in[x] & 15u];
+        for (int k = 0; k < s; ++k) *out++ = value;
+      }
+    }
+    return;
+  }
   for (int v = v0; v < v1; ++v) {
     const Tap& row = rows_[static_cast<std::size_t>(v)];
     const std::uint8_t* upper = source + static_cast<std::ptrdiff_t>(row.first) * kCanvasWidth;
@@ -120,6 +149,7 @@ PictureRect PictureScaler::Draw(const Canvas& canvas, const CanvasRect& part, co
       }
       const int wx = column.weight, wy = row.weight;
       const auto mix = [&](std::uint8_t Rgb::*channel) {
+        const auto& rgb = colours.rgb;
         const int top = rgb[a].*channel * (256 - wx) + rgb[b].*channel * wx;
         const int bottom = rgb[c].*channel * (256 - wx) + rgb[d].*channel * wx;
         return static_cast<std::uint8_t>((top * (256 - wy) + bottom * wy + 32768) >> 16);
@@ -127,7 +157,6 @@ PictureRect PictureScaler::Draw(const Canvas& canvas, const CanvasRect& part, co
       out[u] = Pixel({mix(&Rgb::r), mix(&Rgb::g), mix(&Rgb::b)}, layout);
     }
   }
-  return {place_.x + u0, place_.y + v0, u1 - u0, v1 - v0};
 }
 
 std::vector<PictureRect> PictureScaler::PaintBorders(const PixelLayout& layout, const PixelArea& area) const {

@@ -5,6 +5,7 @@
 // (sharp bilinear). A part drawn over an earlier picture gives the same pixels as the
 // whole picture drawn afresh.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -42,6 +43,10 @@ class PictureScaler {
   // holds `place` (Arrange), and returns the rectangle of the area it drew.
   PictureRect Draw(const Canvas& canvas, const CanvasRect& part, const PixelLayout& layout,
                    const PixelArea& area) const;
+  // Draws rows [firstRow, endRow) of the whole picture, counted from the top of `place`;
+  // calls for separate rows may run at the same time on several threads.
+  void DrawRows(const Canvas& canvas, int firstRow, int endRow, const PixelLayout& layout,
+                const PixelArea& area) const;
   // The parts of `area` beside the picture, painted black; returns them.
   std::vector<PictureRect> PaintBorders(const PixelLayout& layout, const PixelArea& area) const;
 
@@ -53,6 +58,16 @@ class PictureScaler {
     int second;
     int weight;
   };
+  struct Colours {
+    std::array<Rgb, 16> rgb;
+    std::array<std::uint32_t, 16> pixel;
+  };
+  static Colours ColoursOf(const Canvas& canvas, const PixelLayout& layout);
+  // True when `place` lies inside the area.
+  bool Fits(const PixelArea& area) const;
+  // Draws output columns [u0, u1) of output rows [v0, v1), counted from `place`.
+  void DrawBlock(const Canvas& canvas, const Colours& colours, const PixelLayout& layout, const PixelArea& area,
+                 int u0, int u1, int v0, int v1) const;
   static std::vector<Tap> Taps(int outputLength, int canvasLength, int enlargement, bool smooth);
   // The output indices [begin, end) whose taps reach canvas indices [from, to).
   static void Reach(const std::vector<Tap>& taps, int from, int to, int* begin, int* end);

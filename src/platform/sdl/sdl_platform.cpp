@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <iostream>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
 #include "platform/sdl/sdl_drivers.h"
 #include "platform/sdl/sdl_keys.h"
@@ -23,6 +25,10 @@ constexpr double kPumpIntervalSeconds = 0.001;
 // Long waits are cut into pieces of this many milliseconds, so a fault of the event wait
 // can never turn into a tight loop.
 constexpr int kLongestWaitMs = 1000;
+
+// A whole picture of this many window pixels or more is drawn in this many bands at once.
+constexpr long long kBandedDrawPixels = 1'000'000;
+constexpr int kWholeDrawBands = 4;
 
 // The window's title, when it does not show a notice.
 constexpr const char* kWindowTitle = "fourierlab";
@@ -542,7 +548,7 @@ void SdlPlatform::DrawOnSurface(const std::vector<CanvasRect>& parts) {
                        surface->pitch / static_cast<int>(sizeof(std::uint32_t))};
   if (whole) {
     scaler_.PaintBorders(layout_, area);
-    scaler_.Draw(shown_, {0, 0, kCanvasWidth, kCanvasHeight}, layout_, area);
+    DrawWhole(area);
   } else {
     drawn_.clear();
     for (const CanvasRect& part : parts) {
@@ -571,6 +577,26 @@ void SdlPlatform::Upload(int firstRow, int lastRow) {
   for (std::size_t i = begin; i < end; ++i) xrgb_[i] = palette[shown_.pixels()[i] & 15];
   const SDL_Rect rows{0, firstRow, kCanvasWidth, lastRow - firstRow + 1};
   SDL_UpdateTexture(texture_, &rows, xrgb_.data() + begin, kCanvasWidth * 4);
+}
+
+void SdlPlatform::DrawWhole(const PixelArea& area) {
+  // A large picture is drawn in bands of rows on several threads at once: drawn into a
+  // new window's pixels, the page faults of that fresh memory cost several times the
+  // drawing, and several cores take them side by side.
+  const int rows = scaler_.place().height;
+  const long long pixels = static_cast<long long>(scaler_.place().width) * rows;
+  const int bands = pixels >= kBandedDrawPixels ? kWholeDrawBands : 1;
+  const auto band = [&](int k) { scaler_.DrawRows(shown_, rows * k / bands, rows * (k + 1) / bands, layout_, area); };
+  std::vector<std::thread> helpers;
+  for (int k = 1; k < bands; ++k) {
+    try {
+      helpers.emplace_back(band, k);
+    } catch (const std::system_error&) {
+      band(k);
+    }
+  }
+  band(0);
+  for (std::thread& helper : helpers) helper.join();
 }
 
 PictureRect SdlPlatform::PicturePlace(int outputWidth, int outputHeight, bool* smoothStep) {

@@ -97,6 +97,7 @@ class SdlPlatform : public Platform {
   // Draws the parts of the shown picture into the window's own pixels and hands just them
   // to the screen; all of it when the window's pixels are new or a redraw is due.
   void DrawOnSurface(const std::vector<CanvasRect>& parts);
+  void DrawWhole(const PixelArea& area);
   // Converts rows `firstRow` to `lastRow` of the shown picture into the renderer's texture.
   void Upload(int firstRow, int lastRow);
   // Chooses the window's scale and place on a display for a frame of that size.
