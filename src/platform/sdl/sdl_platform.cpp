@@ -72,8 +72,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options, std
     if (error) *error = "cannot write the latency trace " + options.latencyTracePath;
     return nullptr;
   }
+  // The sound opens once the first picture shows (Present).
   if (!platform->OpenWindow(error)) return nullptr;
-  if (!options.mute) platform->OpenAudio();
   return platform;
 }
 
@@ -176,10 +176,28 @@ void SdlPlatform::EndTitleNoticeWhenDue() {
   SDL_SetWindowTitle(window_, kWindowTitle);
 }
 
+void SdlPlatform::StartOpeningAudio() {
+  if (options_.mute || audioStarted_) return;
+  audioStarted_ = true;
+  try {
+    audioOpening_ = std::thread([this] { OpenAudio(); });
+  } catch (const std::system_error&) {
+    OpenAudio();
+  }
+}
+
+void SdlPlatform::AwaitAudio() const {
+  if (audioOpening_.joinable()) audioOpening_.join();
+}
+
 void SdlPlatform::OpenAudio() {
+  // One line, written at once: the main thread may be writing too.
+  const auto silent = [] {
+    std::cerr << std::string("fourierlab: no sound (") + SDL_GetError() + "); the program runs silently\n";
+  };
   SilenceSoundLibraries();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::cerr << "fourierlab: no sound (" << SDL_GetError() << "); the program runs silently\n";
+    silent();
     return;
   }
   SDL_AudioSpec wanted{};
@@ -195,7 +213,7 @@ void SdlPlatform::OpenAudio() {
   audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
                                      SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
   if (audioDevice_ == 0) {
-    std::cerr << "fourierlab: no sound (" << SDL_GetError() << "); the program runs silently\n";
+    silent();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
@@ -205,6 +223,7 @@ void SdlPlatform::OpenAudio() {
 }
 
 SdlPlatform::~SdlPlatform() {
+  AwaitAudio();
   if (audioDevice_ != 0) {
     SDL_CloseAudioDevice(audioDevice_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -228,12 +247,17 @@ double SdlPlatform::NowSeconds() {
 }
 
 void SdlPlatform::ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) {
+  AwaitAudio();
   if (synth_) synth_->Schedule(ToneSynth::Voice::Program, frequencyHz, startSeconds, durationSeconds, NowSeconds());
 }
 
-int SdlPlatform::OutputSampleRate() const { return synth_ ? synth_->sampleRateHz() : Platform::OutputSampleRate(); }
+int SdlPlatform::OutputSampleRate() const {
+  AwaitAudio();
+  return synth_ ? synth_->sampleRateHz() : Platform::OutputSampleRate();
+}
 
 void SdlPlatform::PlaySamples(double startSeconds, std::vector<float> samples) {
+  AwaitAudio();
   if (synth_) synth_->PlayClip(startSeconds, std::move(samples), NowSeconds());
 }
 
@@ -243,10 +267,12 @@ void SdlPlatform::ShowCaption(const std::string& text) {
 }
 
 void SdlPlatform::PlayLoop(double startSeconds, std::vector<float> period) {
+  AwaitAudio();
   if (synth_) synth_->PlayLoop(startSeconds, std::move(period), NowSeconds());
 }
 
 void SdlPlatform::PlaySignal(const std::vector<SignalTone>& tones) {
+  AwaitAudio();
   if (!synth_) return;
   double start = NowSeconds();
   for (const SignalTone& tone : tones) {
@@ -256,6 +282,7 @@ void SdlPlatform::PlaySignal(const std::vector<SignalTone>& tones) {
 }
 
 void SdlPlatform::FinishTones(double limitSeconds) {
+  AwaitAudio();
   if (!synth_) return;
   const double until = NowSeconds() + limitSeconds;
   while (synth_->Busy() && NowSeconds() < until) SDL_Delay(10);
@@ -527,6 +554,10 @@ void SdlPlatform::Present(const Canvas& canvas) {
     Redraw();
   }
   lastPresentEndSeconds_ = NowSeconds();
+  // Opening the sound takes from a few to a hundred milliseconds, most of it waiting for
+  // the sound system: it happens beside the program once its first picture shows, and
+  // whatever sounds waits for it to finish (no key has been read before).
+  StartOpeningAudio();
 }
 
 void SdlPlatform::DrawOnSurface(const std::vector<CanvasRect>& parts) {

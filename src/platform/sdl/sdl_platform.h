@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -39,8 +40,9 @@ struct SignalTone {
 
 class SdlPlatform : public Platform {
  public:
-  // Opens the window and, unless muted, the sound. Without a sound card the program runs
-  // silently; without a display there is no platform: nullptr with a message in *error.
+  // Opens the window; unless muted, the sound opens beside the program once the first
+  // picture shows. Without a sound card the program runs silently; without a display
+  // there is no platform: nullptr with a message in *error.
   static std::unique_ptr<SdlPlatform> Open(const WindowOptions& options, std::string* error);
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
@@ -78,6 +80,10 @@ class SdlPlatform : public Platform {
  private:
   explicit SdlPlatform(const WindowOptions& options);
   bool OpenWindow(std::string* error);
+  // Starts opening the sound on a thread of its own, once.
+  void StartOpeningAudio();
+  // Waits until the sound has opened or failed to, before anything touches it.
+  void AwaitAudio() const;
   void OpenAudio();
   static void FillAudio(void* platform, Uint8* stream, int bytes);
 
@@ -149,6 +155,8 @@ class SdlPlatform : public Platform {
   bool haveShown_ = false;
   std::vector<Uint32> xrgb_;
 
+  bool audioStarted_ = false;
+  mutable std::thread audioOpening_;  // sets audioDevice_, synth_ and audioBlockFrames_
   SDL_AudioDeviceID audioDevice_ = 0;
   std::unique_ptr<ToneSynth> synth_;
   int audioBlockFrames_ = 0;
