@@ -2,7 +2,11 @@
 # Start-up time of the desktop window: from starting the process to the end of the present
 # of its first finished picture (the main menu), as the program logs it with
 # --trace-latency. Starts the program several times on its own Xvfb and prints the median,
-# fastest and slowest. The aim is 100 ms.
+# fastest and slowest. The aim is 60 ms.
+#
+# Xvfb runs with -noreset, as a desktop's X server does: without it the server starts
+# afresh whenever its last client leaves, compiling its keymap with xkbcomp again, and
+# the next start waits some 30 ms for that.
 #
 #   bench/startup_time.sh [path/to/fourierlab] [starts]
 set -eu
@@ -16,7 +20,7 @@ times=$(mktemp)
 command -v Xvfb >/dev/null || { echo "startup_time.sh: Xvfb is missing (apt-get install xvfb)" >&2; exit 2; }
 [ -x "$program" ] || { echo "startup_time.sh: no program at $program" >&2; exit 2; }
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 app=
 finish() {

@@ -47,7 +47,7 @@ int CoverFaults(const Canvas& before, const Canvas& after, const std::vector<Can
   return faults;
 }
 
-TEST(ChangedAreas, CoverEveryChangedPixelInTilesWithoutOverlap) {
+TEST(ChangedAreas, CoverEveryChangedPixelTightlyWithoutOverlap) {
   const Canvas base = Noise(1);
   struct Case {
     const char* what;
@@ -55,8 +55,8 @@ TEST(ChangedAreas, CoverEveryChangedPixelInTilesWithoutOverlap) {
     std::vector<CanvasRect> rects;
   } cases[] = {
       {"nothing", [](Canvas&) {}, {}},
-      {"the first pixel", [](Canvas& c) { c.Put(0, 0, c.At(0, 0) ^ 1); }, {{0, 0, 16, 16}}},
-      {"the last pixel", [](Canvas& c) { c.Put(639, 479, c.At(639, 479) ^ 1); }, {{624, 464, 16, 16}}},
+      {"the first pixel", [](Canvas& c) { c.Put(0, 0, c.At(0, 0) ^ 1); }, {{0, 0, 1, 1}}},
+      {"the last pixel", [](Canvas& c) { c.Put(639, 479, c.At(639, 479) ^ 1); }, {{639, 479, 1, 1}}},
       {"spots in two rows of tiles",
        [](Canvas& c) {
          c.Put(20, 5, c.At(20, 5) ^ 2);
@@ -64,12 +64,12 @@ TEST(ChangedAreas, CoverEveryChangedPixelInTilesWithoutOverlap) {
          c.Put(310, 5, c.At(310, 5) ^ 2);
          c.Put(300, 20, c.At(300, 20) ^ 2);
        },
-       {{16, 0, 16, 16}, {288, 0, 32, 16}, {288, 16, 16, 16}}},
+       {{20, 5, 1, 1}, {300, 5, 11, 1}, {300, 20, 1, 1}}},
       {"a line down the picture",
        [](Canvas& c) {
          for (int y = 0; y < kCanvasHeight; ++y) c.Put(100, y, c.At(100, y) ^ 4);
        },
-       {{96, 0, 16, 480}}},
+       {{100, 0, 1, 480}}},
       {"a new picture", [](Canvas& c) { c = Noise(2); }, {{0, 0, 640, 480}}},
       {"the background", [](Canvas& c) { c.SetBackground(c.background() + 1); }, {{0, 0, 640, 480}}},
       {"every other tile, more rectangles than are worth handing on",
@@ -77,7 +77,7 @@ TEST(ChangedAreas, CoverEveryChangedPixelInTilesWithoutOverlap) {
          for (int y = 8; y < kCanvasHeight; y += 16)
            for (int x = 8 + (y / 16 % 2) * 16; x < 600; x += 32) c.Put(x, y, c.At(x, y) ^ 8);
        },
-       {{0, 0, 592, 480}}},
+       {{8, 8, 577, 465}}},
   };
   for (const Case& c : cases) {
     Canvas after = base;

@@ -18,7 +18,7 @@ struct CanvasRect {
   bool operator==(const CanvasRect&) const = default;
 };
 
-// The canvas is compared in tiles of this size; a changed pixel marks its tile.
+// The canvas is compared in tiles of this size.
 inline constexpr int kChangeTileWidth = 16;
 inline constexpr int kChangeTileHeight = 16;
 static_assert(kCanvasWidth % kChangeTileWidth == 0 && kCanvasHeight % kChangeTileHeight == 0);
@@ -26,10 +26,12 @@ static_assert(kCanvasWidth % kChangeTileWidth == 0 && kCanvasHeight % kChangeTil
 // More rectangles than this are handed on as the one rectangle around them all.
 inline constexpr int kMostChangedRects = 96;
 
-// Rectangles, none overlapping another, that together cover every pixel whose displayed
-// colour number differs between `before` and `after`: the runs of changed tiles in each row of
-// tiles, with runs of the same columns in consecutive rows of tiles joined. Empty when
-// the two show the same picture; the whole canvas when the background differs.
+// Rectangles, none overlapping another, that together cover every pixel whose colour
+// number differs between `before` and `after`: in each row of tiles, one around the
+// changed pixels of each run of tiles side by side that hold some, and a rectangle that
+// reaches the bottom of its row of tiles joined with one of the same columns from the
+// top of the next. Empty when the two show the same picture; the whole canvas when the
+// background differs.
 std::vector<CanvasRect> ChangedAreas(const Canvas& before, const Canvas& after);
 
 }  // namespace fourierlab

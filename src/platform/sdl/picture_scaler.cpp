@@ -79,12 +79,25 @@ bool PictureScaler::Fits(const PixelArea& area) const {
 
 PictureRect PictureScaler::Draw(const Canvas& canvas, const CanvasRect& part, const PixelLayout& layout,
                                 const PixelArea& area) const {
+  return DrawPart(canvas, ColoursOf(canvas, layout), part, layout, area);
+}
+
+void PictureScaler::DrawParts(const Canvas& canvas, const std::vector<CanvasRect>& parts, const PixelLayout& layout,
+                              const PixelArea& area, std::vector<PictureRect>& drawn) const {
+  const Colours colours = ColoursOf(canvas, layout);
+  for (const CanvasRect& part : parts) {
+    const PictureRect r = DrawPart(canvas, colours, part, layout, area);
+    if (r.width > 0 && r.height > 0) drawn.push_back(r);
+  }
+}
+
+PictureRect PictureScaler::DrawPart(const Canvas& canvas, const Colours& colours, const CanvasRect& part,
+                                    const PixelLayout& layout, const PixelArea& area) const {
   const int x0 = std::clamp(part.x, 0, kCanvasWidth);
   const int x1 = std::clamp(part.x + part.width, x0, kCanvasWidth);
   const int y0 = std::clamp(part.y, 0, kCanvasHeight);
   const int y1 = std::clamp(part.y + part.height, y0, kCanvasHeight);
   if (x0 == x1 || y0 == y1 || !Fits(area)) return {};
-  const Colours colours = ColoursOf(canvas, layout);
   if (scale_ > 0) {
     const int s = scale_;
     DrawBlock(canvas, colours, layout, area, x0 * s, x1 * s, y0 * s, y1 * s);
@@ -124,6 +137,15 @@ void PictureScaler::DrawBlock(const Canvas& canvas, const Colours& colours, cons
       const std::uint8_t* in = source + static_cast<std::ptrdiff_t>(v / s) * kCanvasWidth;
       if (s == 1) {
         for (int u = u0; u < u1; ++u) *out++ = palette[in[u] & 15u];
+        continue;
+      }
+      if (s == 2) {
+        for (int x = u0 / 2; x < u1 / 2; ++x) {
+          const std::uint32_t value = palette[in[x] & 15u];
+          out[0] = value;
+          out[1] = value;
+          out += 2;
+        }
         continue;
       }
       // Columns u0 and u1 begin whole squares.

@@ -43,6 +43,9 @@ class PictureScaler {
   // holds `place` (Arrange), and returns the rectangle of the area it drew.
   PictureRect Draw(const Canvas& canvas, const CanvasRect& part, const PixelLayout& layout,
                    const PixelArea& area) const;
+  // The same for several parts; appends the rectangles drawn to `drawn`.
+  void DrawParts(const Canvas& canvas, const std::vector<CanvasRect>& parts, const PixelLayout& layout,
+                 const PixelArea& area, std::vector<PictureRect>& drawn) const;
   // Draws rows [firstRow, endRow) of the whole picture, counted from the top of `place`;
   // calls for separate rows may run at the same time on several threads.
   void DrawRows(const Canvas& canvas, int firstRow, int endRow, const PixelLayout& layout,
@@ -65,6 +68,8 @@ class PictureScaler {
   static Colours ColoursOf(const Canvas& canvas, const PixelLayout& layout);
   // True when `place` lies inside the area.
   bool Fits(const PixelArea& area) const;
+  PictureRect DrawPart(const Canvas& canvas, const Colours& colours, const CanvasRect& part,
+                       const PixelLayout& layout, const PixelArea& area) const;
   // Draws output columns [u0, u1) of output rows [v0, v1), counted from `place`.
   void DrawBlock(const Canvas& canvas, const Colours& colours, const PixelLayout& layout, const PixelArea& area,
                  int u0, int u1, int v0, int v1) const;

@@ -539,7 +539,16 @@ void SdlPlatform::Present(const Canvas& canvas) {
   } else {
     changed_.assign(1, CanvasRect{0, 0, kCanvasWidth, kCanvasHeight});
   }
-  shown_ = canvas;
+  // The shown picture takes the changed parts, which hold every pixel that differs.
+  if (haveShown_) {
+    shown_.SetBackground(canvas.background());
+    for (const CanvasRect& part : changed_)
+      for (int y = part.y; y < part.y + part.height; ++y)
+        shown_.PutSpan(part.x, y, canvas.pixels().data() + static_cast<std::size_t>(y) * kCanvasWidth + part.x,
+                       part.width);
+  } else {
+    shown_ = canvas;
+  }
   haveShown_ = true;
   if (onSurface_) {
     DrawOnSurface(changed_);
@@ -581,11 +590,10 @@ void SdlPlatform::DrawOnSurface(const std::vector<CanvasRect>& parts) {
     scaler_.PaintBorders(layout_, area);
     DrawWhole(area);
   } else {
+    drawnParts_.clear();
+    scaler_.DrawParts(shown_, parts, layout_, area, drawnParts_);
     drawn_.clear();
-    for (const CanvasRect& part : parts) {
-      const PictureRect r = scaler_.Draw(shown_, part, layout_, area);
-      if (r.width > 0 && r.height > 0) drawn_.push_back({r.x, r.y, r.width, r.height});
-    }
+    for (const PictureRect& r : drawnParts_) drawn_.push_back({r.x, r.y, r.width, r.height});
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   // Only the drawn rectangles go to the screen, or all of the window after a new surface.

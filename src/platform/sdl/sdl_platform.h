@@ -141,6 +141,7 @@ class SdlPlatform : public Platform {
   int surfaceHeight_ = 0;
   bool wholeDue_ = true;
   std::vector<CanvasRect> changed_;
+  std::vector<PictureRect> drawnParts_;
   std::vector<SDL_Rect> drawn_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
