@@ -563,27 +563,31 @@ void SdlPlatform::Present(const Canvas& canvas) {
     Redraw();
   }
   lastPresentEndSeconds_ = NowSeconds();
-  // Opening the sound takes from a few to a hundred milliseconds, most of it waiting for
-  // the sound system: it happens beside the program once its first picture shows, and
-  // whatever sounds waits for it to finish (no key has been read before).
+  // Opening the sound can take a hundred milliseconds, most of it waiting for the sound
+  // system: it happens beside the program once its first picture shows, and whatever
+  // sounds waits for it to finish.
   StartOpeningAudio();
 }
 
 void SdlPlatform::DrawOnSurface(const std::vector<CanvasRect>& parts) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  // A new or resized surface holds nothing of the picture yet; one that could not be
+  // drawn in now is drawn in full the next time.
+  const bool whole = wholeDue_ || !surface || surface != surface_ || surface->pixels != surfacePixels_ ||
+                     surface->w != surfaceWidth_ || surface->h != surfaceHeight_;
+  wholeDue_ = true;
   if (!surface) return;
-  // A new or resized surface holds nothing of the picture yet.
-  const bool whole = wholeDue_ || surface != surface_ || surface->w != surfaceWidth_ || surface->h != surfaceHeight_;
   if (whole) {
     if (!TakeSurfaceLayout(surface)) return;
     bool smooth = false;
     scaler_.Arrange(PicturePlace(surface->w, surface->h, &smooth), smooth);
     surface_ = surface;
+    surfacePixels_ = surface->pixels;
     surfaceWidth_ = surface->w;
     surfaceHeight_ = surface->h;
-    wholeDue_ = false;
   }
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  wholeDue_ = false;
   const PixelArea area{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h,
                        surface->pitch / static_cast<int>(sizeof(std::uint32_t))};
   if (whole) {

@@ -137,6 +137,7 @@ class SdlPlatform : public Platform {
   PictureScaler scaler_;
   PixelLayout layout_;
   const SDL_Surface* surface_ = nullptr;  // the window's pixels as last drawn in full
+  const void* surfacePixels_ = nullptr;
   int surfaceWidth_ = 0;
   int surfaceHeight_ = 0;
   bool wholeDue_ = true;
