@@ -5,8 +5,8 @@
 # picture. The keys: the square-wave screen, Down and Up on its first harmonic (a full
 # redraw each), Right and Left, back to the menu, the same on the triangle and the
 # basics screen. The cursor keys count; the menu keys are shown apart, since the menu
-# reads its key between two blinks of its prompt. Aims: median below 2 ms, none above one
-# 60 Hz frame (16.7 ms); the first picture within 100 ms.
+# reads its key between two blinks of its prompt. Aims: median below 1 ms, none above
+# 5 ms (a third of a 60 Hz frame); the first picture within 60 ms.
 #
 #   [LATENCY_ARGS="--scale 1"] [LATENCY_TRACE=keys.txt] bench/latency.sh [path/to/fourierlab] [presses per screen]
 set -eu

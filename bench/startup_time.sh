@@ -2,9 +2,14 @@
 # Start-up time of the desktop window: from starting the process to the end of the present
 # of its first finished picture (the main menu), as the program logs it with
 # --trace-latency. Starts the program several times on its own Xvfb and prints the median,
-# fastest and slowest. The aim is 100 ms.
+# fastest and slowest. The aim is 60 ms.
 #
-#   bench/startup_time.sh [path/to/fourierlab] [starts]
+# Xvfb runs with -noreset, as a desktop's X server does: without it the server starts
+# afresh whenever its last client leaves, compiling its keymap with xkbcomp again, and
+# the next start waits some 30 ms for that; STARTUP_RESETS=1 leaves -noreset out. The
+# program runs with --mute unless STARTUP_ARGS says otherwise (STARTUP_ARGS= for sound).
+#
+#   [STARTUP_RESETS=1] [STARTUP_ARGS=...] bench/startup_time.sh [path/to/fourierlab] [starts]
 set -eu
 
 program=${1:-build/fourierlab}
@@ -16,7 +21,9 @@ times=$(mktemp)
 command -v Xvfb >/dev/null || { echo "startup_time.sh: Xvfb is missing (apt-get install xvfb)" >&2; exit 2; }
 [ -x "$program" ] || { echo "startup_time.sh: no program at $program" >&2; exit 2; }
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+noreset=-noreset
+[ -n "${STARTUP_RESETS:-}" ] && noreset=
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp $noreset >/dev/null 2>&1 &
 xvfb=$!
 app=
 finish() {
@@ -31,7 +38,7 @@ i=0
 while [ "$i" -lt "$starts" ]; do
   : >"$trace"
   started=$(date +%s.%N)
-  DISPLAY=$display "$program" --mute --trace-latency "$trace" >/dev/null 2>&1 &
+  DISPLAY=$display "$program" ${STARTUP_ARGS---mute} --trace-latency "$trace" >/dev/null 2>&1 &
   app=$!
   waited=0
   until grep -q '^# first picture' "$trace" 2>/dev/null || [ "$waited" -ge 50 ]; do

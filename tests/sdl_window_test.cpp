@@ -367,6 +367,31 @@ TEST_F(WindowTest, ResizedWindowScalesByWholeNumbersCentredOnBlack) {
   }
 }
 
+TEST_F(WindowTest, EveryKeyOfATopicScreenShowsTheRunnersPictureOfTheSameKeys) {
+  // A key changes parts of the picture, and only they are handed to the screen: after
+  // each key the whole window, at scale 2 beside a border, shows the runner's picture.
+  ASSERT_TRUE(StartProgram()) << program->Output();
+  X("xdotool windowmove " + window + " 0 0 windowsize " + window + " 1300 1000");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  std::string keys = "1";
+  Keys(keys);
+  for (const char* key : {"", "Down", "Up", "Right", "Right", "Down", "Down", "Left", "Up", "Right", "Up"}) {
+    if (*key) {
+      Keys(key);
+      keys += std::string(" ") + key;
+    }
+    const auto expected = Headless(keys);
+    ASSERT_TRUE(expected);
+    int faults = -1;
+    for (int i = 0; i < 50 && faults != 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      const auto shot = Screenshot();
+      if (shot && shot->width == 1300 && shot->height == 1000) faults = LetterboxFaults(*shot, *expected, 10, 20, 2);
+    }
+    EXPECT_EQ(faults, 0) << keys;
+  }
+}
+
 TEST_F(WindowTest, AltGSaysInTheTitleWhatHappenedForThreeSeconds) {
   const fs::path grabs = folder / "grabs";
   fs::create_directories(grabs);

@@ -9,8 +9,9 @@
 #include <filesystem>
 #include <iostream>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
-#include "platform/sdl/picture_fit.h"
 #include "platform/sdl/sdl_drivers.h"
 #include "platform/sdl/sdl_keys.h"
 
@@ -25,13 +26,17 @@ constexpr double kPumpIntervalSeconds = 0.001;
 // can never turn into a tight loop.
 constexpr int kLongestWaitMs = 1000;
 
+// A whole picture of this many window pixels or more is drawn in this many bands at once.
+constexpr long long kBandedDrawPixels = 1'000'000;
+constexpr int kWholeDrawBands = 4;
+
 // The window's title, when it does not show a notice.
 constexpr const char* kWindowTitle = "fourierlab";
 
 // True when the renderer draws with OpenGL that the processor emulates (Mesa's llvmpipe,
 // as on a virtual X server or a machine without a graphics driver). Such a renderer
-// costs several milliseconds for each picture, where SDL's own software renderer drawing
-// straight into the window costs a fraction of one.
+// costs several milliseconds for each picture, where drawing straight into the window's
+// own pixels costs a fraction of one.
 bool OnEmulatedOpenGl(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
@@ -67,8 +72,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options, std
     if (error) *error = "cannot write the latency trace " + options.latencyTracePath;
     return nullptr;
   }
+  // The sound opens once the first picture shows (Present).
   if (!platform->OpenWindow(error)) return nullptr;
-  if (!options.mute) platform->OpenAudio();
   return platform;
 }
 
@@ -99,21 +104,18 @@ bool SdlPlatform::OpenWindow(std::string* error) {
   // chose through SDL_RENDER_DRIVER is kept as it is.
   const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
   if (!chosen && !MayHaveGraphicsDevice()) {
-    // The same renderer as after finding an emulated OpenGL below, without opening one.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    // The window's own pixels, as after finding an emulated OpenGL below, without opening one.
+    onSurface_ = true;
+  } else {
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ && !chosen && OnEmulatedOpenGl(renderer_)) {
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+      onSurface_ = true;
+    }
   }
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ && !chosen && OnEmulatedOpenGl(renderer_)) {
-    SDL_DestroyRenderer(renderer_);
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) return fail("cannot draw in the window");
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kCanvasWidth,
-                               kCanvasHeight);
-  if (!texture_) return fail("cannot draw in the window");
+  // The window's pixels in the program's memory, not in a texture of some renderer.
+  if (onSurface_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
   // The program reads only the keyboard; mouse motion would just wake the waits.
   SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
@@ -133,8 +135,25 @@ bool SdlPlatform::OpenWindow(std::string* error) {
   if (placement_.lowered)
     std::cerr << "fourierlab: --scale " << options_.scale << " does not fit the screen (" << usable_.width << " x "
               << usable_.height << "); the window opens at scale " << placement_.scale << "\n";
-  Upload(0, kCanvasHeight - 1);
-  Redraw();
+  // The window's pixels are made once its size is settled; a layout of their colours that
+  // the picture cannot be drawn in goes through SDL's software renderer instead.
+  if (onSurface_ && !TakeSurfaceLayout(SDL_GetWindowSurface(window_))) onSurface_ = false;
+  if (!onSurface_) {
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) return fail("cannot draw in the window");
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kCanvasWidth,
+                                 kCanvasHeight);
+    if (!texture_) return fail("cannot draw in the window");
+  }
+  // Nothing is drawn before the program's first picture, which is drawn in full.
+  return true;
+}
+
+bool SdlPlatform::TakeSurfaceLayout(const SDL_Surface* surface) {
+  if (!surface || !surface->format) return false;
+  const SDL_PixelFormat& format = *surface->format;
+  if (format.BytesPerPixel != 4 || format.Rloss != 0 || format.Gloss != 0 || format.Bloss != 0) return false;
+  layout_ = {format.Rshift, format.Gshift, format.Bshift, format.Amask};
   return true;
 }
 
@@ -157,10 +176,28 @@ void SdlPlatform::EndTitleNoticeWhenDue() {
   SDL_SetWindowTitle(window_, kWindowTitle);
 }
 
+void SdlPlatform::StartOpeningAudio() {
+  if (options_.mute || audioStarted_) return;
+  audioStarted_ = true;
+  try {
+    audioOpening_ = std::thread([this] { OpenAudio(); });
+  } catch (const std::system_error&) {
+    OpenAudio();
+  }
+}
+
+void SdlPlatform::AwaitAudio() const {
+  if (audioOpening_.joinable()) audioOpening_.join();
+}
+
 void SdlPlatform::OpenAudio() {
+  // One line, written at once: the main thread may be writing too.
+  const auto silent = [] {
+    std::cerr << std::string("fourierlab: no sound (") + SDL_GetError() + "); the program runs silently\n";
+  };
   SilenceSoundLibraries();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::cerr << "fourierlab: no sound (" << SDL_GetError() << "); the program runs silently\n";
+    silent();
     return;
   }
   SDL_AudioSpec wanted{};
@@ -176,7 +213,7 @@ void SdlPlatform::OpenAudio() {
   audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
                                      SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
   if (audioDevice_ == 0) {
-    std::cerr << "fourierlab: no sound (" << SDL_GetError() << "); the program runs silently\n";
+    silent();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
@@ -186,6 +223,7 @@ void SdlPlatform::OpenAudio() {
 }
 
 SdlPlatform::~SdlPlatform() {
+  AwaitAudio();
   if (audioDevice_ != 0) {
     SDL_CloseAudioDevice(audioDevice_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -209,12 +247,17 @@ double SdlPlatform::NowSeconds() {
 }
 
 void SdlPlatform::ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) {
+  AwaitAudio();
   if (synth_) synth_->Schedule(ToneSynth::Voice::Program, frequencyHz, startSeconds, durationSeconds, NowSeconds());
 }
 
-int SdlPlatform::OutputSampleRate() const { return synth_ ? synth_->sampleRateHz() : Platform::OutputSampleRate(); }
+int SdlPlatform::OutputSampleRate() const {
+  AwaitAudio();
+  return synth_ ? synth_->sampleRateHz() : Platform::OutputSampleRate();
+}
 
 void SdlPlatform::PlaySamples(double startSeconds, std::vector<float> samples) {
+  AwaitAudio();
   if (synth_) synth_->PlayClip(startSeconds, std::move(samples), NowSeconds());
 }
 
@@ -224,10 +267,12 @@ void SdlPlatform::ShowCaption(const std::string& text) {
 }
 
 void SdlPlatform::PlayLoop(double startSeconds, std::vector<float> period) {
+  AwaitAudio();
   if (synth_) synth_->PlayLoop(startSeconds, std::move(period), NowSeconds());
 }
 
 void SdlPlatform::PlaySignal(const std::vector<SignalTone>& tones) {
+  AwaitAudio();
   if (!synth_) return;
   double start = NowSeconds();
   for (const SignalTone& tone : tones) {
@@ -237,6 +282,7 @@ void SdlPlatform::PlaySignal(const std::vector<SignalTone>& tones) {
 }
 
 void SdlPlatform::FinishTones(double limitSeconds) {
+  AwaitAudio();
   if (!synth_) return;
   const double until = NowSeconds() + limitSeconds;
   while (synth_->Busy() && NowSeconds() < until) SDL_Delay(10);
@@ -357,7 +403,7 @@ bool SdlPlatform::Handle(const SDL_Event& event, InputSink& sink) {
       return HandlePointer(event, sink);
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-      Upload(0, kCanvasHeight - 1);
+      if (haveShown_ && texture_) Upload(0, kCanvasHeight - 1);
       Redraw();
       return false;
     default:
@@ -368,15 +414,15 @@ bool SdlPlatform::Handle(const SDL_Event& event, InputSink& sink) {
 CanvasPoint SdlPlatform::CanvasPointOfWindow(double windowX, double windowY) {
   int windowWidth = 0;
   int windowHeight = 0;
-  int outputWidth = 0;
-  int outputHeight = 0;
+  int outputWidth = surfaceWidth_;
+  int outputHeight = surfaceHeight_;
   SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-  if (SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) != 0 || windowWidth <= 0 ||
-      windowHeight <= 0)
-    return {};
+  if (!onSurface_ && SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) != 0) return {};
+  if (outputWidth <= 0 || outputHeight <= 0 || windowWidth <= 0 || windowHeight <= 0) return {};
   // The picture's place is known in output pixels, which a high-density screen makes
-  // more than the window's coordinates.
-  const PictureRect place = PicturePlace(outputWidth, outputHeight);
+  // more than the window's coordinates; on the window's own pixels it is where the
+  // picture was drawn last.
+  const PictureRect place = onSurface_ ? scaler_.place() : PicturePlace(outputWidth, outputHeight);
   const double toOutputX = static_cast<double>(outputWidth) / windowWidth;
   const double toOutputY = static_cast<double>(outputHeight) / windowHeight;
   return CanvasPointAt(windowX * toOutputX, windowY * toOutputY, place.x, place.y, place.width, place.height);
@@ -484,24 +530,81 @@ void SdlPlatform::WaitForInput(InputSink& sink, double deadlineSeconds) {
 // --- Picture -------------------------------------------------------------------------
 
 void SdlPlatform::Present(const Canvas& canvas) {
-  // Only the rows that changed since the last picture are converted and handed on: the
-  // blinking prompts change one row of text cells five times a second.
-  int first = 0;
-  int last = kCanvasHeight - 1;
-  if (haveShown_ && canvas.background() == shown_.background()) {
-    const auto sameRow = [&](int y) {
-      const std::size_t at = static_cast<std::size_t>(y) * kCanvasWidth;
-      return std::memcmp(canvas.pixels().data() + at, shown_.pixels().data() + at, kCanvasWidth) == 0;
-    };
-    while (first < kCanvasHeight && sameRow(first)) ++first;
-    if (first == kCanvasHeight) return;
-    while (sameRow(last)) --last;
+  // Only the parts that changed since the last picture are converted and handed on: a key
+  // on a topic screen changes curves, bars and numbers, the blinking prompts one row of
+  // text cells; an unchanged picture is not drawn again at all.
+  if (haveShown_) {
+    changed_ = ChangedAreas(shown_, canvas);
+    if (changed_.empty()) return;
+  } else {
+    changed_.assign(1, CanvasRect{0, 0, kCanvasWidth, kCanvasHeight});
   }
-  shown_ = canvas;
+  // The shown picture takes the changed parts, which hold every pixel that differs.
+  if (haveShown_) {
+    shown_.SetBackground(canvas.background());
+    for (const CanvasRect& part : changed_)
+      for (int y = part.y; y < part.y + part.height; ++y)
+        shown_.PutSpan(part.x, y, canvas.pixels().data() + static_cast<std::size_t>(y) * kCanvasWidth + part.x,
+                       part.width);
+  } else {
+    shown_ = canvas;
+  }
   haveShown_ = true;
-  Upload(first, last);
-  Redraw();
+  if (onSurface_) {
+    DrawOnSurface(changed_);
+  } else {
+    int first = kCanvasHeight;
+    int last = 0;
+    for (const CanvasRect& part : changed_) {
+      first = std::min(first, part.y);
+      last = std::max(last, part.y + part.height - 1);
+    }
+    Upload(first, last);
+    Redraw();
+  }
   lastPresentEndSeconds_ = NowSeconds();
+  // Opening the sound can take a hundred milliseconds, most of it waiting for the sound
+  // system: it happens beside the program once its first picture shows, and whatever
+  // sounds waits for it to finish.
+  StartOpeningAudio();
+}
+
+void SdlPlatform::DrawOnSurface(const std::vector<CanvasRect>& parts) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  // A new or resized surface holds nothing of the picture yet; one that could not be
+  // drawn in now is drawn in full the next time.
+  const bool whole = wholeDue_ || !surface || surface != surface_ || surface->pixels != surfacePixels_ ||
+                     surface->w != surfaceWidth_ || surface->h != surfaceHeight_;
+  wholeDue_ = true;
+  if (!surface) return;
+  if (whole) {
+    if (!TakeSurfaceLayout(surface)) return;
+    bool smooth = false;
+    scaler_.Arrange(PicturePlace(surface->w, surface->h, &smooth), smooth);
+    surface_ = surface;
+    surfacePixels_ = surface->pixels;
+    surfaceWidth_ = surface->w;
+    surfaceHeight_ = surface->h;
+  }
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  wholeDue_ = false;
+  const PixelArea area{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h,
+                       surface->pitch / static_cast<int>(sizeof(std::uint32_t))};
+  if (whole) {
+    scaler_.PaintBorders(layout_, area);
+    DrawWhole(area);
+  } else {
+    drawnParts_.clear();
+    scaler_.DrawParts(shown_, parts, layout_, area, drawnParts_);
+    drawn_.clear();
+    for (const PictureRect& r : drawnParts_) drawn_.push_back({r.x, r.y, r.width, r.height});
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  // Only the drawn rectangles go to the screen, or all of the window after a new surface.
+  if (whole)
+    SDL_UpdateWindowSurface(window_);
+  else if (!drawn_.empty())
+    SDL_UpdateWindowSurfaceRects(window_, drawn_.data(), static_cast<int>(drawn_.size()));
 }
 
 void SdlPlatform::Upload(int firstRow, int lastRow) {
@@ -519,15 +622,36 @@ void SdlPlatform::Upload(int firstRow, int lastRow) {
   SDL_UpdateTexture(texture_, &rows, xrgb_.data() + begin, kCanvasWidth * 4);
 }
 
+void SdlPlatform::DrawWhole(const PixelArea& area) {
+  // A large picture is drawn in bands of rows on several threads at once: drawn into a
+  // new window's pixels, the page faults of that fresh memory cost several times the
+  // drawing, and several cores take them side by side.
+  const int rows = scaler_.place().height;
+  const long long pixels = static_cast<long long>(scaler_.place().width) * rows;
+  const int bands = pixels >= kBandedDrawPixels ? kWholeDrawBands : 1;
+  const auto band = [&](int k) { scaler_.DrawRows(shown_, rows * k / bands, rows * (k + 1) / bands, layout_, area); };
+  std::vector<std::thread> helpers;
+  for (int k = 1; k < bands; ++k) {
+    try {
+      helpers.emplace_back(band, k);
+    } catch (const std::system_error&) {
+      band(k);
+    }
+  }
+  band(0);
+  for (std::thread& helper : helpers) helper.join();
+}
+
 PictureRect SdlPlatform::PicturePlace(int outputWidth, int outputHeight, bool* smoothStep) {
   if (smoothStep) *smoothStep = false;
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
   if (!full || options_.wholeScalesOnly) return FitPicture(outputWidth, outputHeight);
   const PictureRect filled = FillPicture(outputWidth, outputHeight);
   // A whole-number scale that fills the height needs no smooth step, nor a texture; a
-  // renderer that cannot draw into one keeps whole numbers.
+  // renderer that cannot draw into one keeps whole numbers. The window's own pixels take
+  // the smooth step without one.
   if (filled.height % kCanvasHeight == 0) return filled;
-  if (!Enlarged(EnlargementBefore(filled))) return FitPicture(outputWidth, outputHeight);
+  if (!onSurface_ && !Enlarged(EnlargementBefore(filled))) return FitPicture(outputWidth, outputHeight);
   if (smoothStep) *smoothStep = true;
   return filled;
 }
@@ -545,6 +669,13 @@ SDL_Texture* SdlPlatform::Enlarged(int scale) {
 }
 
 void SdlPlatform::Redraw() {
+  // Before the program's first picture there is nothing to show.
+  if (!haveShown_) return;
+  if (onSurface_) {
+    wholeDue_ = true;
+    DrawOnSurface({});
+    return;
+  }
   int width = 0;
   int height = 0;
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return;

@@ -8,14 +8,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/canvas.h"
 #include "platform/key_timeline.h"
 #include "platform/pointer_mapping.h"
 #include "platform/platform.h"
+#include "platform/sdl/changed_area.h"
 #include "platform/sdl/latency_trace.h"
 #include "platform/sdl/picture_fit.h"
+#include "platform/sdl/picture_scaler.h"
 #include "platform/sdl/tone_synth.h"
 
 namespace fourierlab {
@@ -37,8 +40,9 @@ struct SignalTone {
 
 class SdlPlatform : public Platform {
  public:
-  // Opens the window and, unless muted, the sound. Without a sound card the program runs
-  // silently; without a display there is no platform: nullptr with a message in *error.
+  // Opens the window; unless muted, the sound opens beside the program once the first
+  // picture shows. Without a sound card the program runs silently; without a display
+  // there is no platform: nullptr with a message in *error.
   static std::unique_ptr<SdlPlatform> Open(const WindowOptions& options, std::string* error);
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
@@ -76,6 +80,10 @@ class SdlPlatform : public Platform {
  private:
   explicit SdlPlatform(const WindowOptions& options);
   bool OpenWindow(std::string* error);
+  // Starts opening the sound on a thread of its own, once.
+  void StartOpeningAudio();
+  // Waits until the sound has opened or failed to, before anything touches it.
+  void AwaitAudio() const;
   void OpenAudio();
   static void FillAudio(void* platform, Uint8* stream, int bytes);
 
@@ -89,11 +97,19 @@ class SdlPlatform : public Platform {
   // when a press was delivered.
   bool PlayScript(InputSink& sink, bool waiting);
 
-  // Converts rows `firstRow` to `lastRow` of the shown picture into the texture.
+  // Takes the colour layout of the window's own pixels; false when the picture cannot be
+  // drawn in it (not 32 bits a pixel with 8 a channel).
+  bool TakeSurfaceLayout(const SDL_Surface* surface);
+  // Draws the parts of the shown picture into the window's own pixels and hands just them
+  // to the screen; all of it when the window's pixels are new or a redraw is due.
+  void DrawOnSurface(const std::vector<CanvasRect>& parts);
+  void DrawWhole(const PixelArea& area);
+  // Converts rows `firstRow` to `lastRow` of the shown picture into the renderer's texture.
   void Upload(int firstRow, int lastRow);
   // Chooses the window's scale and place on a display for a frame of that size.
   void Place(int display, const WindowFrame& frame);
   void EndTitleNoticeWhenDue();
+  // Draws the whole shown picture again (the window was uncovered, resized, switched).
   void Redraw();
   void ToggleFullScreen();
   // Where the picture goes in a drawing area of the given size: whole-number scales in a
@@ -114,6 +130,20 @@ class SdlPlatform : public Platform {
   std::function<void(const Canvas&)> onGrab_;
   const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   SDL_Window* window_ = nullptr;
+  // Without a graphics device, or with an OpenGL that the processor emulates, the picture
+  // is drawn straight into the window's own pixels, and only what changed is handed to
+  // the screen; otherwise it goes through a renderer and a texture.
+  bool onSurface_ = false;
+  PictureScaler scaler_;
+  PixelLayout layout_;
+  const SDL_Surface* surface_ = nullptr;  // the window's pixels as last drawn in full
+  const void* surfacePixels_ = nullptr;
+  int surfaceWidth_ = 0;
+  int surfaceHeight_ = 0;
+  bool wholeDue_ = true;
+  std::vector<CanvasRect> changed_;
+  std::vector<PictureRect> drawnParts_;
+  std::vector<SDL_Rect> drawn_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   SDL_Texture* enlarged_ = nullptr;  // the whole-number step of full screen
@@ -127,6 +157,8 @@ class SdlPlatform : public Platform {
   bool haveShown_ = false;
   std::vector<Uint32> xrgb_;
 
+  bool audioStarted_ = false;
+  mutable std::thread audioOpening_;  // sets audioDevice_, synth_ and audioBlockFrames_
   SDL_AudioDeviceID audioDevice_ = 0;
   std::unique_ptr<ToneSynth> synth_;
   int audioBlockFrames_ = 0;
