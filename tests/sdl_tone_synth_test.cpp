@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <thread>
 #include <vector>
 
 #include "display/display.h"
@@ -94,6 +95,18 @@ TEST_F(SynthFixture, SequenceSoundsBackToBackWithExactLengths) {
   }
   // The first tone starts within two blocks of being scheduled.
   EXPECT_LE(begin, std::size_t{2 * kBlock});
+}
+
+TEST_F(SynthFixture, WaitingForTheTonesEndsWhenTheLastIsRenderedOrAtTheLimit) {
+  Schedule(440, clockSeconds, 0.05);
+  EXPECT_FALSE(synth.WaitUntilQuiet(0.02)) << "nothing renders, so the limit ends the wait";
+  EXPECT_FALSE(synth.WaitUntilQuiet(std::numeric_limits<double>::quiet_NaN()));
+  // The audio thread renders while the program waits with a limit far beyond the tone.
+  std::thread audio([this] { RenderBlocks(4); });
+  EXPECT_TRUE(synth.WaitUntilQuiet(60));
+  audio.join();
+  EXPECT_FALSE(synth.Busy());
+  EXPECT_TRUE(synth.WaitUntilQuiet(0)) << "no tone left: no wait at all";
 }
 
 TEST_F(SynthFixture, TonesRampInAndOutWithoutClicks) {

@@ -284,8 +284,7 @@ void SdlPlatform::PlaySignal(const std::vector<SignalTone>& tones) {
 void SdlPlatform::FinishTones(double limitSeconds) {
   AwaitAudio();
   if (!synth_) return;
-  const double until = NowSeconds() + limitSeconds;
-  while (synth_->Busy() && NowSeconds() < until) SDL_Delay(10);
+  synth_->WaitUntilQuiet(limitSeconds);
   // The last block rendered still has to pass the sound card's buffer.
   const int blockMs = audioBlockFrames_ * 1000 / std::max(synth_->sampleRateHz(), 1);
   SDL_Delay(static_cast<Uint32>(std::clamp(3 * blockMs, 20, 500)));

@@ -1,6 +1,7 @@
 #include "platform/sdl/tone_synth.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace fourierlab {
@@ -92,7 +93,9 @@ void ToneSynth::Render(std::int16_t* samples, int frames, double nowSeconds) {
       samples[i] = static_cast<std::int16_t>(std::clamp<std::int64_t>(samples[i] + value, -32767, 32767));
     }
   }
+  const bool hadTones = !tones_.empty();
   std::erase_if(tones_, [end](const Tone& tone) { return tone.endSample <= end; });
+  if (hadTones && tones_.empty()) quiet_.notify_all();
   renderedEnd_ = end;
   if (std::isfinite(nowSeconds)) {
     anchorSeconds_ = nowSeconds;
@@ -104,6 +107,13 @@ void ToneSynth::Render(std::int16_t* samples, int frames, double nowSeconds) {
 bool ToneSynth::Busy() const {
   const std::lock_guard<std::mutex> lock(mutex_);
   return !tones_.empty();
+}
+
+bool ToneSynth::WaitUntilQuiet(double timeoutSeconds) const {
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (!(timeoutSeconds > 0)) return tones_.empty();
+  const auto timeout = std::chrono::duration<double>(std::min(timeoutSeconds, kLongestReachSeconds));
+  return quiet_.wait_for(lock, timeout, [this] { return tones_.empty(); });
 }
 
 }  // namespace fourierlab

@@ -5,6 +5,7 @@
 // the sequence starts on the sample where its predecessor ended, so each lasts exactly
 // its ticks and none overlaps or leaves a gap.
 
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -47,6 +48,9 @@ class ToneSynth {
   // True while a scheduled tone has not been rendered to its end (a clip does not count:
   // the program does not wait for it).
   bool Busy() const;
+  // Sleeps until no scheduled tone is left to render (as Busy says) or `timeoutSeconds`
+  // have passed, whichever comes first; true when the tones are done.
+  bool WaitUntilQuiet(double timeoutSeconds) const;
 
   int sampleRateHz() const { return sampleRateHz_; }
 
@@ -61,6 +65,7 @@ class ToneSynth {
 
   const int sampleRateHz_;
   mutable std::mutex mutex_;
+  mutable std::condition_variable quiet_;  // told when the last tone has been rendered
   std::vector<Tone> tones_;
   std::vector<float> clip_;
   std::int64_t clipStartSample_ = 0;
