@@ -417,6 +417,27 @@ class PointerRecord : public ::testing::Test {
     drain();
     return {state, keys};
   }
+
+  static std::vector<std::string> Record(const std::vector<InputEvent>& events) {
+    PointerTokens record;
+    std::vector<std::string> tokens;
+    for (const InputEvent& event : events)
+      for (std::string& token : record.Add(event)) tokens.push_back(std::move(token));
+    return tokens;
+  }
+
+  // The events the runner's timeline of `tokens` delivers.
+  static std::vector<InputEvent> Replayed(const std::vector<std::string>& tokens) {
+    std::string script;
+    for (const std::string& token : tokens) script += token + " ";
+    std::string error;
+    const auto timeline = ParseKeyTimeline(script, 1.0, &error);
+    EXPECT_TRUE(timeline) << error;
+    std::vector<InputEvent> events;
+    if (timeline)
+      for (const KeyTimeline::Entry& entry : timeline->entries()) events.push_back(entry.step.event);
+    return events;
+  }
 };
 
 TEST_F(PointerRecord, TokensReplayToThePictureOfThePointer) {
@@ -459,19 +480,9 @@ TEST_F(PointerRecord, TokensReplayToThePictureOfThePointer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    PointerTokens record;
-    std::vector<std::string> tokens;
-    for (const InputEvent& event : c.events)
-      for (std::string& token : record.Add(event)) tokens.push_back(std::move(token));
+    const std::vector<std::string> tokens = Record(c.events);
     EXPECT_EQ(tokens, c.tokens);
-
-    std::string script;
-    for (const std::string& token : tokens) script += token + " ";
-    std::string error;
-    const auto timeline = ParseKeyTimeline(script, 1.0, &error);
-    ASSERT_TRUE(timeline) << error;
-    std::vector<InputEvent> replayed;
-    for (const KeyTimeline::Entry& entry : timeline->entries()) replayed.push_back(entry.step.event);
+    const std::vector<InputEvent> replayed = Replayed(tokens);
 
     const Run original = Play(c.events, false);
     const Run replay = Play(replayed, true);
@@ -480,6 +491,20 @@ TEST_F(PointerRecord, TokensReplayToThePictureOfThePointer) {
     // A screen that takes each press at once, while the pointer still moves, ends there too.
     EXPECT_EQ(Play(c.events, true).state, original.state);
   }
+}
+
+// The wheel turned while the button is held acts once the press has selected its bar; a
+// drag then steps back to the pointer's height.
+TEST_F(PointerRecord, TheWheelDuringAPressFollowsItsClickAndADragUndoesIt) {
+  using A = InputEvent::PointerAction;
+  const std::vector<InputEvent> clicked = {PointerEvent(A::Down, 150, 100), PointerEvent(A::Wheel, 150, 100, 3),
+                                           PointerEvent(A::Up, 150, 100)};
+  EXPECT_EQ(Record(clicked), (std::vector<std::string>{"click:150,100", "wheel:150,100,3"}));
+  const std::vector<InputEvent> dragged = {PointerEvent(A::Down, 150, 100), PointerEvent(A::Wheel, 150, 100, -4),
+                                           PointerEvent(A::Move, 150, 60), PointerEvent(A::Up, 150, 60)};
+  EXPECT_EQ(Record(dragged), std::vector<std::string>{"drag:150,100,150,60"});
+  for (const auto* events : {&clicked, &dragged})
+    EXPECT_EQ(Play(Replayed(Record(*events)), true).state, Play(*events, true).state);
 }
 
 TEST_F(PointerRecord, APressHeldWhenTheScreenGoesIsForgotten) {

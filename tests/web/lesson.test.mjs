@@ -131,10 +131,11 @@ describe('lesson links', () => {
         await settle();
       };
       await page.waitForTimeout(500);
-      // A tap on the menu's first line, a tap on a bar of the spectrum, a drag of many
-      // moves that wanders sideways off the canvas on the right, a drag back to its press,
-      // the wheel.
+      // A tap on the menu's first line, two taps on a bar of the spectrum (no repeat count
+      // for them), a drag of many moves that wanders sideways off the canvas on the right,
+      // a drag back to its press, the wheel.
       await stroke([[100, 58]], 1);
+      await stroke([[520, 200]], 1);
       await stroke([[520, 200]], 1);
       await stroke([[520, 100], [525, 95], [660, 90], [600, 80]], 5);
       await stroke([[470, 100], [470, 90], [471, 101]], 4);
@@ -145,7 +146,7 @@ describe('lesson links', () => {
       await page.waitForTimeout(300);
       link = await page.getAttribute('#lesson-link', 'href');
       const script = decodeURIComponent(link.slice(link.indexOf('#keys=') + 6));
-      assert.match(script, /^click:100,58 click:520,200 drag:520,100,600,80 drag:470,100,\d+,101 wheel:600,100,-3$/);
+      assert.match(script, /^click:100,58 click:520,200 click:520,200 drag:520,100,600,80 drag:470,100,\d+,101 wheel:600,100,-3$/);
       shown = await canvasPicture(page);
       assert.ok(shown.equals(headlessPicture(script)), 'the runner shows the same picture for the link\'s script');
       assert.deepEqual(first.errors, []);
@@ -154,7 +155,7 @@ describe('lesson links', () => {
     }
     const again = await openAt(link.slice(link.indexOf('#')));
     try {
-      await replayed(again.page, 5);
+      await replayed(again.page, 6);
       await again.page.waitForTimeout(300);
       assert.ok((await canvasPicture(again.page)).equals(shown), 'the link shows the same picture');
       assert.equal(await again.page.textContent('#script-error'), '');

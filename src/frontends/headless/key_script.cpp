@@ -198,11 +198,15 @@ std::string PointToken(const char* kind, std::initializer_list<int> numbers) {
 
 }  // namespace
 
-std::optional<std::string> PointerTokens::Finish() {
-  if (!held_) return std::nullopt;
-  const Press press = *held_;
+std::vector<std::string> PointerTokens::Finish() {
+  if (!held_) return {};
+  Press press = std::move(*held_);
   held_.reset();
-  if (!press.dragged) return PointToken("click:", {press.start.x, press.start.y});
+  if (!press.dragged) {
+    std::vector<std::string> tokens{PointToken("click:", {press.start.x, press.start.y})};
+    for (std::string& wheel : press.wheels) tokens.push_back(std::move(wheel));
+    return tokens;
+  }
   PointerPoint end = press.at;
   if (std::abs(end.x - press.start.x) < kDragThresholdPixels && std::abs(end.y - press.start.y) < kDragThresholdPixels) {
     // Moved away and back to its press: still a drag, which a drag token's one move must
@@ -211,7 +215,7 @@ std::optional<std::string> PointerTokens::Finish() {
     end.x = press.start.x + kDragThresholdPixels < kCanvasWidth ? press.start.x + kDragThresholdPixels
                                                                  : press.start.x - kDragThresholdPixels;
   }
-  return PointToken("drag:", {press.start.x, press.start.y, end.x, end.y});
+  return {PointToken("drag:", {press.start.x, press.start.y, end.x, end.y})};
 }
 
 std::vector<std::string> PointerTokens::Add(const InputEvent& event) {
@@ -228,26 +232,30 @@ std::vector<std::string> PointerTokens::Add(const InputEvent& event) {
           std::abs(at.y - held_->start.y) >= kDragThresholdPixels)
         held_->dragged = true;
       if (held_->dragged) held_->at = at;
-      if (event.pointer == Gesture::Up)
-        if (auto token = Finish()) tokens.push_back(std::move(*token));
+      if (event.pointer == Gesture::Up) tokens = Finish();
       break;
     }
     case Gesture::Down:
     case Gesture::Tap: {
       // A second press ends the one before where it was.
-      if (auto token = Finish()) tokens.push_back(std::move(*token));
+      tokens = Finish();
       if (!OnCanvas(event.x, event.y)) break;
       if (event.pointer == Gesture::Tap) {
         tokens.push_back(PointToken("click:", {event.x, event.y}));
       } else {
-        held_ = Press{{event.x, event.y}, {event.x, event.y}, false};
+        held_ = Press{{event.x, event.y}, {event.x, event.y}, false, {}};
       }
       break;
     }
     case Gesture::Wheel: {
       if (!OnCanvas(event.x, event.y) || event.code == 0) break;
       const long notches = std::clamp(static_cast<long>(event.code), -kMaxWheelNotches, kMaxWheelNotches);
-      tokens.push_back(PointToken("wheel:", {event.x, event.y, static_cast<int>(notches)}));
+      std::string token = PointToken("wheel:", {event.x, event.y, static_cast<int>(notches)});
+      if (held_) {
+        held_->wheels.push_back(std::move(token));
+      } else {
+        tokens.push_back(std::move(token));
+      }
       break;
     }
   }

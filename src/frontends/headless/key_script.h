@@ -44,7 +44,9 @@ std::optional<std::string> TokenOfKey(const InputEvent& event);
 // moved by less than the display's drag threshold and let go as a click at the press, a
 // press moved further as a drag from the press to where it ended (on the canvas's edge
 // when it left the canvas), the wheel as wheel:X,Y,N. Fed every pointer event in turn, it
-// yields each action's token once the action is finished.
+// yields each action's token once the action is finished. The wheel turned during a press
+// acts after the press's tap and before its drag, which steps back to the pointer: it
+// follows a click, and a drag leaves it out.
 class PointerTokens {
  public:
   // The tokens that `event` finishes (none while a press is held).
@@ -58,8 +60,10 @@ class PointerTokens {
     PointerPoint start;
     PointerPoint at;
     bool dragged = false;
+    std::vector<std::string> wheels;
   };
-  std::optional<std::string> Finish();
+  // The tokens of the held press, which ends.
+  std::vector<std::string> Finish();
 
   std::optional<Press> held_;
 };
