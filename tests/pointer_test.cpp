@@ -3,9 +3,11 @@
 // handed over one per wait of the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "display/font.h"
 #include "display/pointer.h"
@@ -349,6 +351,171 @@ TEST(PointerTokens, EachActionIsItsStepsOfTheTimeline) {
     EXPECT_EQ((*steps)[i].event.x, xs[i]);
   }
   EXPECT_EQ((*steps)[4].event.code, -2);
+}
+
+// The lesson link's record of the pointer: a spectrum whose tap selects the bar under the
+// pointer (a bar every 20 pixels from x 100) and whose drag moves its height to the
+// pointer's (120 - y, from -100 to 100), and a key area for "a". What the recorded tokens
+// replay must end where the pointer's own events ended.
+class PointerRecord : public ::testing::Test {
+ protected:
+  struct State {
+    int selected = 0;
+    int amplitude = 0;
+    int taps = 0;
+    bool operator==(const State&) const = default;
+  };
+  struct Run {
+    State state;
+    std::string keys;
+  };
+
+  // Feeds `events` to a display's pointer input, draining after each one when
+  // `drainEach`, and only at the end otherwise.
+  static Run Play(const std::vector<InputEvent>& events, bool drainEach) {
+    PointerInput input;
+    State state;
+    input.targets.Add(KeyArea(0, 0, 9, 9, {CharacterPress('a')}));
+    PointerTarget spectrum;
+    spectrum.left = 100;
+    spectrum.top = 20;
+    spectrum.right = 299;
+    spectrum.bottom = 219;
+    spectrum.tap = [&state](PointerPoint at) -> std::optional<InputEvent> {
+      const int goal = (at.x - 100) / 20;
+      if (goal == state.selected) return std::nullopt;
+      return ExtendedPress(goal > state.selected ? scan::Right : scan::Left);
+    };
+    spectrum.drag = [&state](PointerPoint at) -> std::optional<InputEvent> {
+      const int goal = std::clamp(120 - at.y, -100, 100);
+      if (goal == state.amplitude) return std::nullopt;
+      return ExtendedPress(goal > state.amplitude ? scan::Up : scan::Down);
+    };
+    spectrum.wheelUp = ExtendedPress(scan::Up);
+    spectrum.wheelDown = ExtendedPress(scan::Down);
+    input.targets.Add(std::move(spectrum));
+    std::string keys;
+    auto drain = [&] {
+      while (const std::optional<InputEvent> press = input.NextPress(0)) {
+        if (press->kind == InputEvent::Kind::Character) {
+          ++state.taps;
+          keys += 'a';
+          continue;
+        }
+        switch (press->code) {
+          case scan::Right: ++state.selected; keys += 'R'; break;
+          case scan::Left: --state.selected; keys += 'L'; break;
+          case scan::Up: state.amplitude = std::min(state.amplitude + 1, 100); keys += 'U'; break;
+          default: state.amplitude = std::max(state.amplitude - 1, -100); keys += 'D'; break;
+        }
+      }
+    };
+    for (const InputEvent& event : events) {
+      input.OnEvent(event, 0);
+      if (drainEach) drain();
+    }
+    drain();
+    return {state, keys};
+  }
+
+  static std::vector<std::string> Record(const std::vector<InputEvent>& events) {
+    PointerTokens record;
+    std::vector<std::string> tokens;
+    for (const InputEvent& event : events)
+      for (std::string& token : record.Add(event)) tokens.push_back(std::move(token));
+    return tokens;
+  }
+
+  // The events the runner's timeline of `tokens` delivers.
+  static std::vector<InputEvent> Replayed(const std::vector<std::string>& tokens) {
+    std::string script;
+    for (const std::string& token : tokens) script += token + " ";
+    std::string error;
+    const auto timeline = ParseKeyTimeline(script, 1.0, &error);
+    EXPECT_TRUE(timeline) << error;
+    std::vector<InputEvent> events;
+    if (timeline)
+      for (const KeyTimeline::Entry& entry : timeline->entries()) events.push_back(entry.step.event);
+    return events;
+  }
+};
+
+TEST_F(PointerRecord, TokensReplayToThePictureOfThePointer) {
+  using A = InputEvent::PointerAction;
+  constexpr int kHuge = std::numeric_limits<int>::max();
+  auto at = [](A action, int x, int y, int code = 0) { return PointerEvent(action, x, y, code); };
+  struct Case {
+    const char* what;
+    std::vector<InputEvent> events;
+    std::vector<std::string> tokens;
+  };
+  const std::vector<Case> cases = {
+      {"a tap", {at(A::Tap, 150, 100)}, {"click:150,100"}},
+      {"a press and release that wobbles less than a drag",
+       {at(A::Down, 150, 100), at(A::Move, 152, 102), at(A::Up, 151, 98)},
+       {"click:150,100"}},
+      {"a drag of many moves, from its press to its release",
+       {at(A::Down, 150, 100), at(A::Move, 150, 90), at(A::Move, 190, 20), at(A::Move, 160, 70),
+        at(A::Up, 155, 40)},
+       {"drag:150,100,155,40"}},
+      {"a drag that leaves the canvas ends at its edge",
+       {at(A::Down, 150, 100), at(A::Move, 150, -50), at(A::Up, 700, -80)},
+       {"drag:150,100,639,0"}},
+      {"a drag back to its press is still a drag",
+       {at(A::Down, 150, 100), at(A::Move, 150, 60), at(A::Up, 151, 101)},
+       {"drag:150,100,153,101"}},
+      {"a drag back to a press at the right edge",
+       {at(A::Down, 639, 100), at(A::Move, 639, 60), at(A::Up, 638, 101)},
+       {"drag:639,100,636,101"}},
+      {"a second press ends the held one where it was",
+       {at(A::Down, 150, 100), at(A::Move, 150, 60), at(A::Down, 5, 5), at(A::Up, 5, 5)},
+       {"drag:150,100,150,60", "click:5,5"}},
+      {"wheel turns, the largest cut to what a token may turn, none of no notch",
+       {at(A::Wheel, 150, 100, 3), at(A::Wheel, 150, 100, 0), at(A::Wheel, 150, 100, -kHuge)},
+       {"wheel:150,100,3", "wheel:150,100,-50"}},
+      {"off the canvas, and moves and releases with nothing held, are nothing",
+       {at(A::Tap, -1, 5), at(A::Down, 640, 5), at(A::Move, 150, 60), at(A::Up, 150, 60),
+        at(A::Wheel, 5, 480, 2), at(A::Tap, 5, 5)},
+       {"click:5,5"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::string> tokens = Record(c.events);
+    EXPECT_EQ(tokens, c.tokens);
+    const std::vector<InputEvent> replayed = Replayed(tokens);
+
+    const Run original = Play(c.events, false);
+    const Run replay = Play(replayed, true);
+    EXPECT_EQ(replay.keys, original.keys);
+    EXPECT_EQ(replay.state, original.state);
+    // A screen that takes each press at once, while the pointer still moves, ends there too.
+    EXPECT_EQ(Play(c.events, true).state, original.state);
+  }
+}
+
+// The wheel turned while the button is held acts once the press has selected its bar; a
+// drag then steps back to the pointer's height.
+TEST_F(PointerRecord, TheWheelDuringAPressFollowsItsClickAndADragUndoesIt) {
+  using A = InputEvent::PointerAction;
+  const std::vector<InputEvent> clicked = {PointerEvent(A::Down, 150, 100), PointerEvent(A::Wheel, 150, 100, 3),
+                                           PointerEvent(A::Up, 150, 100)};
+  EXPECT_EQ(Record(clicked), (std::vector<std::string>{"click:150,100", "wheel:150,100,3"}));
+  const std::vector<InputEvent> dragged = {PointerEvent(A::Down, 150, 100), PointerEvent(A::Wheel, 150, 100, -4),
+                                           PointerEvent(A::Move, 150, 60), PointerEvent(A::Up, 150, 60)};
+  EXPECT_EQ(Record(dragged), std::vector<std::string>{"drag:150,100,150,60"});
+  for (const auto* events : {&clicked, &dragged})
+    EXPECT_EQ(Play(Replayed(Record(*events)), true).state, Play(*events, true).state);
+}
+
+TEST_F(PointerRecord, APressHeldWhenTheScreenGoesIsForgotten) {
+  using A = InputEvent::PointerAction;
+  PointerTokens record;
+  EXPECT_TRUE(record.Add(PointerEvent(A::Down, 150, 100)).empty());
+  record.Forget();
+  EXPECT_TRUE(record.Add(PointerEvent(A::Move, 150, 40)).empty());
+  EXPECT_TRUE(record.Add(PointerEvent(A::Up, 150, 40)).empty());
+  // Keys are no business of the pointer's record.
+  EXPECT_TRUE(record.Add(ExtendedPress(scan::Up)).empty());
 }
 
 }  // namespace

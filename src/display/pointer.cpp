@@ -17,10 +17,6 @@ using Gesture = InputEvent::PointerAction;
 constexpr double kRepeatDelaySeconds = 0.5;
 constexpr double kRepeatIntervalSeconds = 0.1;
 
-// A finger or a shaky hand moves a little while it taps; only a move beyond this many
-// canvas pixels from the press is a drag.
-constexpr int kDragThresholdPixels = 3;
-
 // The most presses one pointer action may hand over: enough for a drag over the whole
 // range in the finest steps (from -100 to +100 by 0.1), and a bound for a stepping rule
 // that never arrives.

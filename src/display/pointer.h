@@ -15,6 +15,10 @@
 
 namespace fourierlab {
 
+// A finger or a shaky hand moves a little while it taps; only a move this many canvas
+// pixels or more from the press is a drag.
+inline constexpr int kDragThresholdPixels = 3;
+
 struct PointerPoint {
   int x = 0;
   int y = 0;

@@ -1,6 +1,6 @@
 // Lesson links: a key script in the page's address replays as the headless runner plays
 // it, a bad one says so beside the canvas, and "link to this picture" gives a link that
-// shows the same picture again.
+// shows the same picture again, after keys as after taps, drags and wheel turns.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -96,6 +96,69 @@ describe('lesson links', () => {
       await replayed(again.page, 5);
       await again.page.waitForTimeout(300);
       assert.ok((await canvasPicture(again.page)).equals(shown), 'the link shows the same picture');
+      assert.deepEqual(again.errors, []);
+    } finally {
+      await again.context.close();
+    }
+  });
+
+  test('"link to this picture" holds the taps, drags and wheel turns and shows the picture again', async () => {
+    const first = await openAt('');
+    let link;
+    let shown;
+    try {
+      const { page } = first;
+      // The middle of canvas pixel (x, y) on the page.
+      const rect = await page.evaluate(() => {
+        const shownElement = ['screen', 'view'].map(id => document.getElementById(id))
+          .find(element => getComputedStyle(element).display !== 'none');
+        const r = shownElement.getBoundingClientRect();
+        return { left: r.left, top: r.top, width: r.width, height: r.height };
+      });
+      const at = (x, y) => ({ x: rect.left + (x + 0.5) * rect.width / 640, y: rect.top + (y + 0.5) * rect.height / 480 });
+      const settle = () => page.waitForFunction(
+        () => window.fourierlab.waitingForKey || window.fourierlab.sleptSinceKeyMs > 1000,
+        null, { timeout: 20000, polling: 20 });
+      const stroke = async (points, steps) => {
+        let p = at(...points[0]);
+        await page.mouse.move(p.x, p.y);
+        await page.mouse.down();
+        for (const point of points.slice(1)) {
+          p = at(...point);
+          await page.mouse.move(p.x, p.y, { steps });
+        }
+        await page.mouse.up();
+        await settle();
+      };
+      await page.waitForTimeout(500);
+      // A tap on the menu's first line, two taps on a bar of the spectrum (no repeat count
+      // for them), a drag of many moves that wanders sideways off the canvas on the right,
+      // a drag back to its press, the wheel.
+      await stroke([[100, 58]], 1);
+      await stroke([[520, 200]], 1);
+      await stroke([[520, 200]], 1);
+      await stroke([[520, 100], [525, 95], [660, 90], [600, 80]], 5);
+      await stroke([[470, 100], [470, 90], [471, 101]], 4);
+      const over = at(600, 100);
+      await page.mouse.move(over.x, over.y);
+      await page.mouse.wheel(0, 300);
+      await settle();
+      await page.waitForTimeout(300);
+      link = await page.getAttribute('#lesson-link', 'href');
+      const script = decodeURIComponent(link.slice(link.indexOf('#keys=') + 6));
+      assert.match(script, /^click:100,58 click:520,200 click:520,200 drag:520,100,600,80 drag:470,100,\d+,101 wheel:600,100,-3$/);
+      shown = await canvasPicture(page);
+      assert.ok(shown.equals(headlessPicture(script)), 'the runner shows the same picture for the link\'s script');
+      assert.deepEqual(first.errors, []);
+    } finally {
+      await first.context.close();
+    }
+    const again = await openAt(link.slice(link.indexOf('#')));
+    try {
+      await replayed(again.page, 6);
+      await again.page.waitForTimeout(300);
+      assert.ok((await canvasPicture(again.page)).equals(shown), 'the link shows the same picture');
+      assert.equal(await again.page.textContent('#script-error'), '');
       assert.deepEqual(again.errors, []);
     } finally {
       await again.context.close();

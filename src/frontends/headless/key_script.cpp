@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <utility>
 
 #include "display/keys.h"
@@ -185,6 +186,80 @@ std::optional<std::string> TokenOfKey(const InputEvent& event) {
   std::string token = event.code < 128 ? std::string(1, static_cast<char>(event.code)) : Utf8OfCode(event.code);
   if (token.empty() || !KeyFromName(token)) return std::nullopt;
   return token;
+}
+
+namespace {
+
+std::string PointToken(const char* kind, std::initializer_list<int> numbers) {
+  std::string token = kind;
+  for (int n : numbers) token += (token.back() == ':' ? "" : ",") + std::to_string(n);
+  return token;
+}
+
+}  // namespace
+
+std::vector<std::string> PointerTokens::Finish() {
+  if (!held_) return {};
+  Press press = std::move(*held_);
+  held_.reset();
+  if (!press.dragged) {
+    std::vector<std::string> tokens{PointToken("click:", {press.start.x, press.start.y})};
+    for (std::string& wheel : press.wheels) tokens.push_back(std::move(wheel));
+    return tokens;
+  }
+  PointerPoint end = press.at;
+  if (std::abs(end.x - press.start.x) < kDragThresholdPixels && std::abs(end.y - press.start.y) < kDragThresholdPixels) {
+    // Moved away and back to its press: still a drag, which a drag token's one move must
+    // reach beyond the threshold. The screens' drags follow the pointer's height, so the
+    // end moves sideways by the threshold.
+    end.x = press.start.x + kDragThresholdPixels < kCanvasWidth ? press.start.x + kDragThresholdPixels
+                                                                 : press.start.x - kDragThresholdPixels;
+  }
+  return {PointToken("drag:", {press.start.x, press.start.y, end.x, end.y})};
+}
+
+std::vector<std::string> PointerTokens::Add(const InputEvent& event) {
+  using Gesture = InputEvent::PointerAction;
+  std::vector<std::string> tokens;
+  if (event.kind != Kind::Pointer) return tokens;
+  switch (event.pointer) {
+    case Gesture::Move:
+    case Gesture::Up: {
+      if (!held_) break;
+      // Off the canvas, a move or a release ends at its edge.
+      const PointerPoint at{std::clamp(event.x, 0, kCanvasWidth - 1), std::clamp(event.y, 0, kCanvasHeight - 1)};
+      if (std::abs(at.x - held_->start.x) >= kDragThresholdPixels ||
+          std::abs(at.y - held_->start.y) >= kDragThresholdPixels)
+        held_->dragged = true;
+      if (held_->dragged) held_->at = at;
+      if (event.pointer == Gesture::Up) tokens = Finish();
+      break;
+    }
+    case Gesture::Down:
+    case Gesture::Tap: {
+      // A second press ends the one before where it was.
+      tokens = Finish();
+      if (!OnCanvas(event.x, event.y)) break;
+      if (event.pointer == Gesture::Tap) {
+        tokens.push_back(PointToken("click:", {event.x, event.y}));
+      } else {
+        held_ = Press{{event.x, event.y}, {event.x, event.y}, false, {}};
+      }
+      break;
+    }
+    case Gesture::Wheel: {
+      if (!OnCanvas(event.x, event.y) || event.code == 0) break;
+      const long notches = std::clamp(static_cast<long>(event.code), -kMaxWheelNotches, kMaxWheelNotches);
+      std::string token = PointToken("wheel:", {event.x, event.y, static_cast<int>(notches)});
+      if (held_) {
+        held_->wheels.push_back(std::move(token));
+      } else {
+        tokens.push_back(std::move(token));
+      }
+      break;
+    }
+  }
+  return tokens;
 }
 
 std::optional<std::vector<ScriptStep>> ParseKeyScript(std::string_view script, std::string* error) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "display/pointer.h"
 #include "platform/key_timeline.h"
 
 namespace fourierlab {
@@ -38,5 +39,33 @@ std::optional<double> ParseDecimalNumber(std::string_view text);
 // The token that presses `event` again ("Down", "Return", "a", "ä" ...), if a script can
 // press it: KeyFromName(*TokenOfKey(e)) gives e back.
 std::optional<std::string> TokenOfKey(const InputEvent& event);
+
+// The pointer's actions as the tokens that do them again: a tap as click:X,Y, a press
+// moved by less than the display's drag threshold and let go as a click at the press, a
+// press moved further as a drag from the press to where it ended (on the canvas's edge
+// when it left the canvas), the wheel as wheel:X,Y,N. Fed every pointer event in turn, it
+// yields each action's token once the action is finished. The wheel turned during a press
+// acts after the press's tap and before its drag, which steps back to the pointer: it
+// follows a click, and a drag leaves it out.
+class PointerTokens {
+ public:
+  // The tokens that `event` finishes (none while a press is held).
+  std::vector<std::string> Add(const InputEvent& event);
+  // The screen has gone (the menu is shown): the display drops a held press, and so does
+  // the record.
+  void Forget() { held_.reset(); }
+
+ private:
+  struct Press {
+    PointerPoint start;
+    PointerPoint at;
+    bool dragged = false;
+    std::vector<std::string> wheels;
+  };
+  // The tokens of the held press, which ends.
+  std::vector<std::string> Finish();
+
+  std::optional<Press> held_;
+};
 
 }  // namespace fourierlab

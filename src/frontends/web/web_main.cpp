@@ -70,12 +70,21 @@ int main() {
   // Both hold a whole picture; the browser's stack is too small for them.
   const auto platform = std::make_unique<WebPlatform>();
   platform->SetKeys(LessonKeys());
-  platform->SetInputObserver([](const InputEvent& event) {
+  // Taps, drags and wheel turns go into the link once each is finished.
+  const auto pointerTokens = std::make_shared<PointerTokens>();
+  platform->SetInputObserver([pointerTokens](const InputEvent& event) {
     // Listening changes no picture; every other key goes into the link.
     if (event.kind == InputEvent::Kind::Listen || event.kind == InputEvent::Kind::ListenContinuously) return;
+    if (event.kind == InputEvent::Kind::Pointer) {
+      for (const std::string& token : pointerTokens->Add(event)) WebRecordToken(token.c_str());
+      return;
+    }
     if (const auto token = TokenOfKey(event)) WebRecordToken(token->c_str());
   });
-  platform->SetMenuObserver([] { WebMenuShown(); });
+  platform->SetMenuObserver([pointerTokens] {
+    pointerTokens->Forget();
+    WebMenuShown();
+  });
   const auto display = std::make_unique<Display>(*platform);
   // The page is built without catching exceptions, which makes it smaller and faster:
   // the program's end never gets as far as its exception here. A page cannot close
