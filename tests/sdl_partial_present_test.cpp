@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/sdl/changed_area.h"
+#include "platform/changed_area.h"
 #include "platform/sdl/picture_fit.h"
 #include "platform/sdl/picture_scaler.h"
 #include "scenario.h"

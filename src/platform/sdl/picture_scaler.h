@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "platform/sdl/changed_area.h"
+#include "platform/changed_area.h"
 #include "platform/sdl/picture_fit.h"
 
 namespace fourierlab {

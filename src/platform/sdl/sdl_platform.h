@@ -15,7 +15,7 @@
 #include "platform/key_timeline.h"
 #include "platform/pointer_mapping.h"
 #include "platform/platform.h"
-#include "platform/sdl/changed_area.h"
+#include "platform/changed_area.h"
 #include "platform/sdl/latency_trace.h"
 #include "platform/sdl/picture_fit.h"
 #include "platform/sdl/picture_scaler.h"

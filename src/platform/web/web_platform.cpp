@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/changed_area.h"
 #include "platform/pointer_mapping.h"
 #include "platform/web/web_keys.h"
 
@@ -172,47 +173,25 @@ void WebPlatform::WaitForInput(InputSink& sink, double deadlineSeconds) {
 }
 
 void WebPlatform::Present(const Canvas& canvas) {
-  // Only the rectangle that changed since the last picture is converted and handed on: a
-  // blinking prompt touches a few characters, a pass the rows of its plots, a new
-  // background value the whole picture.
-  const auto& pixels = canvas.pixels();
-  int firstRow = 0;
-  int endRow = kCanvasHeight;
-  int firstColumn = 0;
-  int endColumn = kCanvasWidth;
-  if (canvas.background() == shownBackground_) {
-    const auto row = [](const auto& picture, int y) {
-      return picture.data() + static_cast<std::size_t>(y) * kCanvasWidth;
-    };
-    const auto rowDiffers = [&](int y) {
-      return std::memcmp(row(pixels, y), row(shownPixels_, y), kCanvasWidth) != 0;
-    };
-    while (firstRow < endRow && !rowDiffers(firstRow)) ++firstRow;
-    while (endRow > firstRow && !rowDiffers(endRow - 1)) --endRow;
-    if (firstRow == endRow) return;
-    firstColumn = kCanvasWidth;
-    endColumn = 0;
-    for (int y = firstRow; y < endRow; ++y) {
-      const std::uint8_t* now = row(pixels, y);
-      const std::uint8_t* shown = row(shownPixels_, y);
-      int left = 0;
-      while (left < firstColumn && now[left] == shown[left]) ++left;
-      firstColumn = left;
-      int right = kCanvasWidth;
-      while (right > endColumn && now[right - 1] == shown[right - 1]) --right;
-      endColumn = right;
-    }
+  // Only the rectangle around what changed since the last picture is converted and
+  // handed on: a blinking prompt touches a few characters, a pass the rows of its plots,
+  // a new background value the whole picture.
+  CanvasRect area{0, 0, kCanvasWidth, kCanvasHeight};
+  if (haveShown_) {
+    const std::vector<CanvasRect> changed = ChangedAreas(shown_, canvas);
+    if (changed.empty()) return;
+    area = Enclosing(changed);
   }
-  shownBackground_ = canvas.background();
+  shown_ = canvas;
+  haveShown_ = true;
+  const auto& pixels = canvas.pixels();
   std::array<Rgb, 16> palette;
   for (int colour = 0; colour < 16; ++colour) palette[static_cast<std::size_t>(colour)] = canvas.Displayed(colour);
-  for (int y = firstRow; y < endRow; ++y) {
-    const std::size_t rowStart = static_cast<std::size_t>(y) * kCanvasWidth;
-    const std::size_t begin = rowStart + static_cast<std::size_t>(firstColumn);
-    const std::size_t end = rowStart + static_cast<std::size_t>(endColumn);
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    const std::size_t begin = static_cast<std::size_t>(y) * kCanvasWidth + static_cast<std::size_t>(area.x);
+    const std::size_t end = begin + static_cast<std::size_t>(area.width);
     std::uint8_t* out = rgba_.data() + begin * 4;
     for (std::size_t i = begin; i < end; ++i) {
-      shownPixels_[i] = pixels[i];
       const Rgb rgb = palette[pixels[i] & 15];
       *out++ = rgb.r;
       *out++ = rgb.g;
@@ -220,8 +199,7 @@ void WebPlatform::Present(const Canvas& canvas) {
       *out++ = 255;
     }
   }
-  WebPresent(rgba_.data(), kCanvasWidth, kCanvasHeight, firstColumn, firstRow, endColumn - firstColumn,
-             endRow - firstRow);
+  WebPresent(rgba_.data(), kCanvasWidth, kCanvasHeight, area.x, area.y, area.width, area.height);
 }
 
 void WebPlatform::ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) {

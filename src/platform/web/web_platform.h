@@ -61,9 +61,8 @@ class WebPlatform : public Platform {
   double lastYieldSeconds_ = 0;
   std::vector<std::uint8_t> rgba_;
   // The picture last shown, so a wait that presents an unchanged picture copies nothing.
-  // The background value -1 stands for no picture yet.
-  std::array<std::uint8_t, kCanvasWidth * kCanvasHeight> shownPixels_{};
-  int shownBackground_ = -1;
+  Canvas shown_;
+  bool haveShown_ = false;
 };
 
 }  // namespace fourierlab

@@ -1,7 +1,7 @@
 #pragma once
-// The parts of the picture that changed between two presents, so that the window converts,
-// scales and hands on only those: a key on a topic screen changes a few thousand pixels
-// spread over curves, bars and numbers, a tenth of the picture or less.
+// The parts of the picture that changed between two presents, so that the window and the
+// page convert, scale and hand on only those: a key on a topic screen changes a few
+// thousand pixels spread over curves, bars and numbers, a tenth of the picture or less.
 
 #include <vector>
 
@@ -33,5 +33,8 @@ inline constexpr int kMostChangedRects = 96;
 // top of the next. Empty when the two show the same picture; the whole canvas when the
 // background differs.
 std::vector<CanvasRect> ChangedAreas(const Canvas& before, const Canvas& after);
+
+// The smallest rectangle that holds all of `rects`; empty for none.
+CanvasRect Enclosing(const std::vector<CanvasRect>& rects);
 
 }  // namespace fourierlab

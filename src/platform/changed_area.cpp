@@ -1,4 +1,4 @@
-#include "platform/sdl/changed_area.h"
+#include "platform/changed_area.h"
 
 #include <algorithm>
 #include <array>
@@ -57,11 +57,6 @@ std::vector<CanvasRect> ChangedAreas(const Canvas& before, const Canvas& after) 
   // that begins at the top of its row extends.
   std::vector<std::size_t> open;
   std::vector<std::size_t> nextOpen;
-  // The rectangle around them all.
-  int left = kCanvasWidth;
-  int top = kCanvasHeight;
-  int right = 0;
-  int bottom = 0;
   for (int tileRow = 0; tileRow < kTileRows; ++tileRow) {
     std::array<TileChange, kTileColumns> tiles{};
     for (int y = tileRow * kChangeTileHeight; y < (tileRow + 1) * kChangeTileHeight; ++y) {
@@ -86,10 +81,6 @@ std::vector<CanvasRect> ChangedAreas(const Canvas& before, const Canvas& after) 
         run.bottom = std::max(run.bottom, tile.bottom);
       }
       const CanvasRect r{run.left, run.top, run.right - run.left + 1, run.bottom - run.top + 1};
-      left = std::min(left, r.x);
-      top = std::min(top, r.y);
-      right = std::max(right, r.x + r.width);
-      bottom = std::max(bottom, r.y + r.height);
       const auto above = std::find_if(open.begin(), open.end(), [&](std::size_t i) {
         return rects[i].x == r.x && rects[i].width == r.width && rects[i].y + rects[i].height == r.y;
       });
@@ -103,9 +94,23 @@ std::vector<CanvasRect> ChangedAreas(const Canvas& before, const Canvas& after) 
     }
     open.swap(nextOpen);
   }
-  if (rects.size() > static_cast<std::size_t>(kMostChangedRects))
-    return {{left, top, right - left, bottom - top}};
+  if (rects.size() > static_cast<std::size_t>(kMostChangedRects)) return {Enclosing(rects)};
   return rects;
+}
+
+CanvasRect Enclosing(const std::vector<CanvasRect>& rects) {
+  if (rects.empty()) return {};
+  int left = kCanvasWidth;
+  int top = kCanvasHeight;
+  int right = 0;
+  int bottom = 0;
+  for (const CanvasRect& r : rects) {
+    left = std::min(left, r.x);
+    top = std::min(top, r.y);
+    right = std::max(right, r.x + r.width);
+    bottom = std::max(bottom, r.y + r.height);
+  }
+  return {left, top, right - left, bottom - top};
 }
 
 }  // namespace fourierlab
