@@ -9,29 +9,11 @@ set -eu
 
 program=${1:-build/fourierlab}
 seconds=${2:-10}
-
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "idle_cpu.sh: $tool is missing (apt-get install xvfb xdotool)" >&2; exit 2; }
-done
-[ -x "$program" ] || { echo "idle_cpu.sh: no program at $program" >&2; exit 2; }
-
-# Xvfb chooses a free display itself and writes its number.
-numberFile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
-xvfb=$!
-app=
-finish() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-  rm -f "$numberFile"
-}
-trap finish EXIT INT TERM
-for _ in 1 2 3 4 5 6 7 8 9 10; do
-  [ -s "$numberFile" ] && break
-  sleep 0.5
-done
-[ -s "$numberFile" ] || { echo "idle_cpu.sh: Xvfb did not start" >&2; exit 1; }
-display=:$(head -n 1 "$numberFile")
+script=idle_cpu.sh
+. "$(dirname "$0")/window_on_xvfb.sh"
+need_tools Xvfb xdotool
+need_program "$program"
+start_xvfb
 
 DISPLAY=$display "$program" >/dev/null 2>&1 &
 app=$!

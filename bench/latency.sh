@@ -13,24 +13,13 @@ set -eu
 
 program=${1:-build/fourierlab}
 presses=${2:-40}
-display=:${LATENCY_DISPLAY:-94}
+script=latency.sh
+. "$(dirname "$0")/window_on_xvfb.sh"
+need_tools Xvfb xdotool
+need_program "$program"
 trace=${LATENCY_TRACE:-$(mktemp)}
-
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "latency.sh: $tool is missing (apt-get install xvfb xdotool)" >&2; exit 2; }
-done
-[ -x "$program" ] || { echo "latency.sh: no program at $program" >&2; exit 2; }
-
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-app=
-finish() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-  [ -n "${LATENCY_TRACE:-}" ] || rm -f "$trace"
-}
-trap finish EXIT INT TERM
-sleep 1
+cleanup() { [ -n "${LATENCY_TRACE:-}" ] || rm -f "$trace"; }
+start_xvfb
 
 started=$(date +%s.%N)
 DISPLAY=$display "$program" --mute --trace-latency "$trace" ${LATENCY_ARGS:-} >/dev/null 2>&1 &

@@ -14,25 +14,14 @@ set -eu
 
 program=${1:-build/fourierlab}
 starts=${2:-10}
-display=:${STARTUP_DISPLAY:-95}
+script=startup_time.sh
+. "$(dirname "$0")/window_on_xvfb.sh"
+need_tools Xvfb
+need_program "$program"
 trace=$(mktemp)
 times=$(mktemp)
-
-command -v Xvfb >/dev/null || { echo "startup_time.sh: Xvfb is missing (apt-get install xvfb)" >&2; exit 2; }
-[ -x "$program" ] || { echo "startup_time.sh: no program at $program" >&2; exit 2; }
-
-noreset=-noreset
-[ -n "${STARTUP_RESETS:-}" ] && noreset=
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp $noreset >/dev/null 2>&1 &
-xvfb=$!
-app=
-finish() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-  rm -f "$trace" "$times"
-}
-trap finish EXIT INT TERM
-sleep 1
+cleanup() { rm -f "$trace" "$times"; }
+if [ -n "${STARTUP_RESETS:-}" ]; then start_xvfb; else start_xvfb -noreset; fi
 
 i=0
 while [ "$i" -lt "$starts" ]; do
@@ -40,11 +29,7 @@ while [ "$i" -lt "$starts" ]; do
   started=$(date +%s.%N)
   DISPLAY=$display "$program" ${STARTUP_ARGS---mute} --trace-latency "$trace" >/dev/null 2>&1 &
   app=$!
-  waited=0
-  until grep -q '^# first picture' "$trace" 2>/dev/null || [ "$waited" -ge 50 ]; do
-    sleep 0.1
-    waited=$((waited + 1))
-  done
+  wait_for_first_picture "$trace"
   kill "$app" 2>/dev/null
   wait "$app" 2>/dev/null || true
   app=

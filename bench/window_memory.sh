@@ -7,34 +7,19 @@
 set -eu
 
 program=${1:-build/fourierlab}
-display=:${MEMORY_DISPLAY:-93}
+script=window_memory.sh
+. "$(dirname "$0")/window_on_xvfb.sh"
+need_tools Xvfb xdotool
+need_program "$program"
 trace=$(mktemp)
-
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "window_memory.sh: $tool is missing (apt-get install xvfb xdotool)" >&2; exit 2; }
-done
-[ -x "$program" ] || { echo "window_memory.sh: no program at $program" >&2; exit 2; }
-
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-app=
-finish() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-  rm -f "$trace"
-}
-trap finish EXIT INT TERM
-sleep 1
+cleanup() { rm -f "$trace"; }
+start_xvfb
 
 peak() { awk '/^VmHWM/ { printf "%.1f MB", $2 / 1024 }' "/proc/$app/status"; }
 
 DISPLAY=$display "$program" --mute --trace-latency "$trace" >/dev/null 2>&1 &
 app=$!
-waited=0
-until grep -q '^# first picture' "$trace" 2>/dev/null || [ "$waited" -ge 50 ]; do
-  sleep 0.1
-  waited=$((waited + 1))
-done
+wait_for_first_picture "$trace"
 sleep 0.5
 echo "menu shown:                       $(peak)"
 DISPLAY=$display xdotool key 1
