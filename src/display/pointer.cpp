@@ -25,10 +25,6 @@ constexpr int kMaxPressesPerAction = 4000;
 // The most wheel notches one event counts.
 constexpr int kMaxWheelNotches = 50;
 
-PointerPoint OnCanvas(const InputEvent& event) {
-  return {std::clamp(event.x, 0, kCanvasWidth - 1), std::clamp(event.y, 0, kCanvasHeight - 1)};
-}
-
 bool OnCanvasExactly(const InputEvent& event) {
   return event.x >= 0 && event.x < kCanvasWidth && event.y >= 0 && event.y < kCanvasHeight;
 }
@@ -107,10 +103,8 @@ void PointerInput::OnEvent(const InputEvent& event, double nowSeconds) {
     case Gesture::Move:
     case Gesture::Up: {
       if (!held) return;
-      const PointerPoint at = OnCanvas(event);
-      if (std::abs(at.x - held->start.x) >= kDragThresholdPixels ||
-          std::abs(at.y - held->start.y) >= kDragThresholdPixels)
-        held->dragged = true;
+      const PointerPoint at = ClampedToCanvas(event.x, event.y);
+      if (BeyondDragThreshold(held->start, at)) held->dragged = true;
       if (held->dragged) held->at = at;
       if (event.pointer == Gesture::Up) held->held = false;
       return;

@@ -5,12 +5,15 @@
 // each when the screen waits again after the pass of the one before. So a drag of twenty
 // steps draws what twenty key presses draw, and a tap on nothing does nothing.
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/platform.h"
 
 namespace fourierlab {
@@ -23,6 +26,16 @@ struct PointerPoint {
   int x = 0;
   int y = 0;
 };
+
+// Where a move or a release at (x, y) counts: off the canvas, at its edge.
+inline PointerPoint ClampedToCanvas(int x, int y) {
+  return {std::clamp(x, 0, kCanvasWidth - 1), std::clamp(y, 0, kCanvasHeight - 1)};
+}
+
+// True when the pointer at `at` is far enough from its press at `start` to make a drag.
+inline bool BeyondDragThreshold(const PointerPoint& start, const PointerPoint& at) {
+  return std::abs(at.x - start.x) >= kDragThresholdPixels || std::abs(at.y - start.y) >= kDragThresholdPixels;
+}
 
 // The next key press that brings the screen closer to what the pointer at a point asks
 // for, or none once the screen is there (or as close as its steps allow). It is asked

@@ -208,7 +208,7 @@ std::vector<std::string> PointerTokens::Finish() {
     return tokens;
   }
   PointerPoint end = press.at;
-  if (std::abs(end.x - press.start.x) < kDragThresholdPixels && std::abs(end.y - press.start.y) < kDragThresholdPixels) {
+  if (!BeyondDragThreshold(press.start, end)) {
     // Moved away and back to its press: still a drag, which a drag token's one move must
     // reach beyond the threshold. The screens' drags follow the pointer's height, so the
     // end moves sideways by the threshold.
@@ -227,10 +227,8 @@ std::vector<std::string> PointerTokens::Add(const InputEvent& event) {
     case Gesture::Up: {
       if (!held_) break;
       // Off the canvas, a move or a release ends at its edge.
-      const PointerPoint at{std::clamp(event.x, 0, kCanvasWidth - 1), std::clamp(event.y, 0, kCanvasHeight - 1)};
-      if (std::abs(at.x - held_->start.x) >= kDragThresholdPixels ||
-          std::abs(at.y - held_->start.y) >= kDragThresholdPixels)
-        held_->dragged = true;
+      const PointerPoint at = ClampedToCanvas(event.x, event.y);
+      if (BeyondDragThreshold(held_->start, at)) held_->dragged = true;
       if (held_->dragged) held_->at = at;
       if (event.pointer == Gesture::Up) tokens = Finish();
       break;
