@@ -175,7 +175,7 @@ void DrawEditBar(Program& p) {
   d.DrawText(60, 466, c.special4, kBoldFont, 1, "f<>=");
   DrawKeySymbol(p, 93, 466, kArrowLeft);
   DrawKeySymbol(p, 108, 466, kArrowRight);
-  d.DrawText(129, 466, c.special4, kBoldFont, 1, "Uharm<>");
+  d.DrawText(129, 466, c.special4, kBoldFont, 1, p.texts.editBarAmplitude);
   DrawKeySymbol(p, 184, 466, kArrowUp);
   DrawKeySymbol(p, 199, 466, kArrowDown);
   d.DrawText(490, 466, c.special4, kBoldFont, 1, p.texts.editBarMenu);
