@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "scenario.h"
-#include "series/series_editing.h"
+#include "screens/amplitude_editing.h"
 #include "series/series_model.h"
 #include "series_test_support.h"
 #include "state/program.h"

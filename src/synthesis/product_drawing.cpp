@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "state/program.h"
+#include "screens/topic_geometry.h"
 #include "display/font.h"
-#include "series/series_layout.h"
+#include "screens/topic_plots.h"
 #include "synthesis/multiplication.h"
 #include "synthesis/series_terms.h"
 
@@ -64,7 +65,7 @@ void DrawProductSpectrumPanelParts(Program& p) {
   for (int x = 480; x <= 630; x += 25) d.DrawLine(x, 122, x, 124, c.ink8);
   DrawSpectrumGrid(p);
   d.DrawBox(460, p.spectrumTop, 635, p.spectrumBottom, c.ink8, kDotted);
-  d.DrawLine(460, 120, 635, 120, c.ink8);
+  d.DrawLine(460, topic::kSpectrumZeroY, 635, topic::kSpectrumZeroY, c.ink8);
   d.DrawText(468, 22, c.ink15, kSmallFont, 1, p.texts.spectrumCaption);
   d.DrawText(498, 32, c.ink15, kSmallFont, 1, p.texts.productSpectrumCaption);
   for (const PanelLabel& label : kOrderLabels) {
@@ -84,7 +85,7 @@ void DrawProductSpectrumPanel(Program& p) {
 }  // namespace
 
 void DrawProductAxes(Program& p) {
-  DrawSeriesPlots(p, 452);
+  DrawSeriesPlots(p, kProductPlotsEraseBottom);
   DrawProductSpectrumPanel(p);
 }
 
@@ -128,9 +129,9 @@ void DrawProductCurves(Program& p) {
       const float c2 = SampledTermValue(second, p.Term(2), CurveShape::Cosine, kProductStepDegrees, i, t);
       const int column = first.columns[static_cast<std::size_t>(i)];
       if (column >= 0) {
-        points.Set(column, 120.0f - c1, firstColour);
-        points.Set(column, 120.0f - c2, secondColour);
-        points.Set(column, 340.0f - c1 * c2 / kProductCurveDivisor, productColour);
+        points.Set(column, topic::kUpperZeroLine - c1, firstColour);
+        points.Set(column, topic::kUpperZeroLine - c2, secondColour);
+        points.Set(column, topic::kLowerZeroLine - c1 * c2 / kProductCurveDivisor, productColour);
       }
       t += kProductStepDegrees;
       ++i;
@@ -148,9 +149,9 @@ void DrawProductCurves(Program& p) {
       if (column < 0) continue;
       const float c1 = amplitude1 * values1[i];
       const float c2 = amplitude2 * values2[i];
-      points.Set(column, 120.0f - c1, firstColour);
-      points.Set(column, 120.0f - c2, secondColour);
-      points.Set(column, 340.0f - c1 * c2 / kProductCurveDivisor, productColour);
+      points.Set(column, topic::kUpperZeroLine - c1, firstColour);
+      points.Set(column, topic::kUpperZeroLine - c2, secondColour);
+      points.Set(column, topic::kLowerZeroLine - c1 * c2 / kProductCurveDivisor, productColour);
     }
   }
   DrawRecordedPart(p, p.productCaptions, {ColourInput(c.ink14), ColourInput(c.ink1)}, [&p] {
@@ -165,12 +166,12 @@ void DrawProductBars(Program& p) {
   const ColourRoles& c = p.colours;
   const double height = static_cast<double>(p.Term(1).amplitude) *
                         static_cast<double>(p.Term(2).amplitude) / kProductBarDivisor;
-  const double freeEnd = 120 - height;
+  const double freeEnd = topic::kSpectrumZeroY - height;
   const float differenceX =
       SinglePrecisionPosition(kProductBars.barBase, kProductBars.barScale, p.differenceOrder);
   const float sumX = SinglePrecisionPosition(kProductBars.barBase, kProductBars.barScale, p.sumOrder);
-  d.DrawLine(differenceX, freeEnd, differenceX, 120, c.ink1);
-  d.DrawLine(sumX, freeEnd, sumX, 120, c.ink4);
+  d.DrawLine(differenceX, freeEnd, differenceX, topic::kSpectrumZeroY, c.ink1);
+  d.DrawLine(sumX, freeEnd, sumX, topic::kSpectrumZeroY, c.ink4);
   if (p.Term(1).order != 0) DrawTermBar(p, p.Term(1), kProductBars, c.ink2);
   if (p.Term(2).order != 0) DrawTermBar(p, p.Term(2), kProductBars, c.ink5);
 }
