@@ -16,7 +16,7 @@ class SeriesEditing : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::UseDistinctColours(p);
-    testing::ResetSelectionAsTheMenuDoes(p);
+    p.ResetForMenu();
   }
   void Enter(int item) {
     const SeriesItem& data = *FindSeriesItem(item);

@@ -19,7 +19,7 @@ class SeriesFormula : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::UseDistinctColours(p);
-    testing::ResetSelectionAsTheMenuDoes(p);
+    p.ResetForMenu();
     d.SetColours(p.colours.ink8, p.colours.paper7);
     d.ClearScreen();
   }

@@ -20,7 +20,7 @@ class SeriesLayout : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::UseDistinctColours(p);
-    testing::ResetSelectionAsTheMenuDoes(p);
+    p.ResetForMenu();
     d.FillBox(0, 0, 639, 479, kUntouched);
   }
   void Enter(int item) {

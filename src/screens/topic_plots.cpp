@@ -77,9 +77,9 @@ void DrawSeriesPlots(Program& p, int eraseBottomY) {
   // Inside the erased area the picture depends on nothing but these colours, and outside
   // it only the labels draw; so while they stay, the area is copied back and the labels
   // drawn again over it, which gives the same pixels as drawing it all.
-  Program::SavedPlots& saved = p.savedPlots;
-  if (saved.bottomY == eraseBottomY && saved.frameColour == c.ink8 && saved.labelColour == c.ink1 &&
-      saved.paperColour == c.paper7 && !saved.pixels.empty()) {
+  SavedPlots& saved = p.savedPlots;
+  const SavedPlots::Key key = {.bottomY = eraseBottomY, .frameColour = c.ink8, .labelColour = c.ink1, .paperColour = c.paper7};
+  if (saved.key == key && !saved.pixels.empty()) {
     d.RestoreBox(topic::kPlotsEraseLeft, topic::kPlotsEraseTop, topic::kPlotsEraseRight, eraseBottomY, saved.pixels);
     DrawPlotLabels(p, topic::kUpperPlot);
     DrawPlotLabels(p, topic::kLowerPlot);
@@ -89,10 +89,7 @@ void DrawSeriesPlots(Program& p, int eraseBottomY) {
   DrawPlot(p, topic::kUpperPlot);
   DrawPlot(p, topic::kLowerPlot);
   saved.pixels = d.SaveBox(topic::kPlotsEraseLeft, topic::kPlotsEraseTop, topic::kPlotsEraseRight, eraseBottomY);
-  saved.bottomY = eraseBottomY;
-  saved.frameColour = c.ink8;
-  saved.labelColour = c.ink1;
-  saved.paperColour = c.paper7;
+  saved.key = key;
 }
 
 void DrawSpectrumGrid(Program& p) {

@@ -43,19 +43,16 @@ constexpr Note kNotes[] = {
     {440, false},
 };
 
-// Draws with `draw`, or replays what it drew the last time with the same inputs.
-void DrawRecordedPart(Program& p, Program::RecordedPart& part, std::vector<std::uint32_t> inputs,
-                      const std::function<void()>& draw) {
-  if (part.recorded && part.inputs == inputs) {
+// Draws with `draw`, or replays what it drew the last time with the same key.
+template <typename Key>
+void DrawRecordedPart(Program& p, RecordedPart<Key>& part, const Key& key, const std::function<void()>& draw) {
+  if (part.key == key) {
     p.display.Replay(part.drawing);
     return;
   }
   part.drawing = p.display.Record(draw);
-  part.inputs = std::move(inputs);
-  part.recorded = true;
+  part.key = key;
 }
-
-std::uint32_t ColourInput(int colour) { return static_cast<std::uint32_t>(colour); }
 
 void DrawProductSpectrumPanelParts(Program& p) {
   Display& d = p.display;
@@ -77,8 +74,11 @@ void DrawProductSpectrumPanelParts(Program& p) {
 void DrawProductSpectrumPanel(Program& p) {
   const ColourRoles& c = p.colours;
   DrawRecordedPart(p, p.productPanel,
-                   {ColourInput(c.paper7), ColourInput(c.ink8), ColourInput(c.ink15),
-                    FloatBits(p.spectrumTop), FloatBits(p.spectrumBottom)},
+                   ProductPanelKey{.paperColour = c.paper7,
+                                   .frameColour = c.ink8,
+                                   .captionColour = c.ink15,
+                                   .spectrumTop = p.spectrumTop,
+                                   .spectrumBottom = p.spectrumBottom},
                    [&p] { DrawProductSpectrumPanelParts(p); });
 }
 
@@ -154,7 +154,7 @@ void DrawProductCurves(Program& p) {
       points.Set(column, topic::kLowerZeroLine - c1 * c2 / kProductCurveDivisor, productColour);
     }
   }
-  DrawRecordedPart(p, p.productCaptions, {ColourInput(c.ink14), ColourInput(c.ink1)}, [&p] {
+  DrawRecordedPart(p, p.productCaptions, TwoColoursKey{c.ink14, c.ink1}, [&p] {
     const ColourRoles& colours = p.colours;
     p.display.DrawText(62, 231, colours.ink14, kBoldFont, 1, p.texts.productCurveCaption);
     p.display.DrawText(20, 453, colours.ink1, kSmallFont, 1, p.texts.productScaleNote);
@@ -180,7 +180,7 @@ void DrawProductNotes(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   static_assert(std::size(kNotes) == std::tuple_size_v<decltype(Catalogue::productNotes)>);
-  DrawRecordedPart(p, p.productNotes, {ColourInput(c.ink14), ColourInput(c.ink15)}, [&] {
+  DrawRecordedPart(p, p.productNotes, TwoColoursKey{c.ink14, c.ink15}, [&] {
     for (std::size_t i = 0; i < std::size(kNotes); ++i) {
       const Note& note = kNotes[i];
       if (note.light) {
