@@ -1,5 +1,6 @@
 #include "screens/topic_plots.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -78,6 +79,13 @@ void DrawSeriesPlots(Program& p, int eraseBottomY) {
   // it only the labels draw; so while they stay, the area is copied back and the labels
   // drawn again over it, which gives the same pixels as drawing it all.
   SavedPlots& saved = p.savedPlots;
+  // What the curves drew outside the erased rows goes too; from here on the display notes
+  // every curve point that falls there.
+  d.EraseCurveMarks();
+  d.SetPlotRows(topic::kPlotsEraseTop, eraseBottomY);
+  const double spectrumBottom = Row(p.spectrumBottom);
+  d.SetSpectrumRows(topic::kPlotsEraseTop,
+                    std::isfinite(spectrumBottom) ? static_cast<int>(std::clamp(spectrumBottom, 17.0, 479.0)) : 17);
   const SavedPlots::Key key = {.bottomY = eraseBottomY, .frameColour = c.ink8, .labelColour = c.ink1, .paperColour = c.paper7};
   if (saved.key == key && !saved.pixels.empty()) {
     d.RestoreBox(topic::kPlotsEraseLeft, topic::kPlotsEraseTop, topic::kPlotsEraseRight, eraseBottomY, saved.pixels);
@@ -127,7 +135,7 @@ void DrawHarmonicBars(Program& p, HarmonicSet set, const OrderColours& colours) 
     if (colours[n] == nullptr) continue;
     const float x = topic::SeriesBarX(n);
     constexpr float zeroY = topic::kSpectrumZeroY;
-    d.DrawLine(x, zeroY - p.harmonicAmplitude[n], x, zeroY, p.colours[colours[n]]);
+    d.DrawBar(x, zeroY - p.harmonicAmplitude[n], zeroY, p.colours[colours[n]]);
   }
 }
 

@@ -92,7 +92,7 @@ void DrawTermBar(Program& p, const SeriesTerm& term, BarGeometry geometry, int c
   const float x = SinglePrecisionPosition(geometry.barBase, geometry.barScale, term.order);
   const bool upward = term.phaseShift >= 0 && term.phaseShift < 180;
   const float freeEnd = upward ? topic::kUpperZeroLine - term.amplitude : topic::kUpperZeroLine + term.amplitude;
-  d.DrawLine(x, freeEnd, x, topic::kSpectrumZeroY, colour);
+  d.DrawBar(x, freeEnd, topic::kSpectrumZeroY, colour);
 }
 
 }  // namespace fourierlab
