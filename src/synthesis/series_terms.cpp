@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "display/number_format.h"
 #include "state/program.h"
 
 namespace fourierlab {
@@ -92,6 +93,17 @@ void DrawTermBar(Program& p, const SeriesTerm& term, BarGeometry geometry, int c
   const bool upward = term.phaseShift >= 0 && term.phaseShift < 180;
   const float freeEnd = upward ? 120.0f - term.amplitude : 120.0f + term.amplitude;
   d.DrawBar(x, freeEnd, 120, colour);
+}
+
+std::string OrderForPrompt(double order, const std::function<bool(const std::string&)>& fits) {
+  std::string text = FormatFree(order);
+  if (fits(text) || !std::isfinite(order) || std::fabs(order) >= 1e7) return text;
+  for (int decimals = 6; decimals >= 0; --decimals) {
+    const double scale = std::pow(10.0, decimals);
+    text = FormatFree(std::nearbyint(order * scale) / scale);
+    if (fits(text)) break;
+  }
+  return text;
 }
 
 }  // namespace fourierlab
