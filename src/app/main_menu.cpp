@@ -64,6 +64,7 @@ void ResetSelectionState(Program& p) {
   p.selectedHarmonic = 1;
   p.selectionStep = 0;
   p.selectedLabel = NumberToText(p.selectedHarmonic);
+  p.idealCurveFiguresDrawn = false;
   // The menu has no curve to listen to, and no ideal curve.
   d.SetLowerPlotSignal({});
   d.MenuShown();

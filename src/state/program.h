@@ -56,6 +56,11 @@ struct Program {
   // plots are drawn only before that.
   bool introDrawn = false;
 
+  // --- The ideal curve (Alt+I) -------------------------------------------------------
+  // True while its figures stand in the bottom band; the first pass without the curve
+  // erases them.
+  bool idealCurveFiguresDrawn = false;
+
   // --- The plots of the topic screens ------------------------------------------------
   // The two plots as last drawn over the erased area (20, 17) to (442, bottomY) in the
   // colours they name; a pass copies them back while those colours stay.
