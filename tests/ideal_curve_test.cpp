@@ -9,6 +9,7 @@
 #include "scenario.h"
 #include "series/ideal_curve.h"
 #include "state/colour_roles.h"
+#include "test_names.h"
 
 namespace fourierlab {
 namespace {
@@ -138,7 +139,8 @@ TEST(IdealCurveFigures, StandInTheBottomBandAndFollowTheSum) {
   EXPECT_EQ(IdealCurveBandLine(TextsOf(Language::German), {11.84, 9.0}), "Abw. 11.8 %  Übersch. 9.0 %");
 }
 
-INSTANTIATE_TEST_SUITE_P(AllEight, IdealCurveScreens, ::testing::ValuesIn(kScreens));
+INSTANTIATE_TEST_SUITE_P(AllEight, IdealCurveScreens, ::testing::ValuesIn(kScreens),
+    [](const ::testing::TestParamInfo<Screen>& testCase) { return testing::TestName(testCase.param.keys); });
 
 TEST(IdealCurve, StaysThroughEditsAndFollowsTheFormulaPanelAsBefore) {
   // The live formula panel comes with the edit, whichever key came first.
