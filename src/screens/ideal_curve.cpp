@@ -1,4 +1,4 @@
-#include "series/ideal_curve.h"
+#include "screens/ideal_curve.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,8 @@
 
 #include "display/display.h"
 #include "display/font.h"
-#include "series/series_model.h"
+#include "screens/harmonic_sampling.h"
+#include "screens/topic_geometry.h"
 #include "state/program.h"
 
 namespace fourierlab {
@@ -88,14 +89,10 @@ std::string FiguresIn(const std::array<std::string_view, 3>& words, const IdealC
          Figure(figures.overshootPercent, shortForm) + std::string(words[2]);
 }
 
-// The cell of the bottom band between the dividers at x 331 and 485, which the edit bars
-// of the series and decomposition screens leave empty.
-constexpr int kFiguresLeft = 332;
-constexpr int kFiguresRight = 484;
-constexpr int kFiguresTextX = 334;
-constexpr int kFiguresTextY = 468;
-
-void EraseFiguresCell(Program& p) { p.display.FillBox(kFiguresLeft, 464, kFiguresRight, 478, p.colours.paper7); }
+void EraseFiguresCell(Program& p) {
+  p.display.FillBox(topic::kFiguresCellLeft, topic::kEditBarTop, topic::kFiguresCellRight, topic::kEditBarBottom,
+                    p.colours.paper7);
+}
 
 }  // namespace
 
@@ -111,7 +108,7 @@ void DrawIdealCurveWithFigures(Program& p, int item) {
   DrawIdealCurve(p, item);
   const IdealCurveFigures figures = CompareWithIdeal(item, p.baseAmplitude, p.display.lowerPlotSignal);
   // On the picture, where the class looks (a full screen has no title), and beside it.
-  p.display.DrawText(kFiguresTextX, kFiguresTextY, p.colours.special4, kSmallFont, 0,
+  p.display.DrawText(topic::kFiguresTextX, topic::kFiguresTextY, p.colours.special4, kSmallFont, 0,
                      IdealCurveBandLine(p.texts, figures));
   p.idealCurveFiguresDrawn = true;
   p.display.SetCaption(IdealCurveCaption(p.texts, figures));
@@ -128,7 +125,7 @@ void DrawIdealCurve(Program& p, int item) {
   const int colour = p.colours.idealCurve;
   const double uo = p.baseAmplitude;
   SweepSampleTimes(d, [&](float t) {
-    const double y = std::nearbyint(340.0 - uo * IdealCurveValue(item, t));
+    const double y = std::nearbyint(topic::kLowerPlot.zeroY - uo * IdealCurveValue(item, t));
     if (y >= kFirstErasedRow && y <= kLastErasedRow) d.SetPixel(SampleX(t), y, colour);
   });
 }
