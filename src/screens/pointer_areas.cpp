@@ -31,6 +31,11 @@ PointerTargets::Layer OpenTapToContinue(Display& d) {
 }
 
 void AddEditBarButtons(Display& d) {
+  AddEditBarArrows(d);
+  d.pointer.targets.Add(KeyArea(486, 464, 551, 479, {CharacterPress(kReturn)}));
+}
+
+void AddEditBarArrows(Display& d) {
   // The key caps stand at x 93, 108, 184 and 199 in the band from y 464 to 478.
   struct Button {
     int left;
@@ -43,7 +48,6 @@ void AddEditBarButtons(Display& d) {
     target.repeats = true;
     d.pointer.targets.Add(std::move(target));
   }
-  d.pointer.targets.Add(KeyArea(486, 464, 551, 479, {CharacterPress(kReturn)}));
 }
 
 std::optional<InputEvent> StepTowards(float value, float goal, float step, float lower, float upper) {

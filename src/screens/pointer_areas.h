@@ -26,6 +26,8 @@ PointerTargets::Layer OpenTapToContinue(Display& d);
 // The key symbols and "<┘=Menü" of the topic screens' edit bar: held down, the arrows
 // repeat.
 void AddEditBarButtons(Display& d);
+// Only its four arrows.
+void AddEditBarArrows(Display& d);
 
 // The press of Up or Down that brings `value` closer to `goal` by one `step`, within
 // `lower` and `upper`; none when no press would bring it closer.

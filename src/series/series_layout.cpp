@@ -167,7 +167,7 @@ void DrawSeriesAxes(Program& p) {
   DrawSpectrumPanel(p);
 }
 
-void DrawEditBar(Program& p) {
+void DrawEditKeys(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   d.FillBox(1, 464, 550, 478, c.paper7);
@@ -178,6 +178,12 @@ void DrawEditBar(Program& p) {
   d.DrawText(129, 466, c.special4, kBoldFont, 1, "Uharm<>");
   DrawKeySymbol(p, 184, 466, kArrowUp);
   DrawKeySymbol(p, 199, 466, kArrowDown);
+}
+
+void DrawEditBar(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  DrawEditKeys(p);
   d.DrawText(490, 466, c.special4, kBoldFont, 1, p.texts.editBarMenu);
   for (int x : {124, 215, 331, 485, 552}) d.DrawLine(x, 464, x, 478, c.ink15);
   AddEditBarButtons(d);

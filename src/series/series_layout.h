@@ -25,6 +25,8 @@ void DrawSpectrumPanel(Program& p);
 void DrawSpectrumGrid(Program& p);
 // The key help in the bottom band (Left/Right, Up/Down, RETURN).
 void DrawEditBar(Program& p);
+// Its first part: the band from x 1 to 550 erased, "Ändern:" and the four cursor keys.
+void DrawEditKeys(Program& p);
 
 // The bars of the item's harmonic set from harmonicAmplitude.
 void DrawSpectrumBars(Program& p, int item);

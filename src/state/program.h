@@ -106,6 +106,11 @@ struct Program {
   // The harmonic just completed, in the colour it is drawn in; the curve plot reads it.
   SeriesTerm currentHarmonic;
 
+  // --- The wave puzzle ----------------------------------------------------------------
+  // The seed of its targets: the same seed gives the same targets on every level. The
+  // front end sets it from --seed or the page's link, or draws one when none is given.
+  std::uint64_t puzzleSeed = 0;
+
   // --- The multiplication screen -------------------------------------------------------
   // The order typed last in the pattern "##."; the phase and amplitude prompts show it.
   std::string orderText;
