@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "scenario.h"
-#include "series/ideal_curve.h"
+#include "screens/ideal_curve.h"
 #include "state/colour_roles.h"
 
 namespace fourierlab {

@@ -7,16 +7,20 @@
 #include "display/display.h"
 #include "display/font.h"
 #include "screens/pointer_areas.h"
-#include "series/series_layout.h"
-#include "series/series_model.h"
+#include "screens/harmonic_sampling.h"
+#include "screens/standard_waveforms.h"
+#include "screens/topic_frame.h"
+#include "screens/topic_plots.h"
 #include "state/program.h"
 
 namespace fourierlab {
 namespace {
 
 // The puzzle's harmonics 1 to 9 take the colours of the sawtooth screens, which show
-// every order.
-const SeriesItem& SawtoothItem() { return *FindSeriesItem(2); }
+// every order: their single curves and their bars.
+constexpr OrderColours kCurveColours = {nullptr,          &ColourRoles::ink4, &ColourRoles::ink1, &ColourRoles::ink2,
+                                        &ColourRoles::ink3, &ColourRoles::ink5, &ColourRoles::ink6, &ColourRoles::ink8,
+                                        &ColourRoles::ink9, &ColourRoles::ink12};
 
 // The value of harmonic n of `wave` at angle t of the fundamental, upward positive.
 float HarmonicValue(const PuzzleWave& wave, int n, float t) {
@@ -54,7 +58,7 @@ std::string AttemptRow(int n, const PuzzleHarmonic& harmonic) {
 void DrawPuzzlePass(Program& p, const WavePuzzle& game) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  const OrderColours& curveColours = SawtoothItem().curveColours;
+  const OrderColours& curveColours = kCurveColours;
   d.PollKeyTraps();
   d.FillBox(447, 220, 635, 240, c.paper7);
   d.PollKeyTraps();
@@ -76,7 +80,7 @@ void DrawPuzzlePass(Program& p, const WavePuzzle& game) {
     d.SetCurvePoint(column, 340.0f - sum, c.ink14);
   });
   d.PollKeyTraps();
-  OrderColours bars = SawtoothItem().barColours;
+  OrderColours bars = kFlatSawtoothBars;
   for (int n = kPuzzleOrders + 1; n <= kHarmonicCount; ++n) bars[static_cast<std::size_t>(n)] = nullptr;
   DrawHarmonicBars(p, HarmonicSet::AllOrders, bars);
 }

@@ -8,7 +8,7 @@
 #include "display/listen.h"
 #include "puzzle/puzzle_drawing.h"
 #include "screens/pointer_areas.h"
-#include "series/series_layout.h"
+#include "screens/topic_frame.h"
 #include "state/program.h"
 
 namespace fourierlab {

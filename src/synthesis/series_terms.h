@@ -14,7 +14,9 @@
 #include "state/program.h"
 #include "display/display.h"
 #include "display/listen.h"
-#include "series/series_model.h"
+#include "screens/harmonic_sampling.h"
+#include "screens/topic_loop.h"
+#include "synthesis/synthesis_geometry.h"
 
 namespace fourierlab {
 
@@ -95,14 +97,6 @@ void PlotHarmonicCurve(Program& p, CurveShape shape);
 // A value beyond the float range gives an infinite position, which draws nothing.
 float SinglePrecisionPosition(float base, float scale, double value);
 
-// Where a screen puts its spectrum bars: x = barBase + barScale · order.
-struct BarGeometry {
-  float barBase;
-  float barScale;
-};
-inline constexpr BarGeometry kSynthesisBars = {450, 10};
-inline constexpr BarGeometry kProductBars = {455, 5};
-
 // The term's bar from the zero line 120: upward by the amplitude when 0 <= phaseShift <
 // 180, downward otherwise.
 void DrawTermBar(Program& p, const SeriesTerm& term, BarGeometry geometry, int colour);
@@ -128,9 +122,9 @@ void StepSelectedAmplitudes(Program& p, int lastTerm, float delta, Show&& show) 
   }
 }
 
-// Binds and arms the cursor keys of the synthesis screens: Left and Right select a term,
-// Up and Down run `raise` and `lower`.
-void BindTermKeys(Program& p, std::function<void()> raise, std::function<void()> lower);
+// The cursor keys of the synthesis screens: Left and Right select a term, Up and Down run
+// `raise` and `lower`.
+std::vector<ScreenKey> TermKeys(Program& p, std::function<void()> raise, std::function<void()> lower);
 
 // The spectrum as a pointer area for terms 1 to `lastTerm`, their bars placed by
 // `geometry`: a tap on a bar presses Left or Right until the marker stands at its term
