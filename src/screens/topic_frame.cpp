@@ -53,7 +53,7 @@ void DrawEditKeys(Program& p) {
   d.DrawText(60, y, c.special4, kBoldFont, 1, "f<>=");
   DrawKeySymbol(p, topic::kEditBarKeys[0].capX, y, kEditBarArrows[0]);
   DrawKeySymbol(p, topic::kEditBarKeys[1].capX, y, kEditBarArrows[1]);
-  d.DrawText(129, y, c.special4, kBoldFont, 1, "Uharm<>");
+  d.DrawText(129, y, c.special4, kBoldFont, 1, p.texts.editBarAmplitude);
   DrawKeySymbol(p, topic::kEditBarKeys[2].capX, y, kEditBarArrows[2]);
   DrawKeySymbol(p, topic::kEditBarKeys[3].capX, y, kEditBarArrows[3]);
 }
