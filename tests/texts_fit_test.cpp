@@ -465,6 +465,8 @@ const ScreenRun kScreenRuns[] = {
     {"DecompositionFlatSawtooth", "7 b Down"},
     {"DecompositionSteepSawtooth", "7 c Down"},
     {"DecompositionTriangle", "7 d Down"},
+    {"WavePuzzleLevels", "9"},
+    {"WavePuzzle", "9 3 Right Right Up Up Up Right*4 Up Up Return"},
 };
 
 struct ScreenTextsCase {
