@@ -65,15 +65,15 @@ void ResetSelectionState(Program& p) {
 void DrawMenuFrame(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  d.FillBox(0, 0, 639, 16, c.paper1);
-  d.FillBox(0, 463, 639, 479, c.paper1);
-  d.DrawText(70, 2, c.ink15, kBoldFont, 1, p.texts.menuTitle);
+  d.FillBox({0, 0, 639, 16}, c.paper1);
+  d.FillBox({0, 463, 639, 479}, c.paper1);
+  d.DrawText({70, 2}, BoldFont, c.ink15, p.texts.menuTitle);
   DrawBrandLine(p);
-  d.DrawText(555, 466, c.ink15, kBoldFont, 1, versionTag);
-  d.DrawBox(0, 0, 639, 479);
-  d.DrawBox(0, 16, 639, 16);
-  d.DrawLine(0, 341, 639, 341);
-  d.DrawLine(0, 463, 639, 463);
+  d.DrawText({555, 466}, BoldFont, c.ink15, versionTag);
+  d.DrawBox({0, 0, 639, 479}, c.ink15);
+  d.DrawBox({0, 16, 639, 16}, c.ink15);
+  d.DrawLine({0, 341}, {639, 341}, c.ink15);
+  d.DrawLine({0, 463}, {639, 463}, c.ink15);
 }
 
 void DrawMenuList(Program& p) {
@@ -81,9 +81,9 @@ void DrawMenuList(Program& p) {
   const ColourRoles& c = p.colours;
   static_assert(kEntryPlaces.size() == std::tuple_size_v<decltype(Catalogue::menuEntries)>);
   for (std::size_t i = 0; i < kEntryPlaces.size(); ++i) {
-    d.DrawText(kEntryPlaces[i].x, kEntryPlaces[i].y, c.ink15, kBoldFont, 1, p.texts.menuEntries[i]);
+    d.DrawText({kEntryPlaces[i].x, kEntryPlaces[i].y}, BoldFont, c.ink15, p.texts.menuEntries[i]);
   }
-  for (const MenuKey& key : kMenuKeys) d.DrawText(450, key.y, c.ink15, kBoldFont, 1, key.text);
+  for (const MenuKey& key : kMenuKeys) d.DrawText({450, key.y}, BoldFont, c.ink15, key.text);
 }
 
 // What a tap on the menu presses: a line, from its text to its "= key" column, presses
@@ -112,7 +112,7 @@ void AddMenuAreas(Program& p) {
   // The names are entries 8 to 11 of the list.
   for (std::size_t i = 0; i < 4; ++i) {
     const Place& place = kEntryPlaces[8 + i];
-    AddTextArea(d, place.x, place.y, kBoldFont, 1, p.texts.menuEntries[8 + i],
+    AddTextArea(d, place.x, place.y, BoldFont, 1, p.texts.menuEntries[8 + i],
                 {CharacterPress('7'), CharacterPress(static_cast<char>('a' + i))}, 1);
   }
 }
@@ -168,7 +168,7 @@ void ShowMainMenu(Program& p) {
   ArmMenuKeys(p);
   d.ClearScreen();
   ResetSelectionState(p);
-  d.SetColours(c.ink15, c.paper7);
+  d.SetColours(c.ink15, c.paper7.AsBackground());
   DrawMenuFrame(p);
   DrawMenuList(p);
   d.SetColours(c.ink14);

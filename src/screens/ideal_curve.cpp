@@ -89,11 +89,11 @@ void DrawIdealCurveWithFigures(Program& p, int item) {
 
 void DrawIdealCurve(Program& p, int item) {
   Display& d = p.display;
-  const int colour = p.colours.idealCurve;
+  const Colour colour = p.colours.idealCurve;
   const double uo = p.baseAmplitude;
   SweepSampleTimes(d, [&](float t) {
     const double y = std::nearbyint(topic::kLowerPlot.zeroY - uo * IdealCurveValue(item, t));
-    if (y >= kFirstErasedRow && y <= kLastErasedRow) d.SetPixel(SampleX(t), y, colour);
+    if (y >= kFirstErasedRow && y <= kLastErasedRow) d.SetPixel({SampleX(t), y}, colour);
   });
 }
 

@@ -16,13 +16,11 @@ constexpr int kBarReachPixels = 4;
 
 }  // namespace
 
-void AddTextArea(Display& d, int x, int y, int fontNumber, int spacing, const Text& text,
+void AddTextArea(Display& d, int x, int y, const Font& font, int spacing, const Text& text,
                  std::vector<InputEvent> keys, int padding) {
-  const Font* font = FontByNumber(fontNumber);
-  if (!font) return;
-  const int width = TextAdvance(*font, text.codes(), spacing);
+  const int width = TextAdvance(font, text.codes(), spacing);
   d.pointer.targets.Add(
-      KeyArea(x - padding, y - padding, x + width - 1 + padding, y + font->height - 1 + padding, std::move(keys)));
+      KeyArea(x - padding, y - padding, x + width - 1 + padding, y + font.height - 1 + padding, std::move(keys)));
 }
 
 PointerTargets::Layer OpenTapToContinue(Display& d) {

@@ -14,9 +14,9 @@ namespace fourierlab {
 
 struct Program;
 
-// A tap on `text` as DrawText draws it at (x, y) in `fontNumber` presses `keys`; the area
+// A tap on `text` as DrawText draws it at (x, y) in `font` presses `keys`; the area
 // reaches `padding` pixels beyond the glyphs on every side.
-void AddTextArea(Display& d, int x, int y, int fontNumber, int spacing, const Text& text,
+void AddTextArea(Display& d, int x, int y, const Font& font, int spacing, const Text& text,
                  std::vector<InputEvent> keys, int padding = 2);
 
 // A layer over the screen on which a tap anywhere presses Space: the information pages

@@ -16,12 +16,12 @@ constexpr int kInputColumn = 66;
 void ShowPrompt(Program& p, const Text& line1, const Text& line2, const Text& line3, const Text& line4) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  d.FillBox(454, 380, 638, 462, c.paper7);
-  d.DrawText(455, 380, c.ink14, kBoldFont, 1, line1);
-  d.DrawText(455, 392, c.ink14, kBoldFont, 1, line2);
-  d.DrawText(455, 404, c.ink14, kBoldFont, 1, line3);
-  d.DrawText(455, 416, c.ink14, kBoldFont, 1, line4);
-  d.DrawBox(510, 430, 560, 449, c.ink15);
+  d.FillBox({454, 380, 638, 462}, c.paper7);
+  d.DrawText({455, 380}, BoldFont, c.ink14, line1);
+  d.DrawText({455, 392}, BoldFont, c.ink14, line2);
+  d.DrawText({455, 404}, BoldFont, c.ink14, line3);
+  d.DrawText({455, 416}, BoldFont, c.ink14, line4);
+  d.DrawBox({510, 430, 560, 449}, c.ink15);
 }
 
 void ShowOrderPrompt(Program& p) {
@@ -54,7 +54,7 @@ float ReadInput(Program& p) {
 void DrawFormulaValue(Program& p, double y, double x, const char* pattern, float value) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  d.DrawText(x, y, c.ink8, kSmallFont, 1, FormatNumber(pattern, value));
+  d.DrawText({x, y}, SmallFont, c.ink8, FormatNumber(pattern, value));
 }
 
 // Reads factor k (1 or 2) into its formula row at `rowY`; false when its order is 0.
@@ -88,12 +88,12 @@ bool ReadFactor(Program& p, int k, double rowY, ColourRole colourRole) {
 void ShowFunctionRows(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  d.FillBox(1, 464, 550, 478, c.paper7);
-  d.DrawText(5, 466, c.special4, kBoldFont, 1, p.texts.enterValues);
-  d.DrawText(455, 240, c.ink8, kBoldFont, 1, p.texts.productFunctionCaption);
-  d.DrawText(455, 254, c.ink8, kSmallFont, 1, "u(t) =A1cos(H1wt)∙A2cos(H2wt)=");
-  d.DrawText(456, 266, c.ink8, kSmallFont, 1, "     =     ∙cos     wt+    °");
-  d.DrawText(456, 278, c.ink8, kSmallFont, 1, "     ∙     ∙cos     wt+    °");
+  d.FillBox({1, 464, 550, 478}, c.paper7);
+  d.DrawText({5, 466}, BoldFont, c.special4, p.texts.enterValues);
+  d.DrawText({455, 240}, BoldFont, c.ink8, p.texts.productFunctionCaption);
+  d.DrawText({455, 254}, SmallFont, c.ink8, "u(t) =A1cos(H1wt)∙A2cos(H2wt)=");
+  d.DrawText({456, 266}, SmallFont, c.ink8, "     =     ∙cos     wt+    °");
+  d.DrawText({456, 278}, SmallFont, c.ink8, "     ∙     ∙cos     wt+    °");
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ bool RunProductDialogue(Program& p) {
     if (!ReadFactor(p, 1, 266, &ColourRoles::ink2)) return false;
     if (ReadFactor(p, 2, 278, &ColourRoles::ink5)) break;
   }
-  d.FillBox(454, 380, 638, 462, c.paper7);
+  d.FillBox({454, 380, 638, 462}, c.paper7);
   d.SetColours(c.ink15);
   return true;
 }

@@ -17,7 +17,7 @@ void TakeSelectionAndMove(Program& p, int delta) {
   const ColourRoles& c = p.colours;
   p.selectedHarmonic = p.Term(p.selectionIndex).order;
   p.selectedLabel = NumberToText(p.selectedHarmonic);
-  d.FillBox(topic::kMarkerEdgeLeft, topic::kMarkerEdgeTop, topic::kMarkerEdgeRight, topic::kMarkerEdgeBottom, c.paper7);
+  d.FillBox({topic::kMarkerEdgeLeft, topic::kMarkerEdgeTop, topic::kMarkerEdgeRight, topic::kMarkerEdgeBottom}, c.paper7);
   p.selectionIndex += delta;
   if (p.selectionIndex > p.termCount) p.selectionIndex = p.termCount;
   if (p.selectionIndex < 1) p.selectionIndex = 1;
@@ -35,10 +35,8 @@ void DrawTermMarker(Program& p, float scale, float arrowBase, float labelBase) {
   // An order that leaves the float range gives an infinite position; DrawText leaves out
   // texts that start far off the canvas.
   const float harmonic = p.selectedHarmonic;
-  d.DrawText(SinglePrecisionPosition(arrowBase, scale, harmonic), topic::kMarkerArrowY, c.ink14, kBoldFont, 1,
-             Text::Code(kArrowUp));
-  d.DrawText(SinglePrecisionPosition(labelBase, scale, harmonic), topic::kMarkerLabelY, c.ink14, kSmallFont, 1,
-             p.selectedLabel + "H");
+  d.DrawText({SinglePrecisionPosition(arrowBase, scale, harmonic), topic::kMarkerArrowY}, BoldFont, c.ink14, Text::Code(kArrowUp));
+  d.DrawText({SinglePrecisionPosition(labelBase, scale, harmonic), topic::kMarkerLabelY}, SmallFont, c.ink14, p.selectedLabel + "H");
 }
 
 namespace {

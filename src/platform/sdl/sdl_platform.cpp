@@ -540,7 +540,7 @@ void SdlPlatform::Present(const Canvas& canvas) {
   }
   // The shown picture takes the changed parts, which hold every pixel that differs.
   if (haveShown_) {
-    shown_.SetBackground(canvas.background());
+    shown_.SetBackground(DisplayCode(canvas.background()));
     for (const CanvasRect& part : changed_)
       for (int y = part.y; y < part.y + part.height; ++y)
         shown_.PutSpan(part.x, y, canvas.pixels().data() + static_cast<std::size_t>(y) * kCanvasWidth + part.x,
@@ -610,7 +610,7 @@ void SdlPlatform::Upload(int firstRow, int lastRow) {
   // The canvas's palette as the texture's 0x00RRGGBB pixels.
   std::array<Uint32, 16> palette{};
   for (int c = 0; c < 16; ++c) {
-    const Rgb rgb = shown_.Displayed(c);
+    const Rgb rgb = shown_.Displayed(Colour(c));
     palette[static_cast<std::size_t>(c)] = Uint32{rgb.r} << 16 | Uint32{rgb.g} << 8 | Uint32{rgb.b};
   }
   xrgb_.resize(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight);
