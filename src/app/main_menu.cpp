@@ -19,17 +19,12 @@
 namespace fourierlab {
 namespace {
 
-struct Place {
-  int y;
-  int x;
-};
-
 // Where the menu's entries stand, in the order of the catalogue's list; the texts keep
 // their blanks.
-constexpr auto kEntryPlaces = std::to_array<Place>({
-    {30, 30}, {54, 30}, {78, 30}, {90, 59}, {114, 30}, {138, 30}, {162, 30}, {186, 30},
-    {198, 40}, {198, 150}, {210, 150}, {198, 300},
-    {290, 30}, {290, 200}, {302, 200}, {314, 200}, {326, 200},
+constexpr auto kEntryPlaces = std::to_array<Point>({
+    {30, 30}, {30, 54}, {30, 78}, {59, 90}, {30, 114}, {30, 138}, {30, 162}, {30, 186},
+    {40, 198}, {150, 198}, {150, 210}, {300, 198},
+    {30, 290}, {200, 290}, {200, 302}, {200, 314}, {200, 326},
 });
 
 struct MenuKey {
@@ -81,7 +76,7 @@ void DrawMenuList(Program& p) {
   const ColourRoles& c = p.colours;
   static_assert(kEntryPlaces.size() == std::tuple_size_v<decltype(Catalogue::menuEntries)>);
   for (std::size_t i = 0; i < kEntryPlaces.size(); ++i) {
-    d.DrawText({kEntryPlaces[i].x, kEntryPlaces[i].y}, BoldFont, c.ink15, p.texts.menuEntries[i]);
+    d.DrawText(kEntryPlaces[i], BoldFont, c.ink15, p.texts.menuEntries[i]);
   }
   for (const MenuKey& key : kMenuKeys) d.DrawText({450, key.y}, BoldFont, c.ink15, key.text);
 }
@@ -111,8 +106,8 @@ void AddMenuAreas(Program& p) {
   }
   // The names are entries 8 to 11 of the list.
   for (std::size_t i = 0; i < 4; ++i) {
-    const Place& place = kEntryPlaces[8 + i];
-    AddTextArea(d, place.x, place.y, BoldFont, 1, p.texts.menuEntries[8 + i],
+    const Point& place = kEntryPlaces[8 + i];
+    AddTextArea(d, place, BoldFont, p.texts.menuEntries[8 + i],
                 {CharacterPress('7'), CharacterPress(static_cast<char>('a' + i))}, 1);
   }
 }

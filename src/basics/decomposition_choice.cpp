@@ -32,8 +32,8 @@ void AddChoiceAreas(Program& p) {
   constexpr Choice kChoices[] = {{40, 110, 198}, {150, 260, 198}, {150, 260, 210}, {300, 360, 198}};
   for (std::size_t i = 0; i < 4; ++i) {
     const char letter = static_cast<char>('a' + i);
-    AddTextArea(d, kChoices[i].nameX, kChoices[i].y, BoldFont, 1, p.texts.menuEntries[8 + i], {CharacterPress(letter)}, 1);
-    AddTextArea(d, kChoices[i].letterX, kChoices[i].y, BoldFont, 1, std::string("= ") + letter, {CharacterPress(letter)}, 1);
+    AddTextArea(d, {kChoices[i].nameX, kChoices[i].y}, BoldFont, p.texts.menuEntries[8 + i], {CharacterPress(letter)}, 1);
+    AddTextArea(d, {kChoices[i].letterX, kChoices[i].y}, BoldFont, std::string("= ") + letter, {CharacterPress(letter)}, 1);
   }
 }
 

@@ -45,7 +45,7 @@ namespace {
 constexpr double kTermReachPixels = 4;
 
 // The term whose bar stands nearest to pixel column x, if one is within reach.
-int TermAt(Program& p, BarGeometry geometry, int lastTerm, int x) {
+int TermAt(Program& p, BarGeometry geometry, int lastTerm, double x) {
   int nearest = 0;
   double nearestGap = kTermReachPixels;
   for (int k = 1; k <= lastTerm && k <= p.termCount; ++k) {
@@ -64,7 +64,7 @@ int TermAt(Program& p, BarGeometry geometry, int lastTerm, int x) {
 
 void AddTermSpectrumArea(Program& p, BarGeometry geometry, int lastTerm) {
   SpectrumArea area;
-  area.selectTowards = [&p, geometry, lastTerm](PointerPoint at) -> std::optional<InputEvent> {
+  area.selectTowards = [&p, geometry, lastTerm](Point at) -> std::optional<InputEvent> {
     const int k = TermAt(p, geometry, lastTerm, at.x);
     if (k == 0 || p.selectedHarmonic == p.Term(k).order) return std::nullopt;
     if (p.selectionIndex < k) return ExtendedPress(scan::Right);
@@ -72,7 +72,7 @@ void AddTermSpectrumArea(Program& p, BarGeometry geometry, int lastTerm) {
     // The index stands there: one press takes it, towards the side where it stays.
     return ExtendedPress(k == 1 ? scan::Left : scan::Right);
   };
-  area.amplitudeTowards = [&p, lastTerm](PointerPoint at) -> std::optional<InputEvent> {
+  area.amplitudeTowards = [&p, lastTerm](Point at) -> std::optional<InputEvent> {
     for (int k = 1; k <= lastTerm; ++k) {
       const SeriesTerm& term = p.Term(k);
       if (term.order != p.selectedHarmonic) continue;

@@ -434,7 +434,7 @@ bool SdlPlatform::HandlePointer(const SDL_Event& event, InputSink& sink) {
     // A press or the wheel off the picture is nothing; a move or a release there ends
     // at the picture's edge.
     if ((action == Action::Down || action == Action::Wheel) && !at.onCanvas) return false;
-    sink.OnInput(PointerEvent(action, at.x, at.y, code));
+    sink.OnInput(PointerEvent(action, static_cast<int>(at.x), static_cast<int>(at.y), code));
     return true;
   };
   switch (event.type) {

@@ -112,7 +112,7 @@ bool WebPlatform::DeliverPointers(InputSink& sink) {
     // at the picture's edge.
     if ((kind == Action::Down || kind == Action::Wheel) && !at.onCanvas) continue;
     const double notches = std::isfinite(values[4]) ? std::clamp(values[4], -50.0, 50.0) : 0;
-    Deliver(sink, PointerEvent(kind, at.x, at.y, static_cast<int>(notches)));
+    Deliver(sink, PointerEvent(kind, static_cast<int>(at.x), static_cast<int>(at.y), static_cast<int>(notches)));
     delivered = true;
   }
 }
