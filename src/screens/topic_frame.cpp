@@ -44,7 +44,7 @@ void OpenTopicScreen(Program& p, double titleX, const Text& title) {
   d.DrawText({titleX, 2}, BoldFont, c.ink1, title);
 }
 
-void DrawEditBar(Program& p) {
+void DrawEditKeys(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   constexpr int y = topic::kEditBarTextY;
@@ -53,14 +53,27 @@ void DrawEditBar(Program& p) {
   d.DrawText({60, y}, BoldFont, c.special4, "f<>=");
   DrawKeySymbol(p, topic::kEditBarKeys[0].capX, y, kEditBarArrows[0]);
   DrawKeySymbol(p, topic::kEditBarKeys[1].capX, y, kEditBarArrows[1]);
-  d.DrawText({129, y}, BoldFont, c.special4, "Uharm<>");
+  d.DrawText({129, y}, BoldFont, c.special4, p.texts.editBarAmplitude);
   DrawKeySymbol(p, topic::kEditBarKeys[2].capX, y, kEditBarArrows[2]);
   DrawKeySymbol(p, topic::kEditBarKeys[3].capX, y, kEditBarArrows[3]);
+}
+
+void DrawEditBar(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  constexpr int y = topic::kEditBarTextY;
+  DrawEditKeys(p);
   d.DrawText({490, y}, BoldFont, c.special4, p.texts.editBarMenu);
   for (int x : {124, 215, 331, 485, 552}) d.DrawLine({x, topic::kEditBarTop}, {x, topic::kEditBarBottom}, c.ink15);
 }
 
 void AddEditBarButtons(Display& d) {
+  AddEditBarArrows(d);
+  d.pointer.targets.Add(KeyArea(topic::kMenuButtonLeft, topic::kEditBarTop, topic::kMenuButtonRight,
+                                topic::kEditBarBottom + 1, {CharacterPress(kReturn)}));
+}
+
+void AddEditBarArrows(Display& d) {
   for (std::size_t k = 0; k < std::size(topic::kEditBarKeys); ++k) {
     const topic::EditBarKey& key = topic::kEditBarKeys[k];
     PointerTarget target = KeyArea(key.buttonLeft, topic::kEditBarTop, key.buttonRight, topic::kEditBarBottom + 1,
@@ -68,8 +81,6 @@ void AddEditBarButtons(Display& d) {
     target.repeats = true;
     d.pointer.targets.Add(std::move(target));
   }
-  d.pointer.targets.Add(KeyArea(topic::kMenuButtonLeft, topic::kEditBarTop, topic::kMenuButtonRight,
-                                topic::kEditBarBottom + 1, {CharacterPress(kReturn)}));
 }
 
 }  // namespace fourierlab

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "display/number_format.h"
 #include "state/program.h"
 #include "screens/topic_geometry.h"
 
@@ -93,6 +94,17 @@ void DrawTermBar(Program& p, const SeriesTerm& term, BarGeometry geometry, Colou
   const bool upward = term.phaseShift >= 0 && term.phaseShift < 180;
   const float freeEnd = upward ? topic::kUpperZeroLine - term.amplitude : topic::kUpperZeroLine + term.amplitude;
   d.DrawBar({x, freeEnd}, topic::kSpectrumZeroY, colour);
+}
+
+std::string OrderForPrompt(double order, const std::function<bool(const std::string&)>& fits) {
+  std::string text = FormatFree(order);
+  if (fits(text) || !std::isfinite(order) || std::fabs(order) >= 1e7) return text;
+  for (int decimals = 6; decimals >= 0; --decimals) {
+    const double scale = std::pow(10.0, decimals);
+    text = FormatFree(std::nearbyint(order * scale) / scale);
+    if (fits(text)) break;
+  }
+  return text;
 }
 
 }  // namespace fourierlab

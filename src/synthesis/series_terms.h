@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -26,6 +27,10 @@ void ClearTerms(Program& p, int startRow);
 // phaseDegrees / order for an order that is not 0. A quotient beyond the range of a
 // float is held at the largest float of its sign, so the term table stays finite.
 float PhaseShiftOf(float phaseDegrees, float order);
+
+// The typed order as a prompt names it, in the free format: rounded to fewer decimals
+// until `fits` accepts it, so that a long order keeps its prompt inside its place.
+std::string OrderForPrompt(double order, const std::function<bool(const std::string&)>& fits);
 
 // Sampling of the time axis: t from 0 in single-precision steps while t <= 630.
 // 0.2 gives 3150 samples, 0.1 gives 6301.
