@@ -269,7 +269,7 @@ Extent DrawAndMeasure(const Place& place, const std::string& codes) {
   Display display(platform);
   // Drawn from the canvas's left edge, so that a text that would run past the right edge
   // at its place is measured whole instead of losing its end there.
-  display.DrawText(0, 200, 15, place.font, place.spacing, Text::Codes(codes));
+  display.DrawText({0, 200}, *FontByNumber(place.font), Colour(15), Text::Codes(codes), place.spacing);
   Extent extent;
   for (int y = 0; y < kCanvasHeight; ++y) {
     for (int x = 0; x < kCanvasWidth; ++x) {
