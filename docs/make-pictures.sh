@@ -61,6 +61,14 @@ english english-square "1"
 "$program" --headless --lang fr --keys "" --out "$folder/french-menu.png"
 "$program" --headless --lang es --keys "" --out "$folder/spanish-menu.png"
 
+# The wave puzzle from seed 42: its level page, and level 3 after a first check.
+puzzle() {
+  "$program" --headless --seed 42 --lang "$2" --keys "$3" --out "$folder/$1.png"
+}
+puzzle wave-puzzle-levels de "9"
+puzzle wave-puzzle de "9 3 Right Right Up Up Up Right*4 Up Up Return"
+puzzle english-wave-puzzle en "9 3 Right Right Up Up Up Right*4 Up Up Return"
+
 # Three steps of the worksheet in docs/worksheets.md.
 steps=$(mktemp -d "${TMPDIR:-/tmp}/fourierlab-worksheet.XXXXXX")
 trap 'rm -rf "$steps"' EXIT

@@ -9,6 +9,7 @@
 #include "display/font.h"
 #include "state/colour_roles.h"
 #include "state/program.h"
+#include "test_names.h"
 
 namespace fourierlab {
 namespace {
@@ -113,7 +114,7 @@ TEST(BasicsScreen, CaptionsAndTextBlockGiveWayAfterTheFirstCursorKey) {
       {45, 42, c.ink15, kSmallFont, "anders ausgedrückt die Grundwelle und die 1. und 2. Oberwelle."},
       {44, 242, c.ink14, kSmallFont, "Das ist die Summenkurve aus den oben dargestellten Harmonischen."},
       {451, 211, c.ink15, kLightFont, "Merke: Jedes nichtsinusförmige"},
-      {450, 385, c.ink15, kLightFont, "die Klangfarbe der verschiedenen"},
+      {450, 385, c.ink15, kLightFont, "die Klangfarbe der einzelnen"},
       {451, 445, c.ink15, kLightFont, "Klirrfaktor des Verstärkers steigt."}};
   for (const Line& line : introLines) {
     EXPECT_TRUE(TextShown(run.shots[0], line.x, line.y, line.colour, line.font, line.text))
@@ -169,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"g wait:1 Right Down*260", 2, -100.0f},
                       LimitCase{"g wait:1 Right*2 Up*900", 3, 100.0f},
                       LimitCase{"g wait:1 Right*20 Down*1001", 17, -100.0f},
-                      LimitCase{"g wait:1 Right Left*3", 1, 50.0f}));
+                      LimitCase{"g wait:1 Right Left*3", 1, 50.0f}),
+    [](const ::testing::TestParamInfo<LimitCase>& testCase) { return testing::TestName(testCase.param.keys); });
 
 TEST(BasicsScreen, FundamentalHeldAtMinus50InBarAndCurve) {
   const auto run = RunFromMenu("g wait:1 Down*120", 0.05);

@@ -44,7 +44,7 @@ inline constexpr float SeriesBarX(int order) {
   return static_cast<float>(kBarBaseX) + static_cast<float>(kBarSpacing) * static_cast<float>(order);
 }
 // The amplitude a bar reaches up to the pixel row y.
-inline constexpr float BarAmplitudeAtRow(int y) { return static_cast<float>(kSpectrumZeroY) - static_cast<float>(y); }
+inline constexpr float BarAmplitudeAtRow(double y) { return static_cast<float>(kSpectrumZeroY) - static_cast<float>(y); }
 
 // The marker strip under the spectrum: the arrow under the selected bar and its label,
 // erased by every pass from (447, 220) to (635, 240). The arrow of order n stands at
@@ -78,5 +78,11 @@ struct EditBarKey {
   int buttonRight;
 };
 inline constexpr EditBarKey kEditBarKeys[] = {{93, 89, 106}, {108, 107, 123}, {184, 180, 197}, {199, 198, 214}};
+// The cell between the dividers at x 331 and 485, empty on the series and decomposition
+// screens: the figures of the ideal curve stand there while it is shown.
+inline constexpr int kFiguresCellLeft = 332;
+inline constexpr int kFiguresCellRight = 484;
+inline constexpr int kFiguresTextX = 334;
+inline constexpr int kFiguresTextY = 468;
 
 }  // namespace fourierlab::topic
