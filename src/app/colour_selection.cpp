@@ -6,6 +6,7 @@
 #include "app/screens.h"
 #include "display/display.h"
 #include "display/font.h"
+#include "screens/screen_descriptions.h"
 #include "screens/pointer_areas.h"
 
 namespace fourierlab {
@@ -59,6 +60,7 @@ void ColourSelection(Program& p) {
     lineY += 15;
   }
 
+  DescribeColourSelection(p);
   const std::string key = BlinkPixelPrompt(p, 390, 560, c.ink4, c.ink10);
   d.PrintAt(27, 73, Text::Codes(key), false);
 

@@ -2,6 +2,7 @@
 // sum and one of the difference of their orders.
 #include <array>
 
+#include "screens/screen_descriptions.h"
 #include "screens/brand_line.h"
 #include "screens/topic_loop.h"
 #include "state/program.h"
@@ -72,7 +73,9 @@ void MultiplicationScreen(Program& p) {
                          DrawProductPass(p);
                          d.SetColours(c.ink15);
                        },
-                   .drawLivePanel = [&] { UpdateProductAmplitude(p); }});
+                   .drawLivePanel = [&] { UpdateProductAmplitude(p); },
+                   .describe =
+                       [&p] { return DescribeTopic(p, {.title = p.texts.multiplicationTitle, .withSelection = false}); }});
 }
 
 }  // namespace fourierlab

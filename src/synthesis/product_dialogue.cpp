@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "screens/screen_descriptions.h"
 #include "state/program.h"
 #include "display/font.h"
 #include "synthesis/multiplication.h"
@@ -43,6 +44,7 @@ void ShowPrompt(Program& p, const Text& line1, const Text& line2, const Text& li
   d.DrawText(455, 404, c.ink14, kBoldFont, 1, line3);
   d.DrawText(455, 416, c.ink14, kBoldFont, 1, line4);
   d.DrawBox(510, 430, 560, 449, c.ink15);
+  DescribePrompt(p, {first, line2.codes(), line3.codes(), line4.codes()});
 }
 
 void ShowOrderPrompt(Program& p) {
