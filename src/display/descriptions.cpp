@@ -13,7 +13,7 @@ std::string Joined(const std::vector<Display::DescribedFact>& facts) {
     if (fact.text.empty()) continue;
     // Facts of one group ("shape", "shape tops" ...) make one sentence.
     const std::string group = fact.name.substr(0, fact.name.find(' '));
-    if (!text.empty()) text += group == last ? "; " : ". ";
+    if (!text.empty()) text += group == last ? ", " : ". ";
     text += fact.text;
     last = group;
   }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdio>
+#include <map>
+#include <numbers>
 
 #include "screens/curve_shape.h"
 #include "platform/cp437.h"
@@ -28,6 +31,7 @@ enum ShapeWord {
   kHalvesDiffer,
   kMean,
   kOvershoot,
+  kAnd,
 };
 enum SeriesWord { kSeriesIntro, kSine, kSineWithPhase, kPlus, kMinus, kZero };
 
@@ -92,8 +96,9 @@ std::vector<Display::DescribedFact> DescribeShape(Program& p, int idealItem, dou
     facts.push_back({"shape jumps", std::string(w[kNoJumps])});
   } else {
     std::string where;
-    for (const CurveJump& jump : shape.jumps) {
-      if (!where.empty()) where += ", ";
+    for (std::size_t i = 0; i < shape.jumps.size(); ++i) {
+      const CurveJump& jump = shape.jumps[i];
+      if (i > 0) where += i + 1 == shape.jumps.size() ? std::string(w[kAnd]) : std::string(", ");
       where += Filled(jump.rising ? w[kJumpUp] : w[kJumpDown], {std::to_string(std::lround(jump.atDegrees) % 360)});
     }
     facts.push_back({"shape jumps", Filled(w[kJumpsAt], {where})});
@@ -110,17 +115,45 @@ std::vector<Display::DescribedFact> DescribeShape(Program& p, int idealItem, dou
 
 std::string DescribeSeries(Program& p) {
   const auto& w = p.texts.describeSeries;
-  std::string sum;
+  // The components of one order make one harmonic (the product's sum and difference
+  // frequencies come as negative orders and as pairs): their phasors added up.
+  std::map<double, std::complex<double>> byOrder;
   for (const SignalComponent& c : p.display.lowerPlotSignal) {
+    if (!std::isfinite(c.amplitude) || !std::isfinite(c.order) || !std::isfinite(c.phaseDegrees)) continue;
+    double amplitude = c.amplitude, phase = c.phaseDegrees * std::numbers::pi / 180;
+    if (c.order < 0) {  // sin(-x + p) = -sin(x - p)
+      amplitude = -amplitude;
+      phase = -phase;
+    }
+    byOrder[std::fabs(c.order)] += std::polar(amplitude, phase);
+  }
+  std::vector<SignalComponent> harmonics;
+  for (const auto& [order, phasor] : byOrder) {
+    if (order == 0) {  // a constant: A·sin(phase)
+      harmonics.push_back({0, phasor.imag(), 90});
+      continue;
+    }
+    // A phase of 180° is said as a minus sign, as the series are written.
+    const double phase = std::arg(phasor) * 180 / std::numbers::pi;
+    if (std::round(std::fabs(phase) * 10) == 1800)
+      harmonics.push_back({order, -std::abs(phasor), 0});
+    else
+      harmonics.push_back({order, std::abs(phasor), phase});
+  }
+  std::string sum;
+  for (const SignalComponent& c : harmonics) {
     if (!std::isfinite(c.amplitude) || !std::isfinite(c.order) || std::round(c.amplitude * 10) == 0) continue;
     const bool negative = c.amplitude < 0;
     if (!sum.empty()) sum += negative ? w[kMinus] : w[kPlus];
     else if (negative) sum += Trimmed(w[kMinus]) + " ";
     const std::string amplitude = SpokenNumber(p, std::fabs(c.amplitude));
     const std::string order = SpokenNumber(p, c.order);
-    const double phase = std::remainder(std::isfinite(c.phaseDegrees) ? c.phaseDegrees : 0.0, 360.0);
-    sum += std::round(phase * 10) == 0 ? Filled(w[kSine], {amplitude, order})
-                                       : Filled(w[kSineWithPhase], {amplitude, order, SpokenNumber(p, phase)});
+    const double phase = std::remainder(c.phaseDegrees, 360.0);
+    if (c.order == 0)
+      sum += amplitude;
+    else
+      sum += std::round(phase * 10) == 0 ? Filled(w[kSine], {amplitude, order})
+                                         : Filled(w[kSineWithPhase], {amplitude, order, SpokenNumber(p, phase)});
   }
   if (sum.empty()) sum = w[kZero];
   return Filled(w[kSeriesIntro], {sum});
@@ -144,11 +177,20 @@ std::vector<Display::DescribedFact> DescribeTopic(Program& p, const TopicDescrip
 }
 
 void DescribePrompt(Program& p, const std::vector<std::string>& lineCodes) {
+  std::string codes;
+  for (const std::string& line : lineCodes) codes += line + " ";
+  // The key cap of RETURN drawn as "<─┘" or "<┘" is said as the key's name, an arrow
+  // "─->" as "->", and runs of blanks as one.
+  const std::string returnKey = " " + std::string(p.texts.describeReturnKey) + " ";
+  for (const std::string& cap : {std::string("<\xC4\xD9"), std::string("<\xD9")})
+    for (auto at = codes.find(cap); at != std::string::npos; at = codes.find(cap, at + 1))
+      codes.replace(at, cap.size(), Text(returnKey).codes());
+  for (auto at = codes.find("\xC4-"); at != std::string::npos; at = codes.find("\xC4-", at)) codes.erase(at, 1);
   std::string text;
-  for (const std::string& codes : lineCodes) {
-    const std::string line = Trimmed(Utf8FromCp437(codes));
-    if (!line.empty()) text += (text.empty() ? "" : " ") + line;
-  }
+  for (const char c : Utf8FromCp437(codes))
+    if (c != ' ' || (!text.empty() && text.back() != ' ')) text += c;
+  text = Trimmed(text);
+  while (!text.empty() && text.back() == '.') text.pop_back();
   p.display.DescribeChange("prompt", Filled(p.texts.describePrompt, {text}));
 }
 
