@@ -13,6 +13,7 @@
 #include "scenario.h"
 #include "series_test_support.h"
 #include "display/font.h"
+#include "frontends/headless/command_line.h"
 #include "state/language.h"
 
 namespace fourierlab {
@@ -218,6 +219,19 @@ TEST(PuzzleSeeds, ABadSeedIsRefusedByName) {
   std::string output;
   EXPECT_EQ(RunBinary("--headless --keys '9 1 Return' --report --seed 4294967295", &output), 0) << output;
   EXPECT_NE(output.find("Startwert 4294967295"), std::string::npos) << output;
+}
+
+// --seed belongs to the window as much as to the runner.
+TEST(PuzzleSeeds, TheWindowTakesASeedToo) {
+  std::string error;
+  const auto window = ParseCommandLine({"--seed", "7"}, &error);
+  ASSERT_TRUE(window) << error;
+  EXPECT_FALSE(window->headless);
+  EXPECT_EQ(window->seed, 7u);
+  const auto none = ParseCommandLine({}, &error);
+  ASSERT_TRUE(none);
+  EXPECT_FALSE(none->seed);
+  EXPECT_FALSE(ParseCommandLine({"--seed", "7", "--seed", "8"}, &error));
 }
 
 // The answer comes only after a first check and scores nothing; a solved target plays the
