@@ -319,6 +319,21 @@ INSTANTIATE_TEST_SUITE_P(Every, PuzzleSchemes,
                                            SchemeCase{"BlackMonochrome", "f w"}),
                          [](const ::testing::TestParamInfo<SchemeCase>& param) { return std::string(param.param.name); });
 
+// Level 4 lets the target only be heard: Alt+H plays it, h the attempt, and the lower
+// plot shows no target.
+TEST(PuzzleListening, LevelFourHidesTheTargetAndAltHPlaysIt) {
+  const PuzzleRun run("4 Up*5 Alt+H wait:3 h wait:3", 21);
+  const Canvas& canvas = run.headless.display().canvas();
+  EXPECT_EQ(testing::CountColour(canvas, 21, 231, 439, 449, run.headless.program().colours.idealCurve & 15), 0);
+  const std::vector<SoundClip> clips = run.headless.platform().clips();
+  ASSERT_EQ(clips.size(), 2u);
+  const WavePuzzle game(4, 21);
+  PuzzleWave attempt{};
+  attempt[1] = {50, 0};
+  ASSERT_FALSE(SameWave(game.target(), attempt));
+  EXPECT_NE(clips[0].samples, clips[1].samples) << "the target and the attempt sound alike";
+}
+
 // The phase experiment keeps the amplitudes: the two sounds it plays have the same
 // partials, and it explains itself over the upper plot.
 TEST(PuzzlePhaseExperiment, PlaysTwoSoundsAndExplains) {

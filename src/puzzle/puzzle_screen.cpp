@@ -112,7 +112,10 @@ void RunPhaseExperiment(Program& p, const WavePuzzle& game) {
   d.PlaySignal(Components(wave));
   d.Delay(kListenSeconds + 0.5);
   d.PlaySignal(Components(scrambled));
+  // Any key or a tap anywhere goes back to the puzzle.
+  const PointerTargets::Layer layer = OpenTapToContinue(d);
   d.WaitForKey();
+  d.pointer.targets.Close(layer);
   d.DropTypedKeys();
 }
 
