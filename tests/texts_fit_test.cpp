@@ -29,6 +29,7 @@ enum class Compose {
   OrderBetween,      // the order between part 0 and part 1 of a prompt, as "##." or a number
   LastOvertoneLabel, // "15." before the mark
   MarkerLabel,       // "=" before the mark
+  FiguresBetween,    // the three parts with the widest figures between them
   HintLine,          // part 0, the order 9, and a hint's part 1 to 4
   StatusLine,        // part 0, level 5, part 1, a score of six digits
   SeedLine,          // part 2 and the largest seed, 2^32 - 1
@@ -107,6 +108,12 @@ const std::vector<Place>& Places() {
       {"idealCurveFigures", 0, kNotDrawn, 0, 0, 0},
       {"idealCurveFigures", 1, kNotDrawn, 0, 0, 0},
       {"idealCurveFigures", 2, kNotDrawn, 0, 0, 0},
+      // The window's title after Alt+G.
+      {"grabSaved", 0, kNotDrawn, 0, 0, 0},
+      {"grabNotSaved", 0, kNotDrawn, 0, 0, 0},
+      {"grabFaults", kEveryLine, kNotDrawn, 0, 0, 0},
+      // The same figures in the bottom band, between the dividers at x 331 and 485.
+      {"idealCurveBand", kEveryLine, kSmallFont, 0, 334, 484, Compose::FiguresBetween},
       // The series screens: titles in the top band, captions in the spectrum panel (its
       // dotted frame runs at x 460 to 635) and the series on the text grid.
       {"seriesTitles", 0, kBoldFont, 1, 40, kInsideFrame}, {"seriesTitles", 1, kBoldFont, 1, 30, kInsideFrame},
@@ -233,6 +240,11 @@ std::string DrawnCodes(const Catalogue& texts, const Place& place, std::string_v
              codes(Part(texts, place.name, 1));
     case Compose::LastOvertoneLabel:
       return "15." + codes(text);
+    case Compose::FiguresBetween:
+      // The largest the figures get, shown without decimals: seventeen harmonics raised
+      // to 100 over Uo = 100.
+      return codes(Part(texts, place.name, 0)) + "1032" + codes(Part(texts, place.name, 1)) + "1032" +
+             codes(Part(texts, place.name, 2));
     case Compose::MarkerLabel:
       return "=" + codes(text);
     case Compose::HintLine:

@@ -77,7 +77,7 @@ int RunDesktop(const DesktopOptions& options) {
       std::cerr << "fourierlab: no screen copy: " << grabError << "\n";
       platform->PlaySignal(Signal(kGrabFailedTone));
     }
-    platform->ShowTitleNotice(GrabNotice(path, fault), kGrabNoticeSeconds);
+    platform->ShowTitleNotice(GrabNotice(TextsOf(options.language), path, fault), kGrabNoticeSeconds);
   });
   {
     Display display(*platform);
