@@ -68,17 +68,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const double y = reader.Position();
       const double x = reader.Position();
       const int colour = reader.Int();
-      const int font = kFontNumbers[reader.Byte() % std::size(kFontNumbers)];
+      // A font is a table, not a number: only the registered numbers name one.
+      const Font* font = FontByNumber(kFontNumbers[reader.Byte() % std::size(kFontNumbers)]);
       const int spacing = reader.Byte() & 1 ? reader.Int() : reader.Byte() % 4;
-      display.DrawText(x, y, colour, font, spacing, Text::Codes(reader.Text()));
-    } else {
-      display.MoveCursor(reader.Int(), reader.Int());
-      display.SetColours(reader.Int());
       const std::string text = reader.Text();
-      display.PrintText(reader.Byte() & 1 ? Text::Codes(text) : Text(text), reader.Byte() & 1);
+      if (font) display.painter().DrawText({x, y}, *font, Colour(colour), Text::Codes(text), spacing);
+    } else {
+      display.painter().MoveCursor(reader.Int(), reader.Int());
+      display.painter().SetColours(Colour(reader.Int()));
+      const std::string text = reader.Text();
+      display.painter().PrintText(reader.Byte() & 1 ? Text::Codes(text) : Text(text), reader.Byte() & 1);
     }
-    Require(display.cursorRow >= 1 && display.cursorRow <= 30 && display.cursorColumn >= 1 &&
-                display.cursorColumn <= 80,
+    Require(display.painter().cursorRow >= 1 && display.painter().cursorRow <= 30 && display.painter().cursorColumn >= 1 &&
+                display.painter().cursorColumn <= 80,
             "the text cursor left the grid");
   }
   bool coloursValid = true;

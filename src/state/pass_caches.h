@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "display/display.h"
+#include "display/painter.h"
 
 namespace fourierlab {
 
@@ -16,9 +16,9 @@ namespace fourierlab {
 struct SavedPlots {
   struct Key {
     int bottomY;
-    int frameColour;
-    int labelColour;
-    int paperColour;
+    Colour frameColour;
+    Colour labelColour;
+    Colour paperColour;
     bool operator==(const Key&) const = default;
   };
   std::optional<Key> key;
@@ -30,23 +30,23 @@ struct SavedPlots {
 template <typename Key>
 struct RecordedPart {
   std::optional<Key> key;
-  Display::RecordedDrawing drawing;
+  Painter::RecordedDrawing drawing;
 };
 
 // The multiplication screen's spectrum panel: its colours and the spectrum's top and
 // bottom.
 struct ProductPanelKey {
-  int paperColour;
-  int frameColour;
-  int captionColour;
+  Colour paperColour;
+  Colour frameColour;
+  Colour captionColour;
   float spectrumTop;
   float spectrumBottom;
   bool operator==(const ProductPanelKey&) const = default;
 };
 // A part drawn in two colours and nothing else.
 struct TwoColoursKey {
-  int first;
-  int second;
+  Colour first;
+  Colour second;
   bool operator==(const TwoColoursKey&) const = default;
 };
 
