@@ -19,12 +19,6 @@ bool ParseDouble(const std::string& text, double& value) {
   return status == std::errc() && rest == text.data() + text.size() && std::isfinite(value);
 }
 
-std::string FormatSeconds(double seconds) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", seconds);
-  return text;
-}
-
 // Command-line conventions: every option at most once, no operands.
 bool SeenBefore(std::vector<std::string>& seen, const std::string& option) {
   if (std::find(seen.begin(), seen.end(), option) != seen.end()) return true;
@@ -252,12 +246,6 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
     auto timeline = ParseKeyTimeline(line.keys, line.keyGapSeconds, &scriptError);
     if (!timeline) return fail(scriptError);
     line.timeline = std::move(*timeline);
-    if (const double seconds = line.timeline.finishSeconds(); seconds > kMaxScriptSeconds) {
-      char hours[32];
-      std::snprintf(hours, sizeof hours, "%.1f", seconds / 3600);
-      return fail(std::string("key script: runs ") + hours + " hours with --key-gap " + FormatSeconds(line.keyGapSeconds) +
-                  " (waits and key gaps), more than the 48 hours a run may last");
-    }
   }
   return line;
 }
