@@ -66,6 +66,7 @@ void KeyTimeline::Add(const ScriptStep& step, long count) {
       Put(data, &length, sizeof length);
       Put(data, step.path.data(), step.path.size());
       endSeconds_ += gapSeconds_;
+      ++shotCount_;
       break;
     }
     case ScriptStep::Kind::Press: {

@@ -60,6 +60,7 @@ class KeyTimeline {
   // The paths of all shots, in order, and of those not replayed yet (Next() included).
   std::vector<std::string> Shots() const;
   std::vector<std::string> ShotsAhead() const;
+  std::size_t shotCount() const { return shotCount_; }
   // Every entry in full, in order: for tests and short scripts.
   std::vector<Entry> entries() const;
   // The bytes the steps take.
@@ -72,6 +73,7 @@ class KeyTimeline {
   std::shared_ptr<std::vector<unsigned char>> data_;
   double gapSeconds_ = 0;
   double endSeconds_ = 0;  // the time of the last entry added
+  std::size_t shotCount_ = 0;
   // The replay: where the next item begins, how often the current press repeats yet, and
   // the time of the current entry.
   std::size_t position_ = 0;
