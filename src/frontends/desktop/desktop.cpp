@@ -56,6 +56,7 @@ int RunDesktop(const DesktopOptions& options) {
   window.mute = options.mute;
   window.keys = options.keys;
   window.latencyTracePath = options.latencyTracePath;
+  window.describe = options.describe;
   std::string error;
   const std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(window, &error);
   if (!platform) {
@@ -81,6 +82,7 @@ int RunDesktop(const DesktopOptions& options) {
   });
   {
     Display display(*platform);
+    display.steadyPrompts = options.steady;
     try {
       Program program(display, TextsOf(options.language));
       program.puzzleSeed = options.seed;
