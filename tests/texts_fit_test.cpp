@@ -360,7 +360,7 @@ TEST_P(TextsFit, EveryTextStaysInsideItsPlace) {
 TEST_P(TextsFit, TheExitQuestionEnclosesTheReturnSymbol) {
   HeadlessPlatform platform({}, 1);
   Display display(platform);
-  display.DrawText({50, 200}, *FontByNumber(kBoldFont), Colour(15), Text(TextsOf(GetParam()).exitQuestion), 1);
+  display.painter().DrawText({50, 200}, *FontByNumber(kBoldFont), Colour(15), Text(TextsOf(GetParam()).exitQuestion), 1);
   bool left = false, right = false;
   for (int y = 0; y < kCanvasHeight; ++y) {
     for (int x = 0; x < kCanvasWidth; ++x) {
