@@ -57,6 +57,7 @@ class HeadlessPlatform : public Platform {
   void PlaySamples(double startSeconds, std::vector<float> samples) override;
   void PlayLoop(double startSeconds, std::vector<float> period) override;
   void ShowCaption(const std::string& text) override;
+  void Describe(const std::string& text) override { descriptions_.push_back(text); }
 
   // Called with the path of each shot: token and the canvas as it is then.
   void SetShotHandler(std::function<void(const std::string&, const Canvas&)> onShot) {
@@ -86,6 +87,8 @@ class HeadlessPlatform : public Platform {
     std::string text;
   };
   const std::vector<ReportLine>& reportLines() const { return reportLines_; }
+  // Every description handed over, in order.
+  const std::vector<std::string>& descriptions() const { return descriptions_; }
 
  private:
   // Delivers or performs the next entry of the timeline; true when it was a key press.
@@ -103,6 +106,7 @@ class HeadlessPlatform : public Platform {
   std::vector<std::string> captions_;
   std::vector<ReportLine> reportLines_;
   std::size_t keysPressed_ = 0;
+  std::vector<std::string> descriptions_;
 };
 
 }  // namespace fourierlab
