@@ -9,6 +9,7 @@
 #include "app/screens.h"
 #include "basics/basics_screen.h"
 #include "basics/decomposition_screen.h"
+#include "drawing/drawing_screen.h"
 #include "series/series_screen.h"
 #include "synthesis/multiplication.h"
 #include "synthesis/own_synthesis.h"
@@ -32,6 +33,10 @@ constexpr auto kEntryPlaces = std::to_array<Place>({
     {290, 30}, {290, 200}, {302, 200}, {314, 200}, {326, 200},
 });
 
+// The drawing screen's entry, in the free rows under the decomposition's names.
+constexpr Place kDrawingEntryPlace = {238, 30};
+constexpr int kDrawingEntryY = kDrawingEntryPlace.y;
+
 struct MenuKey {
   int y;
   const char* text;
@@ -40,7 +45,7 @@ struct MenuKey {
 // The key of each entry at x 450.
 constexpr auto kMenuKeys = std::to_array<MenuKey>({
     {30, "= g"}, {54, "= 1"}, {78, "= 2"}, {90, "= 3"}, {114, "= 4"}, {138, "= 5"}, {162, "= 6"},
-    {186, "= 7"}, {290, "= f"}, {302, "= F1"}, {314, "= F2"}, {326, "= <─┘"},
+    {186, "= 7"}, {kDrawingEntryY, "= 8"}, {290, "= f"}, {302, "= F1"}, {314, "= F2"}, {326, "= <─┘"},
 });
 
 void ArmMenuKeys(Program& p) {
@@ -91,6 +96,7 @@ void DrawMenuList(Program& p) {
   for (std::size_t i = 0; i < kEntryPlaces.size(); ++i) {
     d.DrawText(kEntryPlaces[i].x, kEntryPlaces[i].y, c.ink15, kBoldFont, 1, p.texts.menuEntries[i]);
   }
+  d.DrawText(kDrawingEntryPlace.x, kDrawingEntryPlace.y, c.ink15, kBoldFont, 1, p.texts.drawingMenuEntry);
   for (const MenuKey& key : kMenuKeys) d.DrawText(450, key.y, c.ink15, kBoldFont, 1, key.text);
 }
 
@@ -111,6 +117,7 @@ void AddMenuAreas(Program& p) {
       {78, 28, 480, {CharacterPress('2')}},  {90, 28, 480, {CharacterPress('3')}},
       {114, 28, 480, {CharacterPress('4')}}, {138, 28, 480, {CharacterPress('5')}},
       {162, 28, 480, {CharacterPress('6')}}, {186, 28, 480, {CharacterPress('7')}},
+      {kDrawingEntryY, 28, 480, {CharacterPress('8')}},
       {290, 198, 480, {CharacterPress('f')}}, {302, 198, 480, {ExtendedPress(scan::F1)}},
       {314, 198, 480, {ExtendedPress(scan::F2)}}, {326, 198, 490, {CharacterPress(kReturn)}},
   };
@@ -144,7 +151,7 @@ std::string AskForMenuKey(Program& p) {
   return menuKey;
 }
 
-// What each menu key opens. 8 and 9 show the menu again from the start.
+// What each menu key opens. 9 shows the menu again from the start.
 struct MenuEntry {
   std::string_view key;
   void (*open)(Program&);
@@ -161,7 +168,7 @@ const auto kMenuEntries = std::to_array<MenuEntry>({
     {"5", OwnSynthesisScreen},
     {"6", MultiplicationScreen},
     {"7", RunDecompositionChoice},
-    {"8", ShowMenuAgain},
+    {"8", RunDrawingScreen},
     {"9", ShowMenuAgain},
     {"g", RunBasicsScreen},
     {"G", RunBasicsScreen},

@@ -201,7 +201,8 @@ class Display : public InputSink {
   // offer switches the curve off.
   void OfferIdealCurve(bool offered);
   bool idealCurveShown() const { return idealCurveShown_; }
-  // Passes asked for by keys of the window (Alt+I), which no screen sees as a key.
+  // Passes asked for by keys of the window (Alt+I) and by strokes on a drawing area,
+  // which no screen sees as a key.
   std::uint64_t redrawRequests() const { return redrawRequests_; }
   // Every key press so far, trapped or not, and every trapped key's handler that has run.
   std::uint64_t keyPresses() const { return pressCount_; }
@@ -233,6 +234,8 @@ class Display : public InputSink {
   std::vector<SignalComponent> lowerPlotSignal;
   // Plays two seconds of the lower plot's curve.
   void Listen();
+  // Plays two seconds of another curve of the screen (the drawing screen's drawn curve).
+  void ListenTo(const std::vector<SignalComponent>& components);
 
   // The state of one trappable key (key numbers 1, 2, 11 to 14, 31); nullptr otherwise.
   enum class TrapState { Disarmed, Armed, Suspended };

@@ -101,6 +101,10 @@ void Display::SetLowerPlotProduct(const std::vector<SignalComponent>& first, con
   FollowLowerPlot();
 }
 
+void Display::ListenTo(const std::vector<SignalComponent>& components) {
+  platform_.PlaySamples(platform_.NowSeconds(), SynthesizeCurve(components, platform_.OutputSampleRate()));
+}
+
 void Display::Listen() {
   if (lowerPlotSignal.empty()) return;
   platform_.PlaySamples(platform_.NowSeconds(), SynthesizeCurve(lowerPlotSignal, platform_.OutputSampleRate()));

@@ -4,10 +4,19 @@
 // screen's live panel and the next pass, when a trapped key's handler has run.
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace fourierlab {
 
 class Display;
+
+// A key of the keyboard buffer that a screen takes for itself instead of leaving: its
+// text as ReadKey returns it, and what it does.
+struct ScreenKey {
+  std::string key;
+  std::function<void()> handler;
+};
 
 struct TopicLoop {
   // Plots, curves and bars; its poll points run the handlers of keys pressed meanwhile.
@@ -20,6 +29,9 @@ struct TopicLoop {
   // Alt+I shows the ideal curve over the lower plot (Display::idealCurveShown) while the
   // screen runs; leaving the screen takes it away.
   bool offersIdealCurve = false;
+  // Keys that stay on the screen: each is read, its handler runs, and the live panel and
+  // the next pass follow, as after a trapped key. Any other key ends the screen.
+  std::vector<ScreenKey> keys = {};
 };
 
 // Returns when an untrapped key has ended the screen.

@@ -12,6 +12,7 @@
 #include "display/display.h"
 #include "state/colour_roles.h"
 #include "state/constants.h"
+#include "state/drawn_curve.h"
 #include "state/language.h"
 #include "state/series_term.h"
 
@@ -105,6 +106,9 @@ struct Program {
   float currentOrder = 0;
   // The harmonic just completed, in the colour it is drawn in; the curve plot reads it.
   SeriesTerm currentHarmonic;
+
+  // --- The drawing screen ----------------------------------------------------------------
+  DrawnCurve drawnCurve;
 
   // --- The multiplication screen -------------------------------------------------------
   // The order typed last in the pattern "##."; the phase and amplitude prompts show it.

@@ -1,0 +1,149 @@
+#include "drawing/drawing_screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "display/display.h"
+#include "display/font.h"
+#include "drawing/drawing_layout.h"
+#include "drawing/starting_shapes.h"
+#include "screens/pointer_areas.h"
+#include "screens/topic_loop.h"
+#include "series/series_editing.h"
+#include "series/series_layout.h"
+#include "state/program.h"
+
+namespace fourierlab {
+namespace {
+
+// The lower plot's zero line and the columns of its two periods.
+constexpr int kZeroRow = 340;
+constexpr int kFirstColumn = 20;
+constexpr int kLastColumn = 440;
+
+// The keyboard's drawing cursor: six points (9 degrees) wide, moved by its width, and
+// Up and Down raise or lower its points by 5.
+constexpr int kCursorWidth = 6;
+constexpr float kCursorHeightStep = 5;
+
+void CurveChanged(DrawnCurve& curve) { curve.fundamentalHz = 0; }
+
+void MoveCursor(Program& p, int direction) {
+  DrawnCurve& curve = p.drawnCurve;
+  curve.cursor = ((curve.cursor + direction * kCursorWidth) % kCurvePoints + kCurvePoints) % kCurvePoints;
+}
+
+void RaiseAtCursor(Program& p, float step) {
+  DrawnCurve& curve = p.drawnCurve;
+  if (!curve.drawingMode) return;
+  for (int i = 0; i < kCursorWidth; ++i) {
+    float& h = curve.heights[static_cast<std::size_t>((curve.cursor + i) % kCurvePoints)];
+    h = std::clamp(h + step, -kCurveHeightLimit, kCurveHeightLimit);
+  }
+  CurveChanged(curve);
+}
+
+void BindCursorKeys(Program& p) {
+  Display& d = p.display;
+  p.selectionStep = 1;
+  d.TrapKey(trap::Left, [&p] {
+    if (p.drawnCurve.drawingMode) {
+      MoveCursor(p, -1);
+    } else {
+      SelectPreviousHarmonic(p);
+    }
+  });
+  d.TrapKey(trap::Right, [&p] {
+    if (p.drawnCurve.drawingMode) {
+      MoveCursor(p, 1);
+    } else {
+      SelectNextHarmonic(p);
+    }
+  });
+  d.TrapKey(trap::Up, [&p] { RaiseAtCursor(p, kCursorHeightStep); });
+  d.TrapKey(trap::Down, [&p] { RaiseAtCursor(p, -kCursorHeightStep); });
+  for (int key : {trap::Up, trap::Left, trap::Right, trap::Down}) d.EnableKeyTrap(key);
+  // F12 leaves the screen like any other key, as on most topic screens.
+  d.DisableKeyTrap(trap::F12);
+}
+
+// The drawn curve itself, all the harmonics its points can tell, for listening.
+void PlayDrawnCurve(Program& p) {
+  const std::vector<HarmonicRow> rows = AnalyseCurve(p.drawnCurve.heights, kCurvePoints / 2 - 1);
+  p.display.ListenTo(HarmonicComponents(rows));
+}
+
+std::vector<ScreenKey> ScreenKeys(Program& p) {
+  std::vector<ScreenKey> keys;
+  for (char shape = 'a'; shape <= 'f'; ++shape) {
+    keys.push_back({std::string(1, shape), [&p, shape] {
+                      FillStartingShape(shape, p.drawnCurve.heights);
+                      CurveChanged(p.drawnCurve);
+                    }});
+  }
+  keys.push_back({ExtendedKey(scan::Del), [&p] {
+                    FlattenCurve(p.drawnCurve.heights);
+                    CurveChanged(p.drawnCurve);
+                  }});
+  keys.push_back({" ", [&p] { p.drawnCurve.drawingMode = !p.drawnCurve.drawingMode; }});
+  keys.push_back({"h", [&p] { PlayDrawnCurve(p); }});
+  return keys;
+}
+
+void AddPointerAreas(Program& p) {
+  Display& d = p.display;
+  PointerTarget plot;
+  plot.left = kFirstColumn;
+  plot.right = kLastColumn;
+  plot.top = 225;
+  plot.bottom = 455;
+  plot.stroke = [&p](PointerPoint from, PointerPoint to) { DrawStroke(p.drawnCurve, from, to); };
+  d.pointer.targets.Add(std::move(plot));
+  AddSpectrumArea(d, {.selectTowards = [&p](PointerPoint at) -> std::optional<InputEvent> {
+                        const std::optional<int> order = SeriesBarAt(at.x);
+                        if (!order) return std::nullopt;
+                        // The bars are selected with Left and Right outside the drawing mode.
+                        if (p.drawnCurve.drawingMode) return CharacterPress(' ');
+                        return SelectTowards(p.selectedHarmonic, *order, 1);
+                      },
+                      .amplitudeTowards = {}});
+  AddDrawingBarButtons(p);
+}
+
+}  // namespace
+
+void DrawStroke(DrawnCurve& curve, PointerPoint from, PointerPoint to) {
+  if (from.x > to.x) std::swap(from, to);
+  const int first = std::max(from.x, kFirstColumn);
+  const int last = std::min(to.x, kLastColumn);
+  for (int x = first; x <= last; ++x) {
+    const double part = to.x == from.x ? 1.0 : static_cast<double>(x - from.x) / (to.x - from.x);
+    const double y = from.y + part * (to.y - from.y);
+    const double height = std::clamp(static_cast<double>(kZeroRow) - y, -double{kCurveHeightLimit}, double{kCurveHeightLimit});
+    curve.heights[static_cast<std::size_t>((x - kFirstColumn) % kCurvePoints)] = static_cast<float>(height);
+  }
+  if (first <= last) CurveChanged(curve);
+}
+
+HarmonicTable CurveHarmonics(const DrawnCurve& curve) { return AnalyseCurve(curve.heights); }
+
+void RunDrawingScreen(Program& p) {
+  Display& d = p.display;
+  DrawnCurve& curve = p.drawnCurve;
+  if (!curve.given) {
+    FlattenCurve(curve.heights);
+    curve.fundamentalHz = 0;
+  }
+  curve.given = false;
+  curve.drawingMode = false;
+  curve.cursor = 0;
+  BindCursorKeys(p);
+  OpenDrawingScreen(p);
+  AddPointerAreas(p);
+  RunTopicLoop(d, {.drawPass = [&p] { DrawDrawingPass(p); }, .offersIdealCurve = true, .keys = ScreenKeys(p)});
+}
+
+}  // namespace fourierlab
