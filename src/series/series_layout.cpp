@@ -1,5 +1,6 @@
 #include "series/series_layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -122,6 +123,12 @@ void DrawSeriesPlots(Program& p, int eraseBottomY) {
   // it only the labels draw; so while they stay, the area is copied back and the labels
   // drawn again over it, which gives the same pixels as drawing it all.
   Program::SavedPlots& saved = p.savedPlots;
+  // What the curves drew outside the erased rows goes too; from here on the display notes
+  // every curve point that falls there.
+  d.EraseCurveMarks();
+  d.SetPlotRows(17, eraseBottomY);
+  const double spectrumBottom = Row(p.spectrumBottom);
+  d.SetSpectrumRows(17, std::isfinite(spectrumBottom) ? static_cast<int>(std::clamp(spectrumBottom, 17.0, 479.0)) : 17);
   if (saved.bottomY == eraseBottomY && saved.frameColour == c.ink8 && saved.labelColour == c.ink1 &&
       saved.paperColour == c.paper7 && !saved.pixels.empty()) {
     d.RestoreBox(20, 17, 442, eraseBottomY, saved.pixels);
@@ -188,7 +195,7 @@ void DrawHarmonicBars(Program& p, HarmonicSet set, const OrderColours& colours) 
   for (int n = 1; n <= kHarmonicCount; n += OrderStep(set)) {
     if (colours[n] == nullptr) continue;
     const float x = 450.0f + 10.0f * static_cast<float>(n);
-    d.DrawLine(x, 120.0f - p.harmonicAmplitude[n], x, 120, p.colours[colours[n]]);
+    d.DrawBar(x, 120.0f - p.harmonicAmplitude[n], 120, p.colours[colours[n]]);
   }
 }
 

@@ -169,8 +169,8 @@ void DrawProductBars(Program& p) {
   const float differenceX =
       SinglePrecisionPosition(kProductBars.barBase, kProductBars.barScale, p.differenceOrder);
   const float sumX = SinglePrecisionPosition(kProductBars.barBase, kProductBars.barScale, p.sumOrder);
-  d.DrawLine(differenceX, freeEnd, differenceX, 120, c.ink1);
-  d.DrawLine(sumX, freeEnd, sumX, 120, c.ink4);
+  d.DrawBar(differenceX, freeEnd, 120, c.ink1);
+  d.DrawBar(sumX, freeEnd, 120, c.ink4);
   if (p.Term(1).order != 0) DrawTermBar(p, p.Term(1), kProductBars, c.ink2);
   if (p.Term(2).order != 0) DrawTermBar(p, p.Term(2), kProductBars, c.ink5);
 }

@@ -91,7 +91,7 @@ void DrawTermBar(Program& p, const SeriesTerm& term, BarGeometry geometry, int c
   const float x = SinglePrecisionPosition(geometry.barBase, geometry.barScale, term.order);
   const bool upward = term.phaseShift >= 0 && term.phaseShift < 180;
   const float freeEnd = upward ? 120.0f - term.amplitude : 120.0f + term.amplitude;
-  d.DrawLine(x, freeEnd, x, 120, colour);
+  d.DrawBar(x, freeEnd, 120, colour);
 }
 
 }  // namespace fourierlab

@@ -68,6 +68,9 @@ void RedrawSumWindow(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   d.FillBox(1, 225, 445, 450, c.paper7);
+  // The sum drawn before goes wholly, also where it left its window; the harmonics stay.
+  constexpr int kDialogueSum = 1;
+  d.EraseCurveMarks(kDialogueSum);
   d.DrawBox(20, 230, 440, 450, c.ink8);
   d.DrawLine(20, 340, 440, 340, c.ink8);
   for (int y = 240; y <= 440; y += 10) d.DrawLine(21, y, 439, y, c.ink8, kDotted);
@@ -77,9 +80,11 @@ void RedrawSumWindow(Program& p) {
   const int sumColour = c.ink14;
   d.SetLowerPlotSignal(TermComponents(p, CurveShape::Sine, kTermCount));
   const TermCurves curves(p);
+  d.CurveMarksOf(kDialogueSum);
   SweepTimes(p.display, kSynthesisStepDegrees, [&](float t, int i) {
     d.SetPixel(SampleX(t), 340.0f - SumOfTerms(p, curves, i, t), sumColour);
   });
+  d.CurveMarksOf(0);
 }
 
 void DrawSynthesisPlot(Program& p) {
