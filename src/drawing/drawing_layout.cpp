@@ -92,7 +92,8 @@ std::string Figure(double value, const char* format) {
 }
 
 // "  = " and the mean, then "  + " and A·sin(k wt + φ) for each order, in the number forms
-// of the own synthesis; the selected order in the marker's ink.
+// of the own synthesis (an amplitude shown as 0 with the phase 0); the selected order in
+// the marker's ink.
 void DrawSeriesPanel(Program& p, const HarmonicTable& table) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
@@ -105,7 +106,7 @@ void DrawSeriesPanel(Program& p, const HarmonicTable& table) {
     const HarmonicRow& row = table[static_cast<std::size_t>(k)];
     std::string text = k == 0 ? "  = " + FormatNumber("####", row.amplitude)
                               : "  + " + FormatNumber("####", row.amplitude) + " * sin(" + FormatNumber("##", k) +
-                                    "wt+" + FormatNumber("####", row.phaseDegrees) + "°)";
+                                    "wt+" + FormatNumber("####", std::fabs(row.amplitude) < 0.5 ? 0.0 : row.phaseDegrees) + "°)";
     d.DrawText(451, y, k == selected ? c.ink14 : c.ink8, kSmallFont, 1, text);
     y += 10;
   }

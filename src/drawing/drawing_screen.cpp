@@ -128,6 +128,12 @@ void DrawStroke(DrawnCurve& curve, PointerPoint from, PointerPoint to) {
   if (first <= last) CurveChanged(curve);
 }
 
+void GiveCurve(Program& p, const SoundPeriod& period) {
+  p.drawnCurve.heights = period.heights;
+  p.drawnCurve.fundamentalHz = period.fundamentalHz;
+  p.drawnCurve.given = true;
+}
+
 HarmonicTable CurveHarmonics(const DrawnCurve& curve) { return AnalyseCurve(curve.heights); }
 
 void RunDrawingScreen(Program& p) {

@@ -6,6 +6,7 @@
 
 #include "display/pointer.h"
 #include "drawing/harmonic_analysis.h"
+#include "drawing/sound_in.h"
 #include "state/drawn_curve.h"
 
 namespace fourierlab {
@@ -20,6 +21,9 @@ void RunDrawingScreen(Program& p);
 // plot: every column between them takes the height of the straight line between the two
 // points, held to the plot's range; columns of the second period draw the first.
 void DrawStroke(DrawnCurve& curve, PointerPoint from, PointerPoint to);
+
+// The curve becomes one period of a sound, which the next visit of the screen keeps.
+void GiveCurve(Program& p, const SoundPeriod& period);
 
 // The harmonics of the curve as the screen shows them.
 HarmonicTable CurveHarmonics(const DrawnCurve& curve);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 namespace fourierlab {
@@ -77,6 +78,20 @@ HarmonicTable AnalyseCurve(std::span<const float> heights) {
   HarmonicTable table{};
   std::copy(rows.begin(), rows.end(), table.begin());
   return table;
+}
+
+std::string CoefficientTable(const HarmonicTable& table) {
+  std::string text = "order\tamplitude\tphase_deg\n";
+  for (std::size_t k = 0; k < table.size(); ++k) {
+    char line[96];
+    // An amplitude that the table shows as 0 has no phase worth a figure.
+    const bool shown = std::isfinite(table[k].amplitude) && std::fabs(table[k].amplitude) >= 0.0005;
+    const double amplitude = shown ? table[k].amplitude : 0;
+    const double phase = shown && std::isfinite(table[k].phaseDegrees) ? table[k].phaseDegrees : 0;
+    std::snprintf(line, sizeof line, "%zu\t%.3f\t%.2f\n", k, amplitude, phase == 0 ? 0.0 : phase);
+    text += line;
+  }
+  return text;
 }
 
 std::vector<SignalComponent> HarmonicComponents(std::span<const HarmonicRow> rows) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "display/listen.h"
@@ -26,6 +27,11 @@ using HarmonicTable = std::array<HarmonicRow, kHarmonicCount + 1>;
 // half the number of points are 0: the points cannot tell them.
 std::vector<HarmonicRow> AnalyseCurve(std::span<const float> heights, int highestOrder);
 HarmonicTable AnalyseCurve(std::span<const float> heights);
+
+// The table as a spreadsheet reads it: the header "order<TAB>amplitude<TAB>phase_deg",
+// then one line per order 0 to 17 (order 0 the mean, phase 0), amplitudes with three
+// decimals, phases in degrees with two.
+std::string CoefficientTable(const HarmonicTable& table);
 
 // The rows 1 to n as sine components for listening and for the sum.
 std::vector<SignalComponent> HarmonicComponents(std::span<const HarmonicRow> rows);

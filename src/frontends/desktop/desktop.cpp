@@ -1,3 +1,4 @@
+#include "drawing/drawing_screen.h"
 #include "frontends/desktop/desktop.h"
 
 #include <iostream>
@@ -83,6 +84,7 @@ int RunDesktop(const DesktopOptions& options) {
     Display display(*platform);
     try {
       Program program(display, TextsOf(options.language));
+      if (options.wave) GiveCurve(program, *options.wave);
       RunProgram(program);
     } catch (const ProgramEnded&) {
     }

@@ -1,8 +1,10 @@
 #pragma once
 // The desktop program: the menu in an SDL2 window with sound.
 
+#include <optional>
 #include <string>
 
+#include "drawing/sound_in.h"
 #include "platform/key_timeline.h"
 #include "state/language.h"
 
@@ -17,6 +19,7 @@ struct DesktopOptions {
   KeyTimeline keys{};              // keys pressed in real time, for demonstrations
   std::string latencyTracePath{};  // where to log the time from each key to its picture
   Language language = Language::German;  // the language of the screens
+  std::optional<SoundPeriod> wave{};      // --wave-file: start on the drawing screen with it
 };
 
 // Opens the window and runs the program in it; returns the process exit code.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/sound_in.h"
 #include "frontends/headless/key_script.h"
 #include "state/language.h"
 
@@ -22,6 +23,11 @@ struct CommandLine {
   std::string wavPath;         // --wav FILE.wav
   int outScale = 1;            // --out-scale N: pictures of --out and shot: N times larger
   bool report = false;         // --report: the lines shown beside the picture, on standard output
+  std::string waveFilePath;    // --wave-file FILE.wav
+  // One period of the sound of --wave-file, read when the command line is: the program
+  // starts on the drawing screen with it.
+  std::optional<SoundPeriod> wave;
+  std::string coefficientsPath;  // --coefficients FILE.tsv (headless)
   double keyGapSeconds = 1;    // --key-gap SECONDS
   int scale = 0;               // --scale N (desktop)
   bool fullScreen = false;     // --fullscreen (desktop)

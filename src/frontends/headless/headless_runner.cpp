@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/program.h"
+#include "drawing/drawing_screen.h"
 #include "display/display.h"
 #include "state/program.h"
 #include "platform/headless/headless_platform.h"
@@ -27,6 +28,15 @@ class NoSound : public SoundRecorder {
 int Refuse(const std::string& message) {
   std::cerr << "fourierlab: " << message << "\n";
   return 2;
+}
+
+// --coefficients: the table of the drawing screen's harmonics, written whole or not at all.
+bool WriteCoefficients(const OutputTarget& target, const HarmonicTable& table, std::string* error) {
+  const auto file = OutputFile::Open(target, error);
+  if (!file) return false;
+  const std::string text = CoefficientTable(table);
+  file->Write(text.data(), text.size());
+  return file->Commit(error);
 }
 
 // --report: each line the window would have shown beside the picture, as it changed.
@@ -65,6 +75,11 @@ int RunHeadless(const CommandLine& line) {
     if (!add("--wav", line.wavPath, true)) return Refuse(error);
     wav = outputs.back().target;
   }
+  std::optional<OutputTarget> coefficients;
+  if (!line.coefficientsPath.empty()) {
+    if (!add("--coefficients", line.coefficientsPath, true)) return Refuse(error);
+    coefficients = outputs.back().target;
+  }
   for (const KeyTimeline::Entry& entry : line.timeline.entries())
     if (entry.step.kind == ScriptStep::Kind::Shot && !add("shot:" + entry.step.path, entry.step.path, false))
       return Refuse(error);
@@ -86,8 +101,9 @@ int RunHeadless(const CommandLine& line) {
     if (!WritePng(path, canvas, &shotError, line.outScale)) code = Refuse(shotError);
   });
   Display display(platform);
+  Program program(display, TextsOf(line.language.value_or(Language::German)));
+  if (line.wave) GiveCurve(program, *line.wave);
   try {
-    Program program(display, TextsOf(line.language.value_or(Language::German)));
     RunProgram(program);
   } catch (const ScriptFinished&) {
   } catch (const ProgramEnded&) {
@@ -101,6 +117,7 @@ int RunHeadless(const CommandLine& line) {
   if (line.report) PrintCaptions(platform);
   if (out && !WritePng(*out, display.canvas(), &error, line.outScale)) code = Refuse(error);
   if (sound && !sound->Finish(platform.NowSeconds(), &error)) code = Refuse(error);
+  if (coefficients && !WriteCoefficients(*coefficients, CurveHarmonics(program.drawnCurve), &error)) code = Refuse(error);
   return code;
 }
 
