@@ -11,24 +11,26 @@
 #include "display/font.h"
 #include "drawing/drawing_screen.h"
 #include "screens/pointer_areas.h"
-#include "series/series_editing.h"
-#include "series/series_layout.h"
-#include "series/series_model.h"
+#include "screens/amplitude_editing.h"
+#include "screens/harmonic_sampling.h"
+#include "screens/topic_frame.h"
+#include "screens/topic_geometry.h"
+#include "screens/topic_plots.h"
 #include "state/program.h"
 
 namespace fourierlab {
 namespace {
 
-constexpr int kZeroRow = 340;
-constexpr int kUpperZeroRow = 120;
-constexpr int kFirstColumn = 20;
-constexpr int kLastColumn = 440;
+constexpr int kZeroRow = topic::kLowerPlot.zeroY;
+constexpr int kUpperZeroRow = topic::kUpperPlot.zeroY;
+constexpr int kFirstColumn = topic::kPlotLeft;
+constexpr int kLastColumn = topic::kPlotRight;
 constexpr int kCursorWidth = 6;
 // A drawn curve's harmonics can be larger than the plots (a square wave of ±100 has a
 // fundamental of 127): their points keep to the rows that every pass erases, so that
 // nothing stays behind in the title band or the bottom band.
-constexpr float kTopRow = 17;
-constexpr float kBottomRow = 462;
+constexpr float kTopRow = topic::kPlotsEraseTop;
+constexpr float kBottomRow = topic::kPlotsEraseBottom;
 // Bars longer than the spectrum's grid stop at its edge; the series shows their values.
 constexpr float kLongestBar = 100;
 
@@ -193,8 +195,8 @@ void DrawBars(Program& p, const HarmonicTable& table) {
   for (int k = 0; k <= kHarmonicCount; ++k) {
     const double value = k == 0 ? table[0].amplitude : table[static_cast<std::size_t>(k)].amplitude;
     const double length = std::clamp(value, -double{kLongestBar}, double{kLongestBar});
-    const double x = 450 + 10 * k;
-    d.DrawLine(x, kUpperZeroRow - length, x, kUpperZeroRow, c[kBarColours[static_cast<std::size_t>(k)]]);
+    const double x = topic::SeriesBarX(k);
+    d.DrawLine(x, topic::kSpectrumZeroY - length, x, topic::kSpectrumZeroY, c[kBarColours[static_cast<std::size_t>(k)]]);
   }
 }
 
@@ -229,7 +231,8 @@ void AddDrawingBarButtons(Program& p) {
     target.repeats = true;
     d.pointer.targets.Add(std::move(target));
   }
-  d.pointer.targets.Add(KeyArea(486, 464, 551, 479, {CharacterPress(kReturn)}));
+  d.pointer.targets.Add(KeyArea(topic::kMenuButtonLeft, topic::kEditBarTop, topic::kMenuButtonRight, 479,
+                                {CharacterPress(kReturn)}));
 }
 
 void OpenDrawingScreen(Program& p) {
@@ -244,8 +247,9 @@ void DrawDrawingPass(Program& p) {
   d.PollKeyTraps();
   const HarmonicTable table = CurveHarmonics(p.drawnCurve);
   d.SetLowerPlotSignal(HarmonicComponents(table));
-  d.FillBox(447, 220, 635, 240, c.paper7);
-  DrawSeriesPlots(p, 462);
+  d.FillBox(topic::kMarkerStripLeft, topic::kMarkerStripTop, topic::kMarkerStripRight, topic::kMarkerStripBottom,
+            c.paper7);
+  DrawSeriesPlots(p, topic::kPlotsEraseBottom);
   DrawSpectrumPanel(p);
   d.PollKeyTraps();
   DrawSeriesPanel(p, table);

@@ -12,17 +12,17 @@
 #include "drawing/starting_shapes.h"
 #include "screens/pointer_areas.h"
 #include "screens/topic_loop.h"
-#include "series/series_editing.h"
-#include "series/series_layout.h"
+#include "screens/amplitude_editing.h"
+#include "screens/topic_geometry.h"
 #include "state/program.h"
 
 namespace fourierlab {
 namespace {
 
 // The lower plot's zero line and the columns of its two periods.
-constexpr int kZeroRow = 340;
-constexpr int kFirstColumn = 20;
-constexpr int kLastColumn = 440;
+constexpr int kZeroRow = topic::kLowerPlot.zeroY;
+constexpr int kFirstColumn = topic::kPlotLeft;
+constexpr int kLastColumn = topic::kPlotRight;
 
 // The keyboard's drawing cursor: six points (9 degrees) wide, moved by its width, and
 // Up and Down raise or lower its points by 5.
@@ -46,28 +46,15 @@ void RaiseAtCursor(Program& p, float step) {
   CurveChanged(curve);
 }
 
-void BindCursorKeys(Program& p) {
-  Display& d = p.display;
-  p.selectionStep = 1;
-  d.TrapKey(trap::Left, [&p] {
-    if (p.drawnCurve.drawingMode) {
-      MoveCursor(p, -1);
-    } else {
-      SelectPreviousHarmonic(p);
-    }
-  });
-  d.TrapKey(trap::Right, [&p] {
-    if (p.drawnCurve.drawingMode) {
-      MoveCursor(p, 1);
-    } else {
-      SelectNextHarmonic(p);
-    }
-  });
-  d.TrapKey(trap::Up, [&p] { RaiseAtCursor(p, kCursorHeightStep); });
-  d.TrapKey(trap::Down, [&p] { RaiseAtCursor(p, -kCursorHeightStep); });
-  for (int key : {trap::Up, trap::Left, trap::Right, trap::Down}) d.EnableKeyTrap(key);
-  // F12 leaves the screen like any other key, as on most topic screens.
-  d.DisableKeyTrap(trap::F12);
+// Left and Right select a harmonic, or in the drawing mode move the cursor; Up and Down
+// raise and lower the curve at the cursor in the drawing mode.
+std::vector<ScreenKey> CursorKeys(Program& p) {
+  return {
+      {trap::Left, [&p] { p.drawnCurve.drawingMode ? MoveCursor(p, -1) : SelectPreviousHarmonic(p); }},
+      {trap::Right, [&p] { p.drawnCurve.drawingMode ? MoveCursor(p, 1) : SelectNextHarmonic(p); }},
+      {trap::Up, [&p] { RaiseAtCursor(p, kCursorHeightStep); }},
+      {trap::Down, [&p] { RaiseAtCursor(p, -kCursorHeightStep); }},
+  };
 }
 
 // The drawn curve itself, all the harmonics its points can tell, for listening.
@@ -76,8 +63,8 @@ void PlayDrawnCurve(Program& p) {
   p.display.ListenTo(HarmonicComponents(rows));
 }
 
-std::vector<ScreenKey> ScreenKeys(Program& p) {
-  std::vector<ScreenKey> keys;
+std::vector<BufferKey> ShapeKeys(Program& p) {
+  std::vector<BufferKey> keys;
   for (char shape = 'a'; shape <= 'f'; ++shape) {
     keys.push_back({std::string(1, shape), [&p, shape] {
                       FillStartingShape(shape, p.drawnCurve.heights);
@@ -146,10 +133,13 @@ void RunDrawingScreen(Program& p) {
   curve.given = false;
   curve.drawingMode = false;
   curve.cursor = 0;
-  BindCursorKeys(p);
+  p.selectionStep = 1;
   OpenDrawingScreen(p);
-  AddPointerAreas(p);
-  RunTopicLoop(d, {.drawPass = [&p] { DrawDrawingPass(p); }, .offersIdealCurve = true, .keys = ScreenKeys(p)});
+  RunTopicLoop(d, {.keys = CursorKeys(p),
+                   .addHitMap = [&p] { AddPointerAreas(p); },
+                   .drawPass = [&p] { DrawDrawingPass(p); },
+                   .offersIdealCurve = true,
+                   .bufferKeys = ShapeKeys(p)});
 }
 
 }  // namespace fourierlab

@@ -1,5 +1,6 @@
 #include "screens/topic_loop.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "display/display.h"
@@ -7,11 +8,26 @@
 namespace fourierlab {
 namespace {
 
-// Runs the handler of the screen key at the front of the buffer; false when the buffer
-// is empty or its first key is not one of the screen's.
-bool TakeScreenKey(Display& display, const TopicLoop& loop) {
-  if (loop.keys.empty() || display.keyBuffer.empty()) return false;
-  for (const ScreenKey& key : loop.keys) {
+// The keys a topic screen may trap; the menu keeps F1 and F2 for the information pages.
+constexpr int kScreenKeys[] = {trap::Up, trap::Left, trap::Right, trap::Down, trap::F12};
+
+void ArmScreenKeys(Display& display, const std::vector<ScreenKey>& keys) {
+  for (int key : kScreenKeys) {
+    const auto bound = std::find_if(keys.begin(), keys.end(), [key](const ScreenKey& k) { return k.trapKey == key; });
+    if (bound == keys.end()) {
+      display.DisableKeyTrap(key);
+      continue;
+    }
+    display.TrapKey(key, bound->handler);
+    display.EnableKeyTrap(key);
+  }
+}
+
+// Runs the handler of the screen's buffer key at the front of the buffer; false when the
+// buffer is empty or its first key is not one of the screen's.
+bool TakeBufferKey(Display& display, const TopicScreen& screen) {
+  if (screen.bufferKeys.empty() || display.keyBuffer.empty()) return false;
+  for (const BufferKey& key : screen.bufferKeys) {
     if (display.keyBuffer.front() != key.key) continue;
     display.ReadKey();
     key.handler();
@@ -22,34 +38,36 @@ bool TakeScreenKey(Display& display, const TopicLoop& loop) {
 
 }  // namespace
 
-void RunTopicLoop(Display& display, const TopicLoop& loop) {
-  display.OfferIdealCurve(loop.offersIdealCurve);
+void RunTopicLoop(Display& display, const TopicScreen& screen) {
+  ArmScreenKeys(display, screen.keys);
+  if (screen.addHitMap) screen.addHitMap();
+  display.OfferIdealCurve(screen.offersIdealCurve);
   for (;;) {
     const std::uint64_t redrawsBefore = display.redrawRequests();
-    loop.drawPass();
+    screen.drawPass();
     // Alt+I during the pass: the pass may show part of the ideal curve, so it runs again.
     if (display.redrawRequests() != redrawsBefore) continue;
-    // A screen key typed during the pass is taken now; a key that leaves the screen stays
+    // A buffer key typed during the pass is taken now; a key that leaves the screen stays
     // in the buffer until the next press, as on every screen.
-    if (TakeScreenKey(display, loop)) {
-      if (loop.drawLivePanel) loop.drawLivePanel();
+    if (TakeBufferKey(display, screen)) {
+      if (screen.drawLivePanel) screen.drawLivePanel();
       continue;
     }
     const std::uint64_t pressesBefore = display.keyPresses();
     const std::uint64_t handlersBefore = display.handlerRuns();
     display.WaitForKeyPress();
-    if (display.KeyWaiting() && TakeScreenKey(display, loop)) {
-      if (loop.drawLivePanel) loop.drawLivePanel();
+    if (display.KeyWaiting() && TakeBufferKey(display, screen)) {
+      if (screen.drawLivePanel) screen.drawLivePanel();
       continue;
     }
     if (display.KeyWaiting()) {
       display.OfferIdealCurve(false);
-      if (!loop.leaveKeyInBuffer) display.DropTypedKeys();
+      if (!screen.leaveKeyInBuffer) display.DropTypedKeys();
       return;
     }
     // A window key that only asked for a pass is no edit: the live panel stays as it is.
     const bool onlyRedraw = display.keyPresses() == pressesBefore && display.handlerRuns() == handlersBefore;
-    if (loop.drawLivePanel && !onlyRedraw) loop.drawLivePanel();
+    if (screen.drawLivePanel && !onlyRedraw) screen.drawLivePanel();
   }
 }
 
