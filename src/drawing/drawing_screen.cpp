@@ -60,7 +60,7 @@ std::vector<ScreenKey> CursorKeys(Program& p) {
 // The drawn curve itself, all the harmonics its points can tell, for listening.
 void PlayDrawnCurve(Program& p) {
   const std::vector<HarmonicRow> rows = AnalyseCurve(p.drawnCurve.heights, kCurvePoints / 2 - 1);
-  p.display.ListenTo(HarmonicComponents(rows));
+  p.display.PlaySignal(HarmonicComponents(rows));
 }
 
 std::vector<BufferKey> ShapeKeys(Program& p) {

@@ -47,6 +47,7 @@ int Run(int argc, char** argv) {
   options.latencyTracePath = line->latencyTracePath;
   options.language = line->language.value_or(LanguageOfLocale());
   options.wave = line->wave;
+  options.seed = line->seed ? *line->seed : FreshSeed();
   return RunDesktopModule(options);
 #else
   std::cerr << "fourierlab: this build has no desktop window; use --headless (see --help)\n";

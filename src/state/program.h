@@ -5,6 +5,8 @@
 // screen's values and the passes' caches. The program owns one and hands it to the
 // screens; a screen's key handlers are lambdas over it.
 
+#include <cstdint>
+
 #include "display/display.h"
 #include "state/basics_state.h"
 #include "state/colour_roles.h"
@@ -30,6 +32,10 @@ struct Program : SelectionState, PanelTexts, BasicsState, TermTable, ProductStat
   const Catalogue& texts;
   // The active colour scheme.
   ColourRoles colours;
+  // The seed of the wave puzzle's targets: the same seed gives the same targets on every
+  // level. The front end sets it from --seed or the page's link, or draws one when none
+  // is given.
+  std::uint64_t puzzleSeed = 0;
 
   // The drawing screen's curve.
   DrawnCurve drawnCurve;

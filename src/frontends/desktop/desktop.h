@@ -2,6 +2,7 @@
 // The desktop program: the menu in an SDL2 window with sound.
 
 #include <optional>
+#include <cstdint>
 #include <string>
 
 #include "drawing/sound_in.h"
@@ -20,6 +21,7 @@ struct DesktopOptions {
   std::string latencyTracePath{};  // where to log the time from each key to its picture
   Language language = Language::German;  // the language of the screens
   std::optional<SoundPeriod> wave{};      // --wave-file: start on the drawing screen with it
+  std::uint32_t seed = 0;                // the seed of the wave puzzle's targets
 };
 
 // Opens the window and runs the program in it; returns the process exit code.

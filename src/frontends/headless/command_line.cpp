@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <random>
 
 namespace fourierlab {
 namespace {
@@ -73,14 +74,27 @@ bool ReadKeysFileOption(CommandLine& line, bool& keysGiven, const std::optional<
 
 }  // namespace
 
+std::uint32_t FreshSeed() {
+  std::random_device device;
+  return static_cast<std::uint32_t>(device());
+}
+
+std::optional<std::uint32_t> ParseSeed(const std::string& text) {
+  if (text.empty() || text.size() > 10 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  const unsigned long long value = std::stoull(text);
+  if (value > 0xFFFFFFFFull) return std::nullopt;
+  return static_cast<std::uint32_t>(value);
+}
+
 std::string UsageText() {
   return "Usage: fourierlab [--lang CODE] [--scale N] [--fullscreen]\n"
          "                  [--scale-mode integer|fill] [--mute] [--grab-dir DIR]\n"
          "                  [--keys \"TOKENS\" | --keys-file FILE] [--key-gap SECONDS]\n"
-         "                  [--trace-latency FILE] [--wave-file FILE.wav]\n"
+         "                  [--trace-latency FILE] [--seed N] [--wave-file FILE.wav]\n"
          "       fourierlab --headless [--lang CODE] --keys \"TOKENS\" | --keys-file FILE\n"
          "                  [--out FILE.png] [--wav FILE.wav] [--key-gap SECONDS]\n"
-         "                  [--out-scale N] [--report] [--wave-file FILE.wav]\n"
+         "                  [--out-scale N] [--report] [--seed N] [--wave-file FILE.wav]\n"
          "                  [--coefficients FILE.tsv]\n"
          "       fourierlab --help | --version\n"
          "\n"
@@ -100,7 +114,10 @@ std::string UsageText() {
          "                        for printing (headless)\n"
          "  --key-gap SECONDS     time between two key presses, 0 to 3600 (default 1)\n"
          "  --report              print each line the window shows beside the picture\n"
-         "                        (Alt+I's figures; headless)\n"
+         "                        (Alt+I's figures, the wave puzzle's hints; headless)\n"
+         "  --seed N              the wave puzzle's targets from seed N, 0 to 4294967295:\n"
+         "                        the same seed gives the same targets (default: a new\n"
+         "                        seed each run)\n"
          "  --wave-file FILE.wav  start on the drawing screen (8) with one period of the\n"
          "                        file's sound: mono or stereo, 8, 16 or 24-bit PCM or\n"
          "                        32-bit float, any sample rate\n"
@@ -216,6 +233,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       const auto path = value();
       if (!path || path->empty()) return fail("option --coefficients needs a file name");
       line.coefficientsPath = *path;
+    } else if (option == "--seed") {
+      const auto text = value();
+      const auto seed = text ? ParseSeed(*text) : std::nullopt;
+      if (!seed)
+        return fail("option --seed needs a whole number from 0 to 4294967295" +
+                    (text ? ", not '" + *text + "'" : std::string()));
+      line.seed = seed;
     } else if (option == "--report" && noValue()) {
       line.report = true;
     } else if (option == "--keys-file") {

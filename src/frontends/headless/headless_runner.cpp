@@ -102,6 +102,7 @@ int RunHeadless(const CommandLine& line) {
   });
   Display display(platform);
   Program program(display, TextsOf(line.language.value_or(Language::German)));
+  program.puzzleSeed = line.seed ? *line.seed : FreshSeed();
   if (line.wave) GiveCurve(program, *line.wave);
   try {
     RunProgram(program);
