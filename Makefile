@@ -16,7 +16,7 @@ PACKAGE_PACKAGES      := dpkg-dev file
 PACKAGE_TEST_PACKAGES := lintian mandoc bsdextrautils desktop-file-utils appstream
 # The translations: gettext's msgfmt checks the PO files, msgmerge updates them (make po).
 TRANSLATION_PACKAGES := gettext
-TEST_PACKAGES  := googletest libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb xauth xdotool x11-apps \
+TEST_PACKAGES  := googletest libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb xauth xdotool x11-apps x11-xserver-utils \
                   python3 $(PACKAGE_PACKAGES) $(PACKAGE_TEST_PACKAGES) $(TRANSLATION_PACKAGES)
 
 # The browser page: Debian's emscripten, whose JavaScript optimiser needs Debian's acorn
