@@ -110,10 +110,10 @@ bool PointerInput::OnEvent(const InputEvent& event, double nowSeconds) {
     case Gesture::Move:
     case Gesture::Up: {
       if (!held) return false;
-      const PointerPoint at = ClampedToCanvas(event.x, event.y);
+      const Point at = ClampedToCanvas(event.x, event.y);
       if (event.pointer == Gesture::Up) held->held = false;
       if (held->stroke) {
-        const PointerPoint from = held->at;
+        const Point from = held->at;
         held->at = at;
         held->stroke(from, at);
         return true;
@@ -143,7 +143,7 @@ bool PointerInput::OnEvent(const InputEvent& event, double nowSeconds) {
       action.generation = targets.generation();
       if (target->stroke) {
         action.stroke = target->stroke;
-        const PointerPoint at = action.start;
+        const Point at = action.start;
         const auto draw = target->stroke;
         actions_.push_back(std::move(action));
         draw(at, at);

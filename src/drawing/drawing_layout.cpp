@@ -83,8 +83,8 @@ constexpr BarLayout kBar = {{166, 181, 196, 211}, {228, 345}, 233, 350};
 
 void DrawKeySymbol(Program& p, int x, int y, char arrow) {
   Display& d = p.display;
-  d.DrawText(x + 2, y + 2, p.colours.special4, kBoldFont, 1, Text::Code(arrow));
-  d.DrawText(x, y, p.colours.special4, kBoldFont, 1, Text::Code(kKeyCap));
+  d.DrawText({x + 2, y + 2}, BoldFont, p.colours.special4, Text::Code(arrow));
+  d.DrawText({x, y}, BoldFont, p.colours.special4, Text::Code(kKeyCap));
 }
 
 std::string Figure(double value, const char* format) {
@@ -99,9 +99,9 @@ std::string Figure(double value, const char* format) {
 void DrawSeriesPanel(Program& p, const HarmonicTable& table) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  d.FillBox(450, 238, 638, 462, c.paper7);
-  d.DrawText(451, 243, c.ink8, kLightFont, 1, p.texts.functionCaption);
-  d.DrawText(451, 257, c.ink8, kSmallFont, 1, "u(t) =");
+  d.FillBox({450, 238, 638, 462}, c.paper7);
+  d.DrawText({451, 243}, LightFont, c.ink8, p.texts.functionCaption);
+  d.DrawText({451, 257}, SmallFont, c.ink8, "u(t) =");
   const int selected = SelectedOrder(p);
   int y = 267;
   for (int k = 0; k <= kHarmonicCount; ++k) {
@@ -109,13 +109,13 @@ void DrawSeriesPanel(Program& p, const HarmonicTable& table) {
     std::string text = k == 0 ? "  = " + FormatNumber("####", row.amplitude)
                               : "  + " + FormatNumber("####", row.amplitude) + " * sin(" + FormatNumber("##", k) +
                                     "wt+" + FormatNumber("####", std::fabs(row.amplitude) < 0.5 ? 0.0 : row.phaseDegrees) + "°)";
-    d.DrawText(451, y, k == selected ? c.ink14 : c.ink8, kSmallFont, 1, text);
+    d.DrawText({451, y}, SmallFont, k == selected ? c.ink14 : c.ink8, text);
     y += 10;
   }
   const double hz = p.drawnCurve.fundamentalHz;
   if (hz > 0 && std::isfinite(hz)) {
     const auto& words = p.texts.drawingFrequency;
-    d.DrawText(451, 450, c.ink14, kSmallFont, 1, std::string(words[0]) + Figure(hz, "%.0f") + std::string(words[1]));
+    d.DrawText({451, 450}, SmallFont, c.ink14, std::string(words[0]) + Figure(hz, "%.0f") + std::string(words[1]));
   }
 }
 
@@ -137,7 +137,7 @@ void DrawCurves(Program& p, const HarmonicTable& table) {
   }
   const auto mean = static_cast<float>(table[0].amplitude);
   std::array<int, kHarmonicCount + 1> orders{};
-  std::array<int, kHarmonicCount + 1> colours{};
+  std::array<Colour, kHarmonicCount + 1> colours{};
   int curveCount = 0;
   const int selected = SelectedOrder(p);
   for (int k = 1; k <= kHarmonicCount; ++k) {
@@ -167,7 +167,7 @@ void DrawCurves(Program& p, const HarmonicTable& table) {
   });
   // The drawing over the sum, as the ideal curve stands over the sum on the series screens.
   for (int x = kFirstColumn; x < kLastColumn; ++x) {
-    d.DrawLine(x, kZeroRow - heightAt(x), x + 1, kZeroRow - heightAt(x + 1), c.idealCurve);
+    d.DrawLine({x, kZeroRow - heightAt(x)}, {x + 1, kZeroRow - heightAt(x + 1)}, c.idealCurve);
   }
 }
 
@@ -180,23 +180,22 @@ void DrawCursor(Program& p) {
   for (int period = 0; period < 2; ++period) {
     const int x = kFirstColumn + p.drawnCurve.cursor + period * kCurvePoints;
     if (x > kLastColumn) continue;
-    d.DrawLine(x, 231, x, 449, c.ink14, kDotted);
-    d.DrawLine(std::min(x + kCursorWidth - 1, kLastColumn), 231, std::min(x + kCursorWidth - 1, kLastColumn), 449, c.ink14,
-               kDotted);
+    d.DrawLine({x, 231}, {x, 449}, c.ink14, kDotted);
+    d.DrawLine({std::min(x + kCursorWidth - 1, kLastColumn), 231}, {std::min(x + kCursorWidth - 1, kLastColumn), 449}, c.ink14, kDotted);
   }
-  d.DrawText(kFirstColumn + p.drawnCurve.cursor, 452, c.ink14, kBoldFont, 1, Text::Code(kArrowUp));
+  d.DrawText({kFirstColumn + p.drawnCurve.cursor, 452}, BoldFont, c.ink14, Text::Code(kArrowUp));
 }
 
 void DrawBars(Program& p, const HarmonicTable& table) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   // Order 0 stands left of the panel, on ground that the panel does not erase.
-  d.FillBox(447, 17, 452, 219, c.paper7);
+  d.FillBox({447, 17, 452, 219}, c.paper7);
   for (int k = 0; k <= kHarmonicCount; ++k) {
     const double value = k == 0 ? table[0].amplitude : table[static_cast<std::size_t>(k)].amplitude;
     const double length = std::clamp(value, -double{kLongestBar}, double{kLongestBar});
     const double x = topic::SeriesBarX(k);
-    d.DrawLine(x, topic::kSpectrumZeroY - length, x, topic::kSpectrumZeroY, c[kBarColours[static_cast<std::size_t>(k)]]);
+    d.DrawLine({x, topic::kSpectrumZeroY - length}, {x, topic::kSpectrumZeroY}, c[kBarColours[static_cast<std::size_t>(k)]]);
   }
 }
 
@@ -212,14 +211,14 @@ void DrawDrawingBar(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   const BarLayout& bar = kBar;
-  d.FillBox(1, 464, 550, 478, c.paper7);
-  d.DrawText(5, 466, c.special4, kBoldFont, 1, p.texts.drawingBar[0]);
+  d.FillBox({1, 464, 550, 478}, c.paper7);
+  d.DrawText({5, 466}, BoldFont, c.special4, p.texts.drawingBar[0]);
   const char arrows[4] = {kArrowLeft, kArrowRight, kArrowUp, kArrowDown};
   for (int i = 0; i < 4; ++i) DrawKeySymbol(p, bar.keyCaps[i], 466, arrows[i]);
-  d.DrawText(bar.shapesX, 466, c.special4, kBoldFont, 1, p.texts.drawingBar[1]);
-  d.DrawText(bar.listenX, 466, c.special4, kBoldFont, 1, p.texts.drawingBar[2]);
-  d.DrawText(490, 466, c.special4, kBoldFont, 1, p.texts.editBarMenu);
-  for (int x : {bar.separators[0], bar.separators[1], 485, 552}) d.DrawLine(x, 464, x, 478, c.ink15);
+  d.DrawText({bar.shapesX, 466}, BoldFont, c.special4, p.texts.drawingBar[1]);
+  d.DrawText({bar.listenX, 466}, BoldFont, c.special4, p.texts.drawingBar[2]);
+  d.DrawText({490, 466}, BoldFont, c.special4, p.texts.editBarMenu);
+  for (int x : {bar.separators[0], bar.separators[1], 485, 552}) d.DrawLine({x, 464}, {x, 478}, c.ink15);
 }
 
 void AddDrawingBarButtons(Program& p) {
@@ -247,8 +246,7 @@ void DrawDrawingPass(Program& p) {
   d.PollKeyTraps();
   const HarmonicTable table = CurveHarmonics(p.drawnCurve);
   d.SetLowerPlotSignal(HarmonicComponents(table));
-  d.FillBox(topic::kMarkerStripLeft, topic::kMarkerStripTop, topic::kMarkerStripRight, topic::kMarkerStripBottom,
-            c.paper7);
+  d.FillBox({topic::kMarkerStripLeft, topic::kMarkerStripTop, topic::kMarkerStripRight, topic::kMarkerStripBottom}, c.paper7);
   DrawSeriesPlots(p, topic::kPlotsEraseBottom);
   DrawSpectrumPanel(p);
   d.PollKeyTraps();

@@ -87,9 +87,9 @@ void AddPointerAreas(Program& p) {
   plot.right = kLastColumn;
   plot.top = 225;
   plot.bottom = 455;
-  plot.stroke = [&p](PointerPoint from, PointerPoint to) { DrawStroke(p.drawnCurve, from, to); };
+  plot.stroke = [&p](Point from, Point to) { DrawStroke(p.drawnCurve, from, to); };
   d.pointer.targets.Add(std::move(plot));
-  AddSpectrumArea(d, {.selectTowards = [&p](PointerPoint at) -> std::optional<InputEvent> {
+  AddSpectrumArea(d, {.selectTowards = [&p](Point at) -> std::optional<InputEvent> {
                         const std::optional<int> order = SeriesBarAt(at.x);
                         if (!order) return std::nullopt;
                         // The bars are selected with Left and Right outside the drawing mode.
@@ -102,12 +102,14 @@ void AddPointerAreas(Program& p) {
 
 }  // namespace
 
-void DrawStroke(DrawnCurve& curve, PointerPoint from, PointerPoint to) {
+void DrawStroke(DrawnCurve& curve, Point from, Point to) {
+  // The pointer's places are whole pixels on the canvas; anything else is dropped.
+  if (!std::isfinite(from.x) || !std::isfinite(from.y) || !std::isfinite(to.x) || !std::isfinite(to.y)) return;
   if (from.x > to.x) std::swap(from, to);
-  const int first = std::max(from.x, kFirstColumn);
-  const int last = std::min(to.x, kLastColumn);
+  const int first = static_cast<int>(std::max(std::ceil(from.x), double{kFirstColumn}));
+  const int last = static_cast<int>(std::min(std::floor(to.x), double{kLastColumn}));
   for (int x = first; x <= last; ++x) {
-    const double part = to.x == from.x ? 1.0 : static_cast<double>(x - from.x) / (to.x - from.x);
+    const double part = to.x == from.x ? 1.0 : (x - from.x) / (to.x - from.x);
     const double y = from.y + part * (to.y - from.y);
     const double height = std::clamp(static_cast<double>(kZeroRow) - y, -double{kCurveHeightLimit}, double{kCurveHeightLimit});
     curve.heights[static_cast<std::size_t>((x - kFirstColumn) % kCurvePoints)] = static_cast<float>(height);

@@ -20,7 +20,7 @@ void RunDrawingScreen(Program& p);
 // The curve's heights from a stroke of the pointer from `from` to `to` over the lower
 // plot: every column between them takes the height of the straight line between the two
 // points, held to the plot's range; columns of the second period draw the first.
-void DrawStroke(DrawnCurve& curve, PointerPoint from, PointerPoint to);
+void DrawStroke(DrawnCurve& curve, Point from, Point to);
 
 // The curve becomes one period of a sound, which the next visit of the screen keeps.
 void GiveCurve(Program& p, const SoundPeriod& period);
