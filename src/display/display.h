@@ -191,6 +191,21 @@ class Display : public InputSink {
   // between two characters.
   void DrawText(Point at, const Font& font, Colour colour, const Text& text, int spacing = 1);
 
+  // For checks of the screens' layout: every text about to be drawn, with the canvas
+  // pixels it will set (y * kCanvasWidth + x; for a cell of the text grid, all its pixels).
+  struct TextAboutToBeDrawn {
+    std::string codes;
+    int x = 0, y = 0;
+    int colour = 0;
+    bool gridCell = false;
+    std::vector<int> pixels;
+    int pixelsOffCanvas = 0;  // glyph pixels that fall beside the canvas and are lost
+  };
+  std::function<void(const TextAboutToBeDrawn&)> textObserver;
+  // And every rectangle about to be painted over as a whole (cleared, filled, put back),
+  // corners included, so that the texts which stood there count as gone.
+  std::function<void(int x1, int y1, int x2, int y2)> areaObserver;
+
   // --- Keys --------------------------------------------------------------------------
   // The next key of the keyboard buffer: "", one character, or character 0 and a scan code.
   std::string ReadKey();

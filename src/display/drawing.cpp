@@ -115,6 +115,7 @@ void Display::SetColours(Colour inkColour, DisplayCode background) {
 }
 
 void Display::ClearScreen() {
+  if (areaObserver) areaObserver(0, 0, kCanvasWidth - 1, kCanvasHeight - 1);
   canvas_.Fill(Colour(0));
   curveMarks_.clear();
   firstPlotRow_ = 0;
@@ -152,6 +153,7 @@ void Display::FillBox(Rect box, Colour colour) {
   y2 = std::min(y2, kCanvasHeight - 1);
   Canvas& canvas = canvas_;
   if (x1 > x2 || y1 > y2) return;
+  if (areaObserver) areaObserver(x1, y1, x2, y2);
   for (int y = y1; y <= y2; ++y) canvas.FillSpan(x1, x2, y, colour);
   ForgetCurveMarks(x1, y1, x2, y2);
 }
@@ -238,6 +240,7 @@ void Display::RestoreBox(int x1, int y1, int x2, int y2, const std::vector<std::
   if (!Canvas::Inside(x1, y1) || !Canvas::Inside(x2, y2) || x1 > x2 || y1 > y2) return;
   const int width = x2 - x1 + 1;
   if (saved.size() != static_cast<std::size_t>(width * (y2 - y1 + 1))) return;
+  if (areaObserver) areaObserver(x1, y1, x2, y2);
   for (int y = y1; y <= y2; ++y) {
     canvas_.PutSpan(x1, y, saved.data() + static_cast<std::ptrdiff_t>((y - y1) * width), width);
   }
@@ -249,6 +252,20 @@ Display::RecordedDrawing Display::Record(const std::function<void()>& draw) {
   // put back.
   static constexpr std::uint8_t kUnset = 0xFF;
   const auto before = canvas_.pixels();
+  if (textObserver || areaObserver) {
+    // Those who watch the texts see the drawing once over the real picture; the recording
+    // itself then runs unwatched over the picture as it was.
+    draw();
+    for (int y = 0; y < kCanvasHeight; ++y) canvas_.PutSpan(0, y, before.data() + y * kCanvasWidth, kCanvasWidth);
+    auto texts = std::move(textObserver);
+    auto areas = std::move(areaObserver);
+    textObserver = nullptr;
+    areaObserver = nullptr;
+    RecordedDrawing drawing = Record(draw);
+    textObserver = std::move(texts);
+    areaObserver = std::move(areas);
+    return drawing;
+  }
   const std::array<std::uint8_t, kCanvasWidth> unsetRow = [] {
     std::array<std::uint8_t, kCanvasWidth> row{};
     row.fill(kUnset);
@@ -300,6 +317,7 @@ Display::KeptArea Display::KeepArea(int x1, int y1, int x2, int y2) const {
 }
 
 void Display::PutBackArea(const KeptArea& area) {
+  if (areaObserver && area.x1 <= area.x2 && area.y1 <= area.y2) areaObserver(area.x1, area.y1, area.x2, area.y2);
   std::size_t i = 0;
   for (int y = area.y1; y <= area.y2; ++y)
     for (int x = area.x1; x <= area.x2; ++x) canvas_.Put(x, y, Colour(area.pixels[i++]));

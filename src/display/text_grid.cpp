@@ -30,6 +30,12 @@ void Display::PutCell(unsigned char code) {
   Canvas& canvas = canvas_;
   const int left = (cursorColumn - 1) * kCellWidth;
   const int top = (cursorRow - 1) * kCellHeight;
+  if (textObserver) {
+    TextAboutToBeDrawn drawn{std::string(1, static_cast<char>(code)), left, top, ink.number(), true, {}, 0};
+    for (int row = 0; row < kCellHeight; ++row)
+      for (int column = 0; column < kCellWidth; ++column) drawn.pixels.push_back((top + row) * kCanvasWidth + left + column);
+    textObserver(drawn);
+  }
   for (int row = 0; row < kCellHeight; ++row)
     for (int column = 0; column < kCellWidth; ++column) {
       const bool set = row < glyph.height && column < glyph.width && glyph.PixelSet(column, row);

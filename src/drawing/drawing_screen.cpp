@@ -63,8 +63,8 @@ void PlayDrawnCurve(Program& p) {
   p.display.PlaySignal(HarmonicComponents(rows));
 }
 
-std::vector<BufferKey> ShapeKeys(Program& p) {
-  std::vector<BufferKey> keys;
+std::vector<TypedKey> ShapeKeys(Program& p) {
+  std::vector<TypedKey> keys;
   for (char shape = 'a'; shape <= 'f'; ++shape) {
     keys.push_back({std::string(1, shape), [&p, shape] {
                       FillStartingShape(shape, p.drawnCurve.heights);
@@ -141,7 +141,7 @@ void RunDrawingScreen(Program& p) {
                    .addHitMap = [&p] { AddPointerAreas(p); },
                    .drawPass = [&p] { DrawDrawingPass(p); },
                    .offersIdealCurve = true,
-                   .bufferKeys = ShapeKeys(p)});
+                   .typedKeys = ShapeKeys(p)});
 }
 
 }  // namespace fourierlab

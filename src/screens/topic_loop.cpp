@@ -25,9 +25,9 @@ void ArmScreenKeys(Display& display, const std::vector<ScreenKey>& keys) {
 
 // Runs the handler of the screen's buffer key at the front of the buffer; false when the
 // buffer is empty or its first key is not one of the screen's.
-bool TakeBufferKey(Display& display, const TopicScreen& screen) {
-  if (screen.bufferKeys.empty() || display.keyBuffer.empty()) return false;
-  for (const BufferKey& key : screen.bufferKeys) {
+bool TakeTypedKey(Display& display, const TopicScreen& screen) {
+  if (screen.typedKeys.empty() || display.keyBuffer.empty()) return false;
+  for (const TypedKey& key : screen.typedKeys) {
     if (display.keyBuffer.front() != key.key) continue;
     display.ReadKey();
     key.handler();
@@ -49,14 +49,14 @@ void RunTopicLoop(Display& display, const TopicScreen& screen) {
     if (display.redrawRequests() != redrawsBefore) continue;
     // A buffer key typed during the pass is taken now; a key that leaves the screen stays
     // in the buffer until the next press, as on every screen.
-    if (TakeBufferKey(display, screen)) {
+    if (TakeTypedKey(display, screen)) {
       if (screen.drawLivePanel) screen.drawLivePanel();
       continue;
     }
     const std::uint64_t pressesBefore = display.keyPresses();
     const std::uint64_t handlersBefore = display.handlerRuns();
     display.WaitForKeyPress();
-    if (display.KeyWaiting() && TakeBufferKey(display, screen)) {
+    if (display.KeyWaiting() && TakeTypedKey(display, screen)) {
       if (screen.drawLivePanel) screen.drawLivePanel();
       continue;
     }

@@ -23,7 +23,7 @@ struct ScreenKey {
 
 // A key of the keyboard buffer that a screen takes for itself instead of leaving (the
 // drawing screen's shapes): its text as ReadKey returns it, and what it does.
-struct BufferKey {
+struct TypedKey {
   std::string key;
   std::function<void()> handler;
 };
@@ -47,7 +47,7 @@ struct TopicScreen {
   // Keys of the buffer that stay on the screen: each is read, its handler runs, and the
   // live panel and the next pass follow, as after a trapped key. Any other key ends the
   // screen.
-  std::vector<BufferKey> bufferKeys = {};
+  std::vector<TypedKey> typedKeys = {};
 };
 
 // Arms the screen's keys, fills its hit map and runs its loop. Returns when an untrapped

@@ -25,7 +25,7 @@ struct PanelLabel {
   const char* text;
 };
 constexpr PanelLabel kOrderLabels[] = {{459, "1.H"}, {478, "5."},  {501, "10."}, {527, "15."},
-                                       {549, "20."}, {574, "25."}, {599, "30."}, {624, "35."}};
+                                       {549, "20."}, {574, "25."}, {599, "30."}, {622, "35."}};
 
 struct Note {
   int y;
