@@ -140,7 +140,7 @@ TEST(DrawingScreen, TheSeriesPanelAndTheSpectrumShowTheSquareWavesHarmonics) {
   bool sumNearTop = false;
   for (int y = 236; y <= 244; ++y) sumNearTop = sumNearTop || canvas.At(80, y) == c.ink14;
   EXPECT_TRUE(sumNearTop);
-  EXPECT_EQ(run.headless->display().missingGlyphs(), 0);
+  EXPECT_EQ(run.headless->display().painter().missingGlyphs(), 0);
 }
 
 class DrawingSchemes : public ::testing::TestWithParam<const char*> {};
@@ -161,7 +161,7 @@ TEST_P(DrawingSchemes, EveryPartStandsOutFromThePaper) {
   }
   EXPECT_GT(count(5, 464, 480, 478, c.special4 & 15), 100) << "the bottom band";
   EXPECT_GT(count(451, 243, 638, 445, c.ink8 & 15), 300) << "the series";
-  EXPECT_EQ(run.headless->display().missingGlyphs(), 0);
+  EXPECT_EQ(run.headless->display().painter().missingGlyphs(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, DrawingSchemes, ::testing::Values("f Return", "f c", "f f", "f s", "f w"),
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Schemes, DrawingSchemes, ::testing::Values("f Return", 
 
 TEST(DrawingScreen, EnglishScreenHasAllItsGlyphs) {
   const DrawingRun run = RunDrawing("8 d Space", Language::English);
-  EXPECT_EQ(run.headless->display().missingGlyphs(), 0);
+  EXPECT_EQ(run.headless->display().painter().missingGlyphs(), 0);
   const DrawingRun german = RunDrawing("8 d Space");
   EXPECT_NE(run.canvas().At(0, 0), -1);
   bool differs = false;

@@ -122,7 +122,7 @@ inline ScenarioResult RunScenario(const std::string& keys, double keyGapSeconds 
   result.clips = headless.platform().clips();
   result.endSeconds = headless.platform().NowSeconds();
   result.loops = headless.platform().LoopClips(result.endSeconds);
-  result.missingGlyphs = headless.display().missingGlyphs();
+  result.missingGlyphs = headless.display().painter().missingGlyphs();
   result.colours = headless.program().colours;
   return result;
 }

@@ -58,9 +58,9 @@ const auto kPrintingNotes = std::to_array<NotesLine>({
 template <std::size_t N>
 void DrawNotes(Program& p, const std::array<NotesLine, N>& lines, const std::array<std::string_view, N>& texts,
                const Font& font, int spacing) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   for (std::size_t i = 0; i < N; ++i) {
-    d.DrawText({lines[i].x, lines[i].y}, font, p.colours[lines[i].role], texts[i], spacing);
+    g.DrawText({lines[i].x, lines[i].y}, font, p.colours[lines[i].role], texts[i], spacing);
   }
 }
 
@@ -71,32 +71,33 @@ void DrawNotes(Program& p, const std::array<NotesLine, N>& lines, const std::arr
 template <class DrawPage>
 void ShowPage(Program& p, DrawPage drawPage) {
   Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
-  const Display::KeptArea lowerArea = d.KeepArea(1, 342, 638, 462);
-  const Display::KeptArea hintArea = d.KeepArea(1, 464, 200, 478);
-  const Colour bandBackground = d.PixelColour(1, 464);
+  const Painter::KeptArea lowerArea = g.KeepArea(1, 342, 638, 462);
+  const Painter::KeptArea hintArea = g.KeepArea(1, 464, 200, 478);
+  const Colour bandBackground = g.PixelColour(1, 464);
   drawPage();
-  d.FillBox({1, 464, 200, 478}, bandBackground);
-  d.DrawText({5, 466}, BoldFont, c.ink14, p.texts.pageContinue, 0);
+  g.FillBox({1, 464, 200, 478}, bandBackground);
+  g.DrawText({5, 466}, BoldFont, c.ink14, p.texts.pageContinue, 0);
   const PointerTargets::Layer page = OpenTapToContinue(d);
   d.WaitForKey();
   d.pointer.targets.Close(page);
-  d.PutBackArea(lowerArea);
-  d.PutBackArea(hintArea);
+  g.PutBackArea(lowerArea);
+  g.PutBackArea(hintArea);
 }
 
 }  // namespace
 
 void ProgramNotesPage(Program& p) {
   ShowPage(p, [&p] {
-    p.display.FillBox({1, 343, 638, 462}, p.colours.paper7);
+    p.painter.FillBox({1, 343, 638, 462}, p.colours.paper7);
     DrawNotes(p, kProgramNotes, p.texts.programNotes, LightFont, 1);
   });
 }
 
 void PrintingNotesPage(Program& p) {
   ShowPage(p, [&p] {
-    p.display.FillBox({1, 342, 638, 462}, p.colours.paper7);
+    p.painter.FillBox({1, 342, 638, 462}, p.colours.paper7);
     DrawNotes(p, kPrintingNotes, p.texts.printingNotes, SmallFont, 0);
   });
 }

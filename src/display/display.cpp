@@ -147,13 +147,13 @@ void Display::Pump() {
   platform_.PollInput(*this);
   const double now = platform_.NowSeconds();
   if (now - lastPresent_ >= kPresentIntervalSeconds) {
-    platform_.Present(canvas_);
+    platform_.Present(painter_.canvas());
     lastPresent_ = now;
   }
 }
 
 void Display::Sleep(double deadlineSeconds) {
-  platform_.Present(canvas_);
+  platform_.Present(painter_.canvas());
   lastPresent_ = platform_.NowSeconds();
   platform_.WaitForInput(*this, deadlineSeconds);
 }

@@ -82,9 +82,9 @@ struct BarLayout {
 constexpr BarLayout kBar = {{166, 181, 196, 211}, {228, 345}, 233, 350};
 
 void DrawKeySymbol(Program& p, int x, int y, char arrow) {
-  Display& d = p.display;
-  d.DrawText({x + 2, y + 2}, BoldFont, p.colours.special4, Text::Code(arrow));
-  d.DrawText({x, y}, BoldFont, p.colours.special4, Text::Code(kKeyCap));
+  Painter& g = p.painter;
+  g.DrawText({x + 2, y + 2}, BoldFont, p.colours.special4, Text::Code(arrow));
+  g.DrawText({x, y}, BoldFont, p.colours.special4, Text::Code(kKeyCap));
 }
 
 std::string Figure(double value, const char* format) {
@@ -97,11 +97,11 @@ std::string Figure(double value, const char* format) {
 // of the own synthesis (an amplitude shown as 0 with the phase 0); the selected order in
 // the marker's ink.
 void DrawSeriesPanel(Program& p, const HarmonicTable& table) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
-  d.FillBox({450, 238, 638, 462}, c.paper7);
-  d.DrawText({451, 243}, LightFont, c.ink8, p.texts.functionCaption);
-  d.DrawText({451, 257}, SmallFont, c.ink8, "u(t) =");
+  g.FillBox({450, 238, 638, 462}, c.paper7);
+  g.DrawText({451, 243}, LightFont, c.ink8, p.texts.functionCaption);
+  g.DrawText({451, 257}, SmallFont, c.ink8, "u(t) =");
   const int selected = SelectedOrder(p);
   int y = 267;
   for (int k = 0; k <= kHarmonicCount; ++k) {
@@ -109,20 +109,20 @@ void DrawSeriesPanel(Program& p, const HarmonicTable& table) {
     std::string text = k == 0 ? "  = " + FormatNumber("####", row.amplitude)
                               : "  + " + FormatNumber("####", row.amplitude) + " * sin(" + FormatNumber("##", k) +
                                     "wt+" + FormatNumber("####", std::fabs(row.amplitude) < 0.5 ? 0.0 : row.phaseDegrees) + "°)";
-    d.DrawText({451, y}, SmallFont, k == selected ? c.ink14 : c.ink8, text);
+    g.DrawText({451, y}, SmallFont, k == selected ? c.ink14 : c.ink8, text);
     y += 10;
   }
   const double hz = p.drawnCurve.fundamentalHz;
   if (hz > 0 && std::isfinite(hz)) {
     const auto& words = p.texts.drawingFrequency;
-    d.DrawText({451, 450}, SmallFont, c.ink14, std::string(words[0]) + Figure(hz, "%.0f") + std::string(words[1]));
+    g.DrawText({451, 450}, SmallFont, c.ink14, std::string(words[0]) + Figure(hz, "%.0f") + std::string(words[1]));
   }
 }
 
 // The sum of the curve's harmonics and over it the drawn curve over both periods, as
 // straight pieces from column to column; above, the single harmonics.
 void DrawCurves(Program& p, const HarmonicTable& table) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   const DrawnCurve& curve = p.drawnCurve;
   auto heightAt = [&](int x) { return curve.heights[static_cast<std::size_t>((x - kFirstColumn) % kCurvePoints)]; };
@@ -151,51 +151,51 @@ void DrawCurves(Program& p, const HarmonicTable& table) {
   }
   const SampleCosines& cosines = SampleCosines::Get();
   int sample = 0;
-  SweepSampleTimes(d, [&](float t, const float* sine) {
+  SweepSampleTimes(p.display, [&](float t, const float* sine) {
     const float* cosine = cosines.Row(sample++);
-    const int column = Display::PixelColumn(SampleX(t));
+    const int column = Painter::PixelColumn(SampleX(t));
     if (column < 0) return;
     float sum = mean;
     for (int k = 1; k <= kHarmonicCount; ++k) sum += sinePart[static_cast<std::size_t>(k)] * sine[k] + cosinePart[static_cast<std::size_t>(k)] * cosine[k];
     for (int j = 0; j < curveCount; ++j) {
       const auto k = static_cast<std::size_t>(orders[static_cast<std::size_t>(j)]);
       const float y = static_cast<float>(kUpperZeroRow) - (sinePart[k] * sine[k] + cosinePart[k] * cosine[k]);
-      if (y >= kTopRow && y <= kBottomRow) d.SetCurvePoint(column, y, colours[static_cast<std::size_t>(j)]);
+      if (y >= kTopRow && y <= kBottomRow) g.SetCurvePoint(column, y, colours[static_cast<std::size_t>(j)]);
     }
     const float y = static_cast<float>(kZeroRow) - sum;
-    if (y >= kTopRow && y <= kBottomRow) d.SetCurvePoint(column, y, c.ink14);
+    if (y >= kTopRow && y <= kBottomRow) g.SetCurvePoint(column, y, c.ink14);
   });
   // The drawing over the sum, as the ideal curve stands over the sum on the series screens.
   for (int x = kFirstColumn; x < kLastColumn; ++x) {
-    d.DrawLine({x, kZeroRow - heightAt(x)}, {x + 1, kZeroRow - heightAt(x + 1)}, c.idealCurve);
+    g.DrawLine({x, kZeroRow - heightAt(x)}, {x + 1, kZeroRow - heightAt(x + 1)}, c.idealCurve);
   }
 }
 
 // The keyboard's drawing cursor: its columns marked in both periods, an arrow under the
 // first.
 void DrawCursor(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   if (!p.drawnCurve.drawingMode) return;
   for (int period = 0; period < 2; ++period) {
     const int x = kFirstColumn + p.drawnCurve.cursor + period * kCurvePoints;
     if (x > kLastColumn) continue;
-    d.DrawLine({x, 231}, {x, 449}, c.ink14, kDotted);
-    d.DrawLine({std::min(x + kCursorWidth - 1, kLastColumn), 231}, {std::min(x + kCursorWidth - 1, kLastColumn), 449}, c.ink14, kDotted);
+    g.DrawLine({x, 231}, {x, 449}, c.ink14, kDotted);
+    g.DrawLine({std::min(x + kCursorWidth - 1, kLastColumn), 231}, {std::min(x + kCursorWidth - 1, kLastColumn), 449}, c.ink14, kDotted);
   }
-  d.DrawText({kFirstColumn + p.drawnCurve.cursor, 452}, BoldFont, c.ink14, Text::Code(kArrowUp));
+  g.DrawText({kFirstColumn + p.drawnCurve.cursor, 452}, BoldFont, c.ink14, Text::Code(kArrowUp));
 }
 
 void DrawBars(Program& p, const HarmonicTable& table) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   // Order 0 stands left of the panel, on ground that the panel does not erase.
-  d.FillBox({447, 17, 452, 219}, c.paper7);
+  g.FillBox({447, 17, 452, 219}, c.paper7);
   for (int k = 0; k <= kHarmonicCount; ++k) {
     const double value = k == 0 ? table[0].amplitude : table[static_cast<std::size_t>(k)].amplitude;
     const double length = std::clamp(value, -double{kLongestBar}, double{kLongestBar});
     const double x = topic::SeriesBarX(k);
-    d.DrawLine({x, topic::kSpectrumZeroY - length}, {x, topic::kSpectrumZeroY}, c[kBarColours[static_cast<std::size_t>(k)]]);
+    g.DrawLine({x, topic::kSpectrumZeroY - length}, {x, topic::kSpectrumZeroY}, c[kBarColours[static_cast<std::size_t>(k)]]);
   }
 }
 
@@ -208,17 +208,17 @@ std::string FitCaption(const Program& p, const CurveFit& fit) {
 }  // namespace
 
 void DrawDrawingBar(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   const BarLayout& bar = kBar;
-  d.FillBox({1, 464, 550, 478}, c.paper7);
-  d.DrawText({5, 466}, BoldFont, c.special4, p.texts.drawingBar[0]);
+  g.FillBox({1, 464, 550, 478}, c.paper7);
+  g.DrawText({5, 466}, BoldFont, c.special4, p.texts.drawingBar[0]);
   const char arrows[4] = {kArrowLeft, kArrowRight, kArrowUp, kArrowDown};
   for (int i = 0; i < 4; ++i) DrawKeySymbol(p, bar.keyCaps[i], 466, arrows[i]);
-  d.DrawText({bar.shapesX, 466}, BoldFont, c.special4, p.texts.drawingBar[1]);
-  d.DrawText({bar.listenX, 466}, BoldFont, c.special4, p.texts.drawingBar[2]);
-  d.DrawText({490, 466}, BoldFont, c.special4, p.texts.editBarMenu);
-  for (int x : {bar.separators[0], bar.separators[1], 485, 552}) d.DrawLine({x, 464}, {x, 478}, c.ink15);
+  g.DrawText({bar.shapesX, 466}, BoldFont, c.special4, p.texts.drawingBar[1]);
+  g.DrawText({bar.listenX, 466}, BoldFont, c.special4, p.texts.drawingBar[2]);
+  g.DrawText({490, 466}, BoldFont, c.special4, p.texts.editBarMenu);
+  for (int x : {bar.separators[0], bar.separators[1], 485, 552}) g.DrawLine({x, 464}, {x, 478}, c.ink15);
 }
 
 void AddDrawingBarButtons(Program& p) {
@@ -241,12 +241,13 @@ void OpenDrawingScreen(Program& p) {
 }
 
 void DrawDrawingPass(Program& p) {
+  Painter& g = p.painter;
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   d.PollKeyTraps();
   const HarmonicTable table = CurveHarmonics(p.drawnCurve);
   d.SetLowerPlotSignal(HarmonicComponents(table));
-  d.FillBox({topic::kMarkerStripLeft, topic::kMarkerStripTop, topic::kMarkerStripRight, topic::kMarkerStripBottom}, c.paper7);
+  g.FillBox({topic::kMarkerStripLeft, topic::kMarkerStripTop, topic::kMarkerStripRight, topic::kMarkerStripBottom}, c.paper7);
   DrawSeriesPlots(p, topic::kPlotsEraseBottom);
   DrawSpectrumPanel(p);
   d.PollKeyTraps();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "frontends/headless/key_file.h"
+#include "frontends/headless/picture_files.h"
 #include "frontends/headless/seed.h"
 
 #include <charconv>
@@ -19,12 +20,6 @@ constexpr int kMaxScale = 16;
 bool ParseDouble(const std::string& text, double& value) {
   const auto [rest, status] = std::from_chars(text.data(), text.data() + text.size(), value);
   return status == std::errc() && rest == text.data() + text.size() && std::isfinite(value);
-}
-
-std::string FormatSeconds(double seconds) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", seconds);
-  return text;
 }
 
 // Command-line conventions: every option at most once, no operands.
@@ -284,12 +279,21 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
     auto timeline = ParseKeyTimeline(line.keys, line.keyGapSeconds, &scriptError);
     if (!timeline) return fail(scriptError);
     line.timeline = std::move(*timeline);
-    if (const double seconds = line.timeline.finishSeconds(); seconds > kMaxScriptSeconds) {
+    // Bounds of what a run may write, known before it starts.
+    // The last step must come within the hour a WAV file holds (the file ends one key gap
+    // after it, or where the last sound ends, cut at the hour).
+    const double lastStep = line.timeline.finishSeconds() - line.keyGapSeconds;
+    if (!line.wavPath.empty() && lastStep > kMaxWavSeconds) {
       char hours[32];
-      std::snprintf(hours, sizeof hours, "%.1f", seconds / 3600);
-      return fail(std::string("key script: runs ") + hours + " hours with --key-gap " + FormatSeconds(line.keyGapSeconds) +
-                  " (waits and key gaps), more than the 48 hours a run may last");
+      std::snprintf(hours, sizeof hours, "%.2f", lastStep / 3600);
+      return fail(std::string("key script: its last step comes after ") + hours +
+                  " hours (waits and key gaps), later than the one hour of sound a --wav file holds");
     }
+    const long pictures = static_cast<long>(line.timeline.shotCount()) + (line.outPath.empty() ? 0 : 1);
+    if (const long scale = line.outScale; pictures * scale * scale > kMaxPictureUnits)
+      return fail("key script: " + std::to_string(pictures) + " pictures at --out-scale " + std::to_string(scale) +
+                  ", more than a run may write (" + std::to_string(kMaxPictureUnits / (scale * scale)) +
+                  " at this scale, " + std::to_string(kMaxPictureUnits) + " at scale 1)");
   }
   return line;
 }
