@@ -44,6 +44,7 @@ int Run(int argc, char** argv) {
   options.fullScreen = line->fullScreen;
   options.wholeScalesOnly = line->wholeScalesOnly;
   options.mute = line->mute;
+  options.describe = line->describe;
   options.grabDirectory = line->grabDirectory;
   options.keys = line->timeline;
   options.latencyTracePath = line->latencyTracePath;

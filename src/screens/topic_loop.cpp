@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "display/display.h"
+#include "screens/topic_geometry.h"
 
 namespace fourierlab {
 namespace {
@@ -42,12 +43,14 @@ void RunTopicLoop(Display& display, const TopicScreen& screen) {
   ArmScreenKeys(display, screen.keys);
   if (screen.addHitMap) screen.addHitMap();
   display.OfferIdealCurve(screen.offersIdealCurve);
+  display.lowerPlotHalfHeight = topic::kLowerPlot.zeroY - topic::kLowerPlot.top;
   for (;;) {
     const std::uint64_t redrawsBefore = display.redrawRequests();
     screen.drawPass();
     // Alt+I during the pass: the pass may show part of the ideal curve, so it runs again.
     if (display.redrawRequests() != redrawsBefore) continue;
-    // A buffer key typed during the pass is taken now; a key that leaves the screen stays
+    if (screen.describe) display.Describe(screen.describe());
+    // A typed key of the screen pressed during the pass is taken now; a key that leaves the screen stays
     // in the buffer until the next press, as on every screen.
     if (TakeTypedKey(display, screen)) {
       if (screen.drawLivePanel) screen.drawLivePanel();

@@ -119,6 +119,8 @@ int RunHeadless(const CommandLine& line) {
                   names + "; not taken");
   }
   if (line.report) PrintCaptions(platform);
+  if (line.describe)
+    for (const std::string& text : platform.descriptions()) std::cout << text << "\n";
   if (out && !WritePng(*out, display.canvas(), &error, line.outScale)) code = Refuse(error);
   if (sound && !sound->Finish(platform.NowSeconds(), &error)) code = Refuse(error);
   if (coefficients && !WriteCoefficients(*coefficients, CurveHarmonics(program.drawnCurve), &error)) code = Refuse(error);
