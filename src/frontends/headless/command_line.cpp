@@ -74,11 +74,11 @@ std::string UsageText() {
          "                  [--scale-mode integer|fill] [--mute] [--grab-dir DIR]\n"
          "                  [--keys \"TOKENS\" | --keys-file FILE] [--key-gap SECONDS]\n"
          "                  [--trace-latency FILE] [--seed N] [--describe]\n"
-         "                  [--wave-file FILE.wav]\n"
+         "                  [--steady] [--wave-file FILE.wav]\n"
          "       fourierlab --headless [--lang CODE] --keys \"TOKENS\" | --keys-file FILE\n"
          "                  [--out FILE.png] [--wav FILE.wav] [--key-gap SECONDS]\n"
          "                  [--out-scale N] [--report] [--seed N] [--describe]\n"
-         "                  [--wave-file FILE.wav] [--coefficients FILE.tsv]\n"
+         "                  [--steady] [--wave-file FILE.wav] [--coefficients FILE.tsv]\n"
          "       fourierlab --help | --version\n"
          "\n"
          "Without --headless the program opens a window with sound; with it, it presses\n"
@@ -103,6 +103,7 @@ std::string UsageText() {
          "                        seed each run)\n"
          "  --describe            print the screens in words as they change, for a\n"
          "                        screen reader (Alt+D says the whole screen again)\n"
+         "  --steady              prompts show their question mark without blinking\n"
          "  --wave-file FILE.wav  start on the drawing screen (8) with one period of the\n"
          "                        file's sound: mono or stereo, 8, 16 or 24-bit PCM or\n"
          "                        32-bit float, any sample rate\n"
@@ -231,6 +232,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       line.report = true;
     } else if (option == "--describe" && noValue()) {
       line.describe = true;
+    } else if (option == "--steady" && noValue()) {
+      line.steady = true;
     } else if (option == "--keys-file") {
       std::string fileError;
       if (!ReadKeysFileOption(line, keysGiven, value(), &fileError)) return fail(fileError);

@@ -26,6 +26,7 @@ struct CommandLine {
   int outScale = 1;            // --out-scale N: pictures of --out and shot: N times larger
   bool report = false;         // --report: the lines shown beside the picture, on standard output
   bool describe = false;       // --describe: the screens in words, on standard output
+  bool steady = false;         // --steady: prompts that do not blink
   std::string waveFilePath;    // --wave-file FILE.wav
   // One period of the sound of --wave-file, read when the command line is: the program
   // starts on the drawing screen with it.
