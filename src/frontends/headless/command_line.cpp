@@ -72,9 +72,11 @@ std::string UsageText() {
          "                  [--scale-mode integer|fill] [--mute] [--grab-dir DIR]\n"
          "                  [--keys \"TOKENS\" | --keys-file FILE] [--key-gap SECONDS]\n"
          "                  [--trace-latency FILE] [--seed N] [--describe]\n"
+         "                  [--steady]\n"
          "       fourierlab --headless [--lang CODE] --keys \"TOKENS\" | --keys-file FILE\n"
          "                  [--out FILE.png] [--wav FILE.wav] [--key-gap SECONDS]\n"
          "                  [--out-scale N] [--report] [--seed N] [--describe]\n"
+         "                  [--steady]\n"
          "       fourierlab --help | --version\n"
          "\n"
          "Without --headless the program opens a window with sound; with it, it presses\n"
@@ -99,6 +101,7 @@ std::string UsageText() {
          "                        seed each run)\n"
          "  --describe            print the screens in words as they change, for a\n"
          "                        screen reader (Alt+D says the whole screen again)\n"
+         "  --steady              prompts show their question mark without blinking\n"
          "  --scale N             window: whole-number scale of the picture, 1 to 16\n"
          "                        (default: the largest that fits the screen)\n"
          "  --fullscreen          window: start in full screen (Alt+Enter switches)\n"
@@ -210,6 +213,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       line.report = true;
     } else if (option == "--describe" && noValue()) {
       line.describe = true;
+    } else if (option == "--steady" && noValue()) {
+      line.steady = true;
     } else if (option == "--keys-file") {
       std::string fileError;
       if (!ReadKeysFileOption(line, keysGiven, value(), &fileError)) return fail(fileError);

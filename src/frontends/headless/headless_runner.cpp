@@ -89,6 +89,7 @@ int RunHeadless(const CommandLine& line) {
     if (!WritePng(path, canvas, &shotError, line.outScale)) code = Refuse(shotError);
   });
   Display display(platform);
+  display.steadyPrompts = line.steady;
   try {
     Program program(display, TextsOf(line.language.value_or(Language::German)));
     program.puzzleSeed = line.seed ? *line.seed : FreshSeed();
