@@ -14,8 +14,9 @@ BUILD_PACKAGES := build-essential cmake pkg-config libpng-dev zlib1g-dev libsdl2
 # page's linter (and col), the desktop entry's and the AppStream metadata's validators.
 PACKAGE_PACKAGES      := dpkg-dev file
 PACKAGE_TEST_PACKAGES := lintian mandoc bsdextrautils desktop-file-utils appstream
-TEST_PACKAGES  := googletest libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb xauth xdotool x11-apps \
-                  python3 $(PACKAGE_PACKAGES) $(PACKAGE_TEST_PACKAGES)
+# The build with clang and libc++ builds googletest from googletest's source.
+TEST_PACKAGES  := googletest libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev libc++-dev libc++abi-dev \
+                  xvfb xauth xdotool x11-apps python3 $(PACKAGE_PACKAGES) $(PACKAGE_TEST_PACKAGES)
 
 # The browser page: Debian's emscripten, whose JavaScript optimiser needs Debian's acorn
 # on Node's module path; its test drives Debian's Chromium with playwright-core from npm.
@@ -26,7 +27,7 @@ WEB_ENV           := NODE_PATH=/usr/share/nodejs
 
 .PHONY: all run program test build packages test-packages web web-packages web-test-packages deb test-package clean \
         package-packages package-test-packages test-first-run \
-        test-sanitize test-fuzz soak
+        test-sanitize test-fuzz test-libcxx soak
 
 # The second build of the whole test suite: clang with AddressSanitizer and
 # UndefinedBehaviorSanitizer, warnings as errors. Its fuzzers run for a bounded time in
@@ -90,7 +91,7 @@ test: test-packages web-test-packages web
 	cmake -S . -B $(BUILD) -DFOURIERLAB_WERROR=ON -DFOURIERLAB_WEB_PAGE=$(CURDIR)/$(WEB_BUILD)/fourierlab.html $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	$(MAKE) --no-print-directory test-first-run test-package
+	$(MAKE) --no-print-directory test-first-run test-package test-libcxx
 	$(MAKE) --no-print-directory test-sanitize test-fuzz
 
 test-sanitize: test-packages
@@ -98,6 +99,18 @@ test-sanitize: test-packages
 	  -DFOURIERLAB_WERROR=ON -DFOURIERLAB_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The third build of the tests: clang with LLVM's C++ library, libc++, as on macOS and the
+# BSDs (no floating-point from_chars before libc++ 20), with googletest built from source.
+LIBCXX_BUILD ?= $(BUILD)-libcxx
+LIBCXX_CXX   ?= clang++-14
+
+test-libcxx: test-packages
+	cmake -S . -B $(LIBCXX_BUILD) -DCMAKE_CXX_COMPILER=$(LIBCXX_CXX) -DCMAKE_CXX_FLAGS=-stdlib=libc++ \
+	  -DFOURIERLAB_GTEST_SOURCE=/usr/src/googletest -DFOURIERLAB_WERROR=ON -DFOURIERLAB_BENCH=OFF \
+	  -DFOURIERLAB_FUZZ=OFF $(CMAKE_ARGS)
+	cmake --build $(LIBCXX_BUILD) -j $(JOBS) --target fourierlab_tests
+	cd $(LIBCXX_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Random keys for about a minute, then each libFuzzer target for FUZZ_SECONDS. Inputs
 # libFuzzer finds go to a scratch corpus in the build; a failing one is written there as
@@ -152,4 +165,4 @@ test-package: deb package-test-packages
 	sh tests/package_test.sh $(DEB_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(WEB_BUILD) $(DEB_BUILD) $(FIRST_RUN_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(LIBCXX_BUILD) $(WEB_BUILD) $(DEB_BUILD) $(FIRST_RUN_BUILD)

@@ -4,7 +4,6 @@
 
 #include "frontends/headless/key_file.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -15,8 +14,9 @@ constexpr double kMaxKeyGapSeconds = 3600;
 constexpr int kMaxScale = 16;
 
 bool ParseDouble(const std::string& text, double& value) {
-  const auto [rest, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return status == std::errc() && rest == text.data() + text.size() && std::isfinite(value);
+  const std::optional<double> number = ParseDecimalNumber(text);
+  if (number) value = *number;
+  return number.has_value();
 }
 
 std::string FormatSeconds(double seconds) {
