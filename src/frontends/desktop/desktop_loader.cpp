@@ -26,8 +26,11 @@ std::string ProgramFolder() {
 
 int RunDesktopModule(const DesktopOptions& options) {
   const std::string folder = ProgramFolder();
-  const std::vector<std::string> candidates = {folder + "/" + kModuleName,
-                                               folder + "/../" FOURIERLAB_MODULE_DIR "/" + kModuleName};
+  // Beside the program in its build folder; installed, in the module's folder, named from
+  // the program's folder (../lib/x86_64-linux-gnu/fourierlab) or as it stands.
+  const std::string installed = FOURIERLAB_MODULE_DIR[0] == '/' ? std::string(FOURIERLAB_MODULE_DIR)
+                                                                 : folder + "/" FOURIERLAB_MODULE_DIR;
+  const std::vector<std::string> candidates = {folder + "/" + kModuleName, installed + "/" + kModuleName};
   std::string errors;
   for (const std::string& path : candidates) {
     void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
