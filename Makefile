@@ -15,9 +15,12 @@ BUILD_PACKAGES := build-essential cmake pkg-config libpng-dev zlib1g-dev libsdl2
 # AppStream metadata's validators.
 PACKAGE_PACKAGES      := dpkg-dev file debhelper
 PACKAGE_TEST_PACKAGES := lintian mandoc bsdextrautils desktop-file-utils appstream
+# The translations: gettext's msgfmt checks the PO files, msgmerge updates them (make po).
+TRANSLATION_PACKAGES := gettext
 # The build with clang and libc++ builds googletest from googletest's source.
 TEST_PACKAGES  := googletest libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev libc++-dev libc++abi-dev \
-                  xvfb xauth xdotool x11-apps python3 $(PACKAGE_PACKAGES) $(PACKAGE_TEST_PACKAGES)
+                  xvfb xauth xdotool x11-apps python3 $(PACKAGE_PACKAGES) $(PACKAGE_TEST_PACKAGES) \
+                  $(TRANSLATION_PACKAGES)
 
 # The browser page: Debian's emscripten, whose JavaScript optimiser needs Debian's acorn
 # on Node's module path; its test drives Debian's Chromium with playwright-core from npm.
@@ -28,8 +31,7 @@ WEB_ENV           := NODE_PATH=/usr/share/nodejs
 
 .PHONY: all run program test build packages test-packages web web-packages web-test-packages deb test-package clean \
         package-packages package-test-packages test-first-run source-package test-source-package \
-        test-reproducible \
-        test-sanitize test-fuzz test-libcxx soak
+        test-reproducible test-sanitize test-fuzz test-libcxx soak po
 
 # The second build of the whole test suite: clang with AddressSanitizer and
 # UndefinedBehaviorSanitizer, warnings as errors. Its fuzzers run for a bounded time in
@@ -43,6 +45,19 @@ KEY_FUZZ_ARGS    ?=
 FUZZ_TARGETS     := number_reader input_number number_text draw_text key_script command_line curve_sound window_keys tone_synth
 
 all: build
+
+# The translators' template po/fourierlab.pot, written anew from texts/german.texts and
+# merged into every po/*.po: a changed German text turns its translations fuzzy, a new one
+# comes in empty (shown in English until it is translated).
+po: packages
+	$(call install_missing,$(TRANSLATION_PACKAGES))
+	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
+	cmake --build $(BUILD) -j $(JOBS) --target textc
+	$(BUILD)/textc --template po/fourierlab.pot texts/german.texts
+	@for po in po/*.po; do \
+	  msgmerge --quiet --update --previous --no-wrap --backup=off $$po po/fourierlab.pot || exit 1; \
+	  msgfmt --check --statistics -o /dev/null $$po; \
+	done
 
 # Installs the packages of $(1) that are missing.
 define install_missing

@@ -86,7 +86,9 @@ install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES docs/worksheets.md docs/worksheet-square-wave.sh docs/architecture.md docs/robustness.md
               docs/performance.md docs/web-fit-mode.png
         DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
-install(FILES texts/german.texts texts/english.texts DESTINATION ${CMAKE_INSTALL_DOCDIR}/texts)
+install(FILES texts/german.texts DESTINATION ${CMAKE_INSTALL_DOCDIR}/texts)
+file(GLOB FOURIERLAB_TRANSLATIONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/*.po ${CMAKE_SOURCE_DIR}/po/*.pot)
+install(FILES ${FOURIERLAB_TRANSLATIONS} DESTINATION ${CMAKE_INSTALL_DOCDIR}/po)
 install(DIRECTORY docs/pictures DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs FILES_MATCHING PATTERN "*.png")
 # The Debian package's own files, from debian/ (dpkg-buildpackage installs them itself):
 # the changelog, the copyright file, and what lintian says that does not hold for this

@@ -3,7 +3,8 @@
 // starts the program afresh in a child process from a seed; a run that fails is printed
 // as a --keys script that replays it in the headless runner.
 //
-//   key_fuzz [--seconds S] [--seed N] [--runs N] [--presses N] [--failure-dir DIR]
+//   key_fuzz [--seconds S] [--seed N] [--runs N] [--presses N] [--hang-seconds S]
+//            [--run-seconds S] [--failure-dir DIR]
 //   key_fuzz --replay FILE.keys|DIR ...     runs stored scripts with the same checks
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -75,6 +76,8 @@ struct SharedProgress {
   std::atomic<std::uint64_t> presses;
   std::atomic<std::uint64_t> beats;
   std::atomic<double> virtualSeconds;
+  // Virtual time at the last wait, while the run goes on.
+  std::atomic<double> virtualNow;
   // The longest real time the program worked between two waits, and the press before it.
   std::atomic<double> longestWorkSeconds;
   std::atomic<std::uint64_t> longestWorkPress;
@@ -110,6 +113,9 @@ struct Options {
   long runs = -1;
   long presses = 1500;
   double hangSeconds = 30;
+  // The longest real time one run may take, however busy it keeps: a run of 1500 presses
+  // takes a few seconds in the sanitizer build.
+  double runSeconds = 300;
   std::string failureDirectory = ".";
   std::vector<std::string> replay;
   bool verbose = false;
@@ -143,6 +149,7 @@ struct Outcome {
   checked.OnProgress([&](std::uint64_t presses, bool waiting) {
     shared->presses = presses;
     ++shared->beats;
+    shared->virtualNow = headless.NowSeconds();
     if (!waiting) return;
     RecordTitle(shared, TitleShape(display.canvas()));
     const Clock::time_point now = Clock::now();
@@ -170,7 +177,7 @@ struct Outcome {
 // Runs the script in a child and watches it in real time. `stopAt` ends a healthy run
 // early when the time for fuzzing is up.
 Outcome RunForked(const std::vector<ScriptStep>& steps, double keyGapSeconds, double hangSeconds,
-                  std::optional<Clock::time_point> stopAt) {
+                  double runSeconds, std::optional<Clock::time_point> stopAt) {
   void* memory = ::mmap(nullptr, sizeof(SharedProgress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (memory == MAP_FAILED) {
     std::perror("key_fuzz: mmap");
@@ -187,7 +194,8 @@ Outcome RunForked(const std::vector<ScriptStep>& steps, double keyGapSeconds, do
 
   Outcome outcome;
   std::uint64_t lastBeats = 0;
-  Clock::time_point lastBeatAt = Clock::now();
+  const Clock::time_point started = Clock::now();
+  Clock::time_point lastBeatAt = started;
   int status = 0;
   for (;;) {
     const pid_t done = ::waitpid(child, &status, WNOHANG);
@@ -197,14 +205,20 @@ Outcome RunForked(const std::vector<ScriptStep>& steps, double keyGapSeconds, do
       lastBeats = beats;
       lastBeatAt = now;
     }
-    const bool hung = std::chrono::duration<double>(now - lastBeatAt).count() > hangSeconds;
+    const bool silent = std::chrono::duration<double>(now - lastBeatAt).count() > hangSeconds;
+    const bool endless = std::chrono::duration<double>(now - started).count() > runSeconds;
+    const bool hung = silent || endless;
     if (hung || (stopAt && now >= *stopAt)) {
       ::kill(child, SIGKILL);
       ::waitpid(child, &status, 0);
       outcome.kind = hung ? Outcome::Kind::Hung : Outcome::Kind::Stopped;
-      if (hung)
+      if (silent)
         outcome.message = "the program neither took a key nor waited for " + std::to_string(static_cast<int>(hangSeconds)) +
                           " s of real time (an endless loop, or a loop that never sleeps)";
+      else if (endless)
+        outcome.message = "the run did not end within " + std::to_string(static_cast<int>(runSeconds)) +
+                          " s of real time, at " + std::to_string(shared->virtualNow.load()) +
+                          " s of virtual time (a wait that never lets virtual time move on)";
       break;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -337,7 +351,7 @@ int Fuzz(const Options& options) {
       std::cout << "key_fuzz: the generator wrote a script the runner rejects: " << error << "\n";
       return 2;
     }
-    const Outcome outcome = RunForked(*steps, keyGapSeconds, options.hangSeconds,
+    const Outcome outcome = RunForked(*steps, keyGapSeconds, options.hangSeconds, options.runSeconds,
                                       options.runs >= 0 ? std::nullopt : std::optional(stopAt));
     presses += outcome.presses;
     virtualSeconds += outcome.virtualSeconds;
@@ -388,7 +402,7 @@ int Replay(const Options& options) {
       ++failures;
       continue;
     }
-    const Outcome outcome = RunForked(*steps, keyGapSeconds, options.hangSeconds, std::nullopt);
+    const Outcome outcome = RunForked(*steps, keyGapSeconds, options.hangSeconds, options.runSeconds, std::nullopt);
     if (outcome.kind == Outcome::Kind::Passed) {
       std::cout << file << ": passed (" << outcome.presses << " presses)\n";
     } else {
@@ -403,7 +417,7 @@ int Replay(const Options& options) {
 
 // The promise of a failure report: the printed prefix of a script presses exactly the keys
 // the run pressed up to the failure, and the same seed gives the same script. Checked for
-// many seeds and cuts.
+// many seeds and cuts (a cut inside a drag renders the whole drag).
 int SelfTest(const Options& options) {
   const long seeds = options.runs >= 0 ? options.runs : 200;
   for (long i = 0; i < seeds; ++i) {
@@ -435,7 +449,7 @@ int SelfTest(const Options& options) {
                (*steps)[same].event.kind == (*all)[same].event.kind && (*steps)[same].event.code == (*all)[same].event.code)
           ++same;
       }
-      if (!steps || presses != cut || same != steps->size()) {
+      if (!steps || presses != RenderedPresses(tokens, cut) || same != steps->size()) {
         std::cout << "key_fuzz: seed " << seed << ": the prefix of " << cut << " presses has " << presses
                   << " presses, " << same << " steps as in the whole script, of " << (steps ? steps->size() : 0) << ": "
                   << RenderScript(tokens, cut).substr(0, 200) << "\n";
@@ -474,6 +488,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       options.presses = std::max(1L, std::strtol(text, nullptr, 10));
     } else if (option == "--hang-seconds" && (text = value())) {
       options.hangSeconds = std::strtod(text, nullptr);
+    } else if (option == "--run-seconds" && (text = value())) {
+      options.runSeconds = std::strtod(text, nullptr);
     } else if (option == "--failure-dir" && (text = value())) {
       options.failureDirectory = text;
     } else if (option == "--show" && (text = value())) {
@@ -486,7 +502,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       while (i + 1 < argc && argv[i + 1][0] != '-') options.replay.push_back(argv[++i]);
     } else {
       std::cerr << "usage: key_fuzz [--seconds S] [--seed N] [--runs N] [--presses N] [--hang-seconds S]\n"
-                   "                [--failure-dir DIR] [--verbose] | --replay FILE.keys|DIR ... | --show SEED\n"
+                   "                [--run-seconds S] [--failure-dir DIR] [--verbose] | --replay FILE.keys|DIR ... | --show SEED\n"
                    "                | --self-test [--seed N] [--runs N]\n";
       return std::nullopt;
     }

@@ -32,6 +32,7 @@ long ScriptToken::Presses() const {
     case Kind::Repeat: return count;
     case Kind::Typed: return static_cast<long>(text.size());
     case Kind::Wait: return 0;
+    case Kind::Pointer: return text.starts_with("drag:") ? 3 : 1;
   }
   return 0;
 }
@@ -43,6 +44,7 @@ std::string ScriptToken::Render(long presses) const {
     case Kind::Repeat: return shown == 1 ? text : text + "*" + std::to_string(shown);
     case Kind::Typed: return "text:" + text.substr(0, static_cast<std::size_t>(shown));
     case Kind::Wait: return "wait:" + text;
+    case Kind::Pointer: return text;
   }
   return {};
 }
@@ -66,12 +68,24 @@ std::string RenderScript(const std::vector<ScriptToken>& tokens, long presses) {
   return script;
 }
 
+long RenderedPresses(const std::vector<ScriptToken>& tokens, long presses) {
+  long rendered = 0;
+  long left = presses;
+  for (const ScriptToken& token : tokens) {
+    if (left <= 0) break;
+    const long all = token.Presses();
+    rendered += token.kind == ScriptToken::Kind::Pointer ? all : std::min(left, all);
+    left -= all;
+  }
+  return rendered;
+}
+
 int ScriptGenerator::Below(int limit) {
   return static_cast<int>(random_() % static_cast<std::uint64_t>(limit));
 }
 
 double ScriptGenerator::KeyGapSeconds() {
-  static const double kGaps[] = {0.0625, 0.125, 0.25, 0.25, 0.5, 1.0};
+  static const double kGaps[] = {0.0625, 0.125, 0.25, 0.25, 0.375, 0.5, 0.625, 0.75, 1.0};
   return Pick(kGaps);
 }
 
@@ -117,6 +131,11 @@ void ScriptGenerator::AddScreenEntry(std::vector<ScriptToken>& tokens) {
   } else if (entry == "f") {
     tokens.push_back({Kind::Key, Pick(kColourKeys), 1});
   }
+  // Now and then a key typed ahead at once, then the pointer at work while it waits.
+  if (Chance(15)) {
+    tokens.push_back({Kind::Key, Chance(50) ? Pick(kCursorKeys) : Pick(kMenuKeys), 1});
+    AddPointer(tokens);
+  }
   // Most of the time the pupil then works the screen with the cursor keys for a while.
   if (Chance(60)) {
     const int runs = 1 + Below(4);
@@ -125,13 +144,70 @@ void ScriptGenerator::AddScreenEntry(std::vector<ScriptToken>& tokens) {
       tokens.push_back({count == 1 ? Kind::Key : Kind::Repeat, Pick(kCursorKeys), count});
     }
   }
+  // Or with the pointer: taps on bars, drags, the wheel, the key caps.
+  if (Chance(30)) {
+    const int actions = 1 + Below(4);
+    for (int i = 0; i < actions; ++i) AddPointer(tokens);
+  }
+}
+
+std::string ScriptGenerator::PointerPlace() {
+  int x = 0;
+  int y = 0;
+  switch (Below(7)) {
+    case 0:
+    case 6:  // the key caps and arrows of the bottom band, some of which repeat when held
+      x = Below(640);
+      y = 460 + Below(20);
+      break;
+    case 1:  // the spectrum's bars and their labels
+      x = 445 + Below(190);
+      y = Below(460);
+      break;
+    case 2:  // the menu's lines and the choice of a waveform
+      x = 40 + Below(460);
+      y = 25 + Below(210);
+      break;
+    case 3:  // the exit question and the colour selection's lines
+      x = 40 + Below(500);
+      y = 280 + Below(180);
+      break;
+    case 4:
+      x = Below(640);
+      y = Below(480);
+      break;
+    default:  // the edit bar's arrows and key caps
+      x = 90 + Below(140);
+      y = 463 + Below(17);
+  }
+  return std::to_string(x) + "," + std::to_string(y);
+}
+
+void ScriptGenerator::AddPointer(std::vector<ScriptToken>& tokens) {
+  using Kind = ScriptToken::Kind;
+  const int roll = Below(10);
+  std::string token;
+  if (roll < 4) {
+    token = "click:" + PointerPlace();
+  } else if (roll < 8) {
+    // Some drags start on a bar and go up or down it; others run anywhere.
+    const std::string from = PointerPlace();
+    token = "drag:" + from + "," + (Chance(50) ? PointerPlace() : from.substr(0, from.find(',')) + "," +
+                                                                   std::to_string(Below(480)));
+  } else {
+    static const int kNotches[] = {1, -1, 2, -3, 5, -10, 50, -50};
+    token = "wheel:" + PointerPlace() + "," + std::to_string(Pick(kNotches));
+  }
+  tokens.push_back({Kind::Pointer, token, 1});
 }
 
 void ScriptGenerator::AddUnit(std::vector<ScriptToken>& tokens) {
   using Kind = ScriptToken::Kind;
   const int roll = Below(100);
-  if (roll < 28) {
+  if (roll < 20) {
     tokens.push_back({Kind::Key, Pick(kCursorKeys), 1});
+  } else if (roll < 28) {
+    AddPointer(tokens);
   } else if (roll < 34) {
     // Long runs of one cursor key reach the limits of the amplitudes and selections.
     tokens.push_back({Kind::Repeat, Pick(kCursorKeys), 2 + Below(Chance(30) ? 260 : 20)});

@@ -1,7 +1,8 @@
 #pragma once
 // Random key scripts for the key fuzzer: the keys a class of pupils presses, weighted
 // towards the cursor keys, digits, RETURN, the function keys and the menu keys, with typed
-// numbers of every kind. A script is a list of tokens of the headless runner's --keys
+// numbers of every kind, and taps, drags and wheel turns of the pointer aimed mostly at the
+// places the screens answer (menu lines, bars, the key caps of the bottom band). A script is a list of tokens of the headless runner's --keys
 // language, so any prefix of it can be replayed with `fourierlab --headless --keys`.
 
 #include <cstdint>
@@ -12,9 +13,11 @@
 namespace fourierlab::fuzz {
 
 struct ScriptToken {
-  enum class Kind { Key, Repeat, Typed, Wait };
+  // Pointer: a click:, drag: or wheel: token, which is never cut (a drag is three events:
+  // press, move and release).
+  enum class Kind { Key, Repeat, Typed, Wait, Pointer };
   Kind kind;
-  std::string text;  // key name, typed characters or wait seconds
+  std::string text;  // key name, typed characters, wait seconds or the whole pointer token
   long count = 1;    // presses of a Repeat
 
   long Presses() const;
@@ -23,8 +26,11 @@ struct ScriptToken {
 };
 
 // The tokens up to and including the `presses`-th press (with the waits before it), as one
-// --keys text.
+// --keys text. A pointer token that holds that press is rendered whole.
 std::string RenderScript(const std::vector<ScriptToken>& tokens, long presses);
+// The presses of RenderScript(tokens, presses): `presses`, or more when it ends inside a
+// drag.
+long RenderedPresses(const std::vector<ScriptToken>& tokens, long presses);
 long CountPresses(const std::vector<ScriptToken>& tokens);
 
 // The same seed gives the same script.
@@ -42,6 +48,8 @@ class ScriptGenerator {
   void AddUnit(std::vector<ScriptToken>& tokens);
   void AddTypedNumber(std::vector<ScriptToken>& tokens);
   void AddScreenEntry(std::vector<ScriptToken>& tokens);
+  void AddPointer(std::vector<ScriptToken>& tokens);
+  std::string PointerPlace();
   std::string TypedNumberText();
   int Below(int limit);
   bool Chance(int percent) { return Below(100) < percent; }

@@ -46,7 +46,18 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"English LANG", {{"LANG", "en_GB.UTF-8"}}, Language::English},
         LocaleCase{"German LANG", {{"LANG", "de_DE.UTF-8"}}, Language::German},
         LocaleCase{"the C locale", {{"LANG", "C.UTF-8"}}, Language::German},
-        LocaleCase{"another language", {{"LANG", "fr_FR.UTF-8"}}, Language::German},
+        LocaleCase{"a language the program lacks", {{"LANG", "zz_ZZ.UTF-8"}}, Language::German},
+        LocaleCase{"territory, codeset and modifier fall away", {{"LANG", "en_CA.ISO-8859-1@euro"}},
+                   Language::English},
+        LocaleCase{"the whole name when it is a language", {{"LC_MESSAGES", "de_CH"}}, Language::German},
+        LocaleCase{"the next entry of LANGUAGE when the first is none", {{"LANGUAGE", "zz:en_GB:de"}, {"LANG", "de_DE"}},
+                   Language::English},
+        LocaleCase{"LANGUAGE without a language leaves it to the locale", {{"LANGUAGE", "zz:C"}, {"LANG", "en_US"}},
+                   Language::English},
+        LocaleCase{"empty entries of LANGUAGE are skipped", {{"LANGUAGE", "::en"}}, Language::English},
+        LocaleCase{"the first locale variable decides even without a language", {{"LC_ALL", "zz_ZZ"}, {"LANG", "en_US"}},
+                   Language::German},
+        LocaleCase{"POSIX", {{"LC_ALL", "POSIX"}, {"LANG", "en_US"}}, Language::German},
         LocaleCase{"LC_ALL before LANG", {{"LC_ALL", "de_AT"}, {"LANG", "en_US"}}, Language::German},
         LocaleCase{"LC_MESSAGES before LANG", {{"LC_MESSAGES", "en_US"}, {"LANG", "de_DE"}}, Language::English},
         LocaleCase{"LC_ALL before LC_MESSAGES", {{"LC_ALL", "en_US"}, {"LC_MESSAGES", "de_DE"}}, Language::English},
@@ -56,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"German first in LANGUAGE", {{"LANGUAGE", "de:en"}, {"LANG", "en_US"}}, Language::German}),
     [](const ::testing::TestParamInfo<LocaleCase>& locale) { return "case" + std::to_string(locale.index); });
 
-TEST(LanguageOption, ChoosesGermanOrEnglishAndNamesAnythingElse) {
+TEST(LanguageOption, ChoosesAListedLanguageAndNamesAnythingElse) {
   struct Case {
     std::vector<std::string> arguments;
     std::optional<Language> language;
@@ -67,22 +78,29 @@ TEST(LanguageOption, ChoosesGermanOrEnglishAndNamesAnythingElse) {
       {{"--headless", "--lang", "en", "--keys", "1"}, Language::English, nullptr},
       {{"--lang=de"}, Language::German, nullptr},
       {{"--lang", "en", "--headless", "--keys", "1"}, Language::English, nullptr},
-      {{"--lang", "fr"}, std::nullopt, "option --lang needs de or en, not 'fr'"},
-      {{"--lang", "EN"}, std::nullopt, "option --lang needs de or en, not 'EN'"},
-      {{"--lang="}, std::nullopt, "option --lang needs de or en, not ''"},
-      {{"--lang"}, std::nullopt, "option --lang needs de or en"},
+      {{"--lang", "zz"}, std::nullopt, "not 'zz'"},
+      {{"--lang", "EN"}, std::nullopt, "not 'EN'"},
+      {{"--lang", "en_GB"}, std::nullopt, "not 'en_GB'"},
+      {{"--lang="}, std::nullopt, "not ''"},
+      {{"--lang"}, std::nullopt, ""},
   };
+  const std::string needs = "option --lang needs one of " + LanguageCodes();
   for (const Case& c : cases) {
     std::string error;
     const auto line = ParseCommandLine(c.arguments, &error);
     SCOPED_TRACE(c.arguments.back());
     if (c.error) {
       EXPECT_FALSE(line);
-      EXPECT_EQ(error, c.error);
+      EXPECT_EQ(error, needs + (*c.error ? ", " : "") + c.error);
     } else {
       ASSERT_TRUE(line) << error;
       EXPECT_EQ(line->language, c.language);
     }
+  }  for (const Language& language : Language::All()) {
+    std::string error;
+    const auto line = ParseCommandLine({"--lang", std::string(language.code())}, &error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->language, language) << language.code();
   }
 }
 

@@ -326,6 +326,40 @@ TEST(PointerMapping, WindowPointsBecomeCanvasPixelsThroughScaleAndLetterbox) {
   }
 }
 
+// A key typed ahead waits in the buffer while the button is held on a repeating key cap of
+// the bottom band: no press is handed over then, so the wait must sleep until the next
+// input instead of waking at once, again and again, for the repeat. Each script used to
+// spin for ever at its first such wait.
+struct HeldCase {
+  const char* name;
+  double keyGapSeconds;
+  std::string keys;
+};
+
+class PointerHeldBehindATypedKey : public ::testing::TestWithParam<HeldCase> {};
+
+TEST_P(PointerHeldBehindATypedKey, TheRunEnds) {
+  const HeldCase& c = GetParam();
+  const ScenarioResult held = RunScenario(c.keys, c.keyGapSeconds);
+  EXPECT_GT(held.endSeconds, 0);
+}
+
+const HeldCase kHeldCases[] = {
+    {"square wave, the arrow held after Right", 0.3, "1 Right drag:111,477,111,300"},
+    {"flat sawtooth, Alt_H between two drags", 0.6, "2 Left drag:216,185,441,445 Alt+H drag:200,474,177,467"},
+    {"steep sawtooth then F1", 0.5, "3 a drag:205,479,612,466 wheel:552,182,-1 F1 wheel:46,479,1"},
+    {"typed digits on the menu, then a drag from the bottom band", 0.3, "text:12 drag:90,479,597,345 Right"},
+    {"taps on the menu, screen 4, then g", 0.5, "click:526,219 4 click:363,466 wheel:206,345,2 4 g Left drag:208,468,605,469"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scripts, PointerHeldBehindATypedKey, ::testing::ValuesIn(kHeldCases),
+                         [](const ::testing::TestParamInfo<HeldCase>& param) {
+                           std::string name;
+                           for (const char* s = param.param.name; *s; ++s)
+                             name += std::isalnum(static_cast<unsigned char>(*s)) ? *s : '_';
+                           return name;
+                         });
+
 TEST(PointerTokens, BadTokensAreNamed) {
   for (const char* token : {"click:1", "click:a,b", "click:1,2,3", "click:640,0", "click:0,480", "click:-1,0",
                             "click:99999999999999999999,1", "click:1,,2", "click:", "drag:1,2,3",

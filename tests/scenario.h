@@ -3,6 +3,7 @@
 // by a key script.
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,47 @@
 
 namespace fourierlab::testing {
 
+// The headless platform, failing a test whose program waits again and again until a time
+// already passed with no input between: it would spin for ever instead of ending.
+class SpinCheckedPlatform : public HeadlessPlatform {
+ public:
+  using HeadlessPlatform::HeadlessPlatform;
+  static constexpr long kMostEmptyWaits = 100000;
+
+  void PollInput(InputSink& sink) override {
+    InputCounter counter(sink, events_);
+    HeadlessPlatform::PollInput(counter);
+  }
+  void WaitForInput(InputSink& sink, double deadlineSeconds) override {
+    const double before = NowSeconds();
+    const long eventsBefore = events_;
+    InputCounter counter(sink, events_);
+    HeadlessPlatform::WaitForInput(counter, deadlineSeconds);
+    if (NowSeconds() != before || events_ != eventsBefore) {
+      emptyWaits_ = 0;
+    } else if (++emptyWaits_ > kMostEmptyWaits) {
+      throw std::runtime_error("the program waits again and again at " + std::to_string(before) +
+                               " s of virtual time without time passing: it would never end");
+    }
+  }
+
+ private:
+  class InputCounter : public InputSink {
+   public:
+    InputCounter(InputSink& sink, long& events) : sink_(sink), events_(events) {}
+    void OnInput(const InputEvent& event) override {
+      ++events_;
+      sink_.OnInput(event);
+    }
+
+   private:
+    InputSink& sink_;
+    long& events_;
+  };
+  long events_ = 0;
+  long emptyWaits_ = 0;
+};
+
 // A display and a program over a headless platform with the given key script; for tests of
 // single operations or of one screen called directly.
 class HeadlessDisplay {
@@ -21,7 +63,7 @@ class HeadlessDisplay {
   explicit HeadlessDisplay(const std::string& keys = "", double keyGapSeconds = 1,
                            Language language = Language::German)
       : platform_(Parse(keys), keyGapSeconds), display_(platform_), program_(display_, TextsOf(language)) {}
-  HeadlessPlatform& platform() { return platform_; }
+  SpinCheckedPlatform& platform() { return platform_; }
   Display& display() { return display_; }
   // The program object over this display, as the front ends make it.
   Program& program() { return program_; }
@@ -50,7 +92,7 @@ class HeadlessDisplay {
   }
 
  private:
-  HeadlessPlatform platform_;
+  SpinCheckedPlatform platform_;
   Display display_;
   Program program_;
 };

@@ -96,6 +96,8 @@ const std::vector<Place>& Places() {
       {"exitQuestion", 0, kBoldFont, 1, 50, 557, Compose::Alone, 423, 443},
       {"exitYesKeys", 0, kNotDrawn, 0, 0, 0},
       {"exitNoKeys", 0, kNotDrawn, 0, 0, 0},
+      // The language's name stands on the page's switch and in --help.
+      {"languageName", 0, kNotDrawn, 0, 0, 0},
       // The figures of the ideal curve stand beside the canvas (window title, page caption).
       {"idealCurveFigures", 0, kNotDrawn, 0, 0, 0},
       {"idealCurveFigures", 1, kNotDrawn, 0, 0, 0},
@@ -282,10 +284,38 @@ TEST_P(TextsFit, TheExitAnswersAreLettersOfBothCases) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogues, TextsFit, testing::Values(Language::German, Language::English),
+INSTANTIATE_TEST_SUITE_P(Catalogues, TextsFit, testing::ValuesIn(Language::All()),
                          [](const testing::TestParamInfo<Language>& language) {
-                           return language.param == Language::German ? "German" : "English";
+                           return std::string(language.param.code());
                          });
+
+// The room the translators read beside each text is the room of its place here.
+TEST(TextRooms, AreThePlacesOfThisTest) {
+  const auto fontName = [](int font) -> std::string_view {
+    switch (font) {
+      case kBoldFont: return "bold";
+      case kSmallFont: return "small";
+      case kLightFont: return "light";
+      case kGrid: return "grid";
+      default: return "";
+    }
+  };
+  for (const TextRoom& room : kTextRooms) {
+    SCOPED_TRACE(std::string(room.name) + "[" + std::to_string(room.line) + "]");
+    const std::vector<const Place*> places = PlacesOf(room.name, room.line);
+    ASSERT_FALSE(places.empty());
+    if (places.front()->font == kNotDrawn) {
+      EXPECT_TRUE(room.font == "keys" || room.font == "free") << room.font;
+      continue;
+    }
+    int smallest = kCanvasWidth;
+    for (const Place* place : places) {
+      EXPECT_EQ(room.font, fontName(place->font));
+      smallest = std::min(smallest, place->right - place->x + 1);
+    }
+    EXPECT_EQ(room.size, smallest) << "texts/german.texts gives the text another room than its place";
+  }
+}
 
 }  // namespace
 }  // namespace fourierlab

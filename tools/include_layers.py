@@ -21,7 +21,7 @@ LAYERS = [
     ("headless front end", ["frontends/headless"]),
     ("backends", ["platform/headless", "platform/sdl", "platform/web"]),
     ("shell", ["app"]),
-    ("screens", ["series", "synthesis", "basics"]),
+    ("screens", ["series", "synthesis", "basics", "puzzle"]),
     ("shared screen parts", ["screens"]),
     ("state", ["state"]),
     ("display", ["display"]),

@@ -135,6 +135,10 @@ bool Display::HandOverPointerPress() {
 }
 
 double Display::PointerWake(double deadlineSeconds) const {
+  // While a key waits in the buffer or a trapped key's handler is due, no press is handed
+  // over: a held area's repeat cannot end the wait then, only new input can. Waking for it
+  // would return at once, again and again, without time passing.
+  if (!keyBuffer.empty() || trapsPending_) return deadlineSeconds;
   return std::min(deadlineSeconds, pointer.WakeSeconds());
 }
 

@@ -273,7 +273,8 @@ class Display : public InputSink {
   // At a wait of the screen: hands over the next press a pointer action owes, once the
   // press before has been taken. True when it handed one over.
   bool HandOverPointerPress();
-  // `deadlineSeconds`, or earlier when a held pointer key repeats before it.
+  // `deadlineSeconds`, or earlier when a held pointer key repeats before it and its press
+  // can be handed over then.
   double PointerWake(double deadlineSeconds) const;
 
   Platform& platform_;

@@ -72,11 +72,11 @@ bool ReadKeysFileOption(CommandLine& line, bool& keysGiven, const std::optional<
 }  // namespace
 
 std::string UsageText() {
-  return "Usage: fourierlab [--lang de|en] [--scale N] [--fullscreen]\n"
+  return "Usage: fourierlab [--lang CODE] [--scale N] [--fullscreen]\n"
          "                  [--scale-mode integer|fill] [--mute] [--grab-dir DIR]\n"
          "                  [--keys \"TOKENS\" | --keys-file FILE] [--key-gap SECONDS]\n"
          "                  [--trace-latency FILE]\n"
-         "       fourierlab --headless [--lang de|en] --keys \"TOKENS\" | --keys-file FILE\n"
+         "       fourierlab --headless [--lang CODE] --keys \"TOKENS\" | --keys-file FILE\n"
          "                  [--out FILE.png] [--wav FILE.wav] [--key-gap SECONDS]\n"
          "                  [--out-scale N] [--report]\n"
          "       fourierlab --help | --version\n"
@@ -106,8 +106,9 @@ std::string UsageText() {
          "  --mute                window: no sound\n"
          "  --grab-dir DIR        window: where Alt+G saves GRAB_01.png ... (default .)\n"
          "  --trace-latency FILE  window: log the time from each key to its picture (ms)\n"
-         "  --lang de|en          the language of the screens: German or English (the\n"
-         "                        window follows the locale without it, headless German)\n"
+         "  --lang CODE           the language of the screens: " + LanguageCodes() + "\n"
+         "                        (the window follows the locale without it, headless\n"
+         "                        German)\n"
          "  --help                show this text and exit\n"
          "  --version             show the version and the licence and exit\n"
          "  --                    end of the options\n"
@@ -193,7 +194,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       const auto code = value();
       const auto language = code ? LanguageNamed(*code) : std::nullopt;
       if (!language)
-        return fail("option --lang needs de or en" + (code ? ", not '" + *code + "'" : std::string()));
+        return fail("option --lang needs one of " + LanguageCodes() + (code ? ", not '" + *code + "'" : std::string()));
       line.language = language;
     } else if (option == "--report" && noValue()) {
       line.report = true;

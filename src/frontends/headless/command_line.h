@@ -29,7 +29,7 @@ struct CommandLine {
   bool mute = false;           // --mute (desktop)
   std::string grabDirectory;   // --grab-dir DIR (desktop)
   std::string latencyTracePath;  // --trace-latency FILE (desktop)
-  // --lang de|en. Without it the window follows the locale and the headless runner
+  // --lang CODE, a code of the language list. Without it the window follows the locale and the headless runner
   // speaks German, so that a script makes the same pictures everywhere.
   std::optional<Language> language;
 };

@@ -51,9 +51,16 @@ bool WriteRows(OutputFile& file, const Canvas& canvas, int scale) {
   const auto& pixels = canvas.pixels();
   for (std::size_t y = 0; y < kCanvasHeight; ++y) {
     const std::uint8_t* line = pixels.data() + y * kCanvasWidth;
-    for (std::size_t x = 0; x < width / 2; ++x) {
-      const int left = line[(2 * x) / s] & 15, right = line[(2 * x + 1) / s] & 15;
-      row[x] = static_cast<png_byte>(left << 4 | right);
+    // At the picture's own size two neighbours make one byte; only a scaled picture
+    // needs the division that finds each output pixel's source.
+    if (s == 1) {
+      for (std::size_t x = 0; x < width / 2; ++x)
+        row[x] = static_cast<png_byte>((line[2 * x] & 15) << 4 | (line[2 * x + 1] & 15));
+    } else {
+      for (std::size_t x = 0; x < width / 2; ++x) {
+        const int left = line[(2 * x) / s] & 15, right = line[(2 * x + 1) / s] & 15;
+        row[x] = static_cast<png_byte>(left << 4 | right);
+      }
     }
     for (std::size_t repeat = 0; repeat < s; ++repeat) png_write_row(png, row.data());
   }

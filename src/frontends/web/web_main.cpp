@@ -11,8 +11,11 @@
 #include "state/program.h"
 #include "platform/web/web_platform.h"
 
-// The language the page has chosen (its ?lang= or the browser's language): 1 for English.
-EM_JS(int, WebPageWantsEnglish, (), { return window.fourierlab.language === 'en' ? 1 : 0; });
+// The code of the language the page has chosen (its ?lang= or the browser's language).
+EM_JS(int, WebPageLanguageLength, (), { return lengthBytesUTF8(window.fourierlab.language); });
+EM_JS(void, WebPageLanguage, (char* buffer, int capacity), {
+  stringToUTF8(window.fourierlab.language, buffer, capacity);
+});
 
 namespace {
 
@@ -90,7 +93,10 @@ int main() {
   // the program's end never gets as far as its exception here. A page cannot close
   // itself, so the exit, once its tones have sounded, says the program has ended and
   // sleeps until a key loads the page again (WebPlatform::ProgramEnding).
-  Program program(*display, TextsOf(WebPageWantsEnglish() ? Language::English : Language::German));
+  std::string code(static_cast<std::size_t>(WebPageLanguageLength()) + 1, '\0');
+  WebPageLanguage(code.data(), static_cast<int>(code.size()));
+  code.resize(code.size() - 1);
+  Program program(*display, TextsOf(LanguageNamed(code).value_or(Language::German)));
   RunProgram(program);
   return 0;
 }
