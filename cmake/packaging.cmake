@@ -6,8 +6,6 @@
 # component "debian", which a plain `cmake --install` leaves out and `make deb` takes.
 include(GNUInstallDirs)
 
-set(FOURIERLAB_APP_ID org.fourierlab.fourierlab)
-
 add_executable(make_icon tools/make_icon.cpp)
 target_compile_options(make_icon PRIVATE ${FOURIERLAB_WARNINGS})
 target_link_libraries(make_icon PRIVATE fourierlab_headless fourierlab_core PNG::PNG)
