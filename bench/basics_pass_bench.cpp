@@ -13,7 +13,7 @@
 #include "display/display.h"
 #include "plain_loop.h"
 #include "platform/headless/headless_platform.h"
-#include "series/series_editing.h"
+#include "screens/amplitude_editing.h"
 #include "series/series_model.h"
 #include "state/program.h"
 

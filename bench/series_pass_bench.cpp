@@ -12,8 +12,10 @@
 #include "plain_loop.h"
 #include "platform/headless/headless_platform.h"
 #include "series/formula_panels.h"
-#include "series/series_editing.h"
-#include "series/series_layout.h"
+#include "screens/amplitude_editing.h"
+#include "screens/topic_frame.h"
+#include "screens/topic_plots.h"
+#include "series/series_pass.h"
 #include "series/series_model.h"
 #include "state/program.h"
 

@@ -27,6 +27,26 @@ constexpr std::array<char32_t, 18> kLightExtras = {
     U'ü', U'ä', U'Ä', U'æ', U'Æ', U'ô', U'ö', U'ò', U'û',
     U'ù', U'ÿ', U'Ö', U'Ü', U'ß', U'¢', U'£', U'¥', U'₧'};
 
+// The letters of French and Spanish the code page has, drawn in LightFont's style: each
+// a letter of the font with its accent above (or its cedilla below), and the Spanish and
+// French marks.
+struct AccentedLetter {
+  char32_t letter;
+  char base;     // the letter under the accent, 0 for a sign of its own
+  int fromRow;   // the rows from here down are the base letter's
+  int toRow;     // ... up to this row
+};
+const std::vector<AccentedLetter>& AccentedLetters() {
+  static const std::vector<AccentedLetter> letters = {
+      {U'é', 'e', 3, 11}, {U'è', 'e', 3, 11}, {U'ê', 'e', 3, 11}, {U'ë', 'e', 3, 11},
+      {U'á', 'a', 3, 11}, {U'à', 'a', 3, 11}, {U'â', 'a', 3, 11}, {U'ó', 'o', 3, 11},
+      {U'ú', 'u', 3, 11}, {U'ñ', 'n', 3, 11}, {U'ç', 'c', 0, 9},  {U'Ç', 'C', 0, 9},
+      {U'É', 'E', 2, 11}, {U'Ñ', 'N', 2, 11}, {U'í', 0, 0, 0},    {U'î', 0, 0, 0},
+      {U'ï', 0, 0, 0},    {U'¿', 0, 0, 0},    {U'¡', 0, 0, 0},    {U'«', 0, 0, 0},
+      {U'»', 0, 0, 0}};
+  return letters;
+}
+
 int Code(char32_t letter) { return Cp437FromUnicode(letter); }
 
 int TopRow(const Glyph& glyph) {
@@ -82,6 +102,8 @@ std::string Edge(const Glyph& glyph, char side) {
 bool IsLightExtra(int code) {
   for (char32_t letter : kLightExtras)
     if (Code(letter) == code) return true;
+  for (const AccentedLetter& accented : AccentedLetters())
+    if (Code(accented.letter) == code) return true;
   return false;
 }
 
@@ -145,7 +167,7 @@ TEST(LightFontTest, CodesWithoutALetterShowTheShortBar) {
   codes.push_back(127);
   for (int code = 128; code <= 225; ++code)
     if (!IsLightExtra(code)) codes.push_back(code);
-  EXPECT_EQ(codes.size(), 33u + 98u - kLightExtras.size());
+  EXPECT_EQ(codes.size(), 33u + 98u - kLightExtras.size() - AccentedLetters().size());
   for (int code : codes) {
     SCOPED_TRACE("code " + std::to_string(code));
     const Glyph& glyph = kLightFontTable.glyphs[code];
@@ -176,6 +198,37 @@ TEST(LightFontTest, LettersAboveAsciiAreDrawn) {
     EXPECT_GE(glyph.width, 5);
     EXPECT_GT(PixelCount(glyph), 8);
     EXPECT_GE(BottomRow(glyph), 9);
+  }
+}
+
+TEST(LightFontTest, FrenchAndSpanishLettersAreTheirBaseLettersWithTheAccent) {
+  for (const AccentedLetter& accented : AccentedLetters()) {
+    const int code = Code(accented.letter);
+    SCOPED_TRACE("code " + std::to_string(code));
+    ASSERT_GE(code, 128);
+    const Glyph& glyph = kLightFontTable.glyphs[code];
+    EXPECT_TRUE(kLightFontTable.drawn[code]);
+    EXPECT_EQ(glyph.height, 12);
+    EXPECT_GE(PixelCount(glyph), 5);
+    // The blank column on the right keeps texts open.
+    for (int row = 0; row < glyph.height; ++row) EXPECT_FALSE(glyph.PixelSet(glyph.width - 1, row));
+    if (accented.base == 0) continue;
+    const Glyph& base = kLightFontTable.glyphs[static_cast<unsigned char>(accented.base)];
+    EXPECT_EQ(glyph.width, base.width);
+    EXPECT_TRUE(RowsEqual(glyph, base, accented.fromRow, accented.toRow));
+    EXPECT_GT(PixelCount(glyph), PixelCount(base)) << "the accent is drawn";
+  }
+}
+
+// Every font draws every letter French and Spanish take from the code page.
+TEST(FontLetters, EveryFontDrawsTheLettersOfFrenchAndSpanish) {
+  const std::u32string letters = U"éèêëàâçîïôûùñáíóúü¿¡«»ÇÉÑÜ";
+  for (const Font* font : {&kBoldFontTable, &kSmallFontTable, &kLightFontTable, &kGridFontTable}) {
+    for (char32_t letter : letters) {
+      SCOPED_TRACE("font " + std::to_string(font->number) + ", code " + std::to_string(Code(letter)));
+      EXPECT_TRUE(font->drawn[Code(letter)]);
+      EXPECT_GT(PixelCount(font->glyphs[Code(letter)]), 3);
+    }
   }
 }
 

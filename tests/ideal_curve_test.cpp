@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "scenario.h"
-#include "series/ideal_curve.h"
+#include "screens/ideal_curve.h"
 #include "state/colour_roles.h"
 
 namespace fourierlab {
@@ -248,7 +248,7 @@ TEST(IdealCurveFigures, TheRunnerReportsThemOnStandardOutput) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(run("--headless --keys '1 Down'", &status), "") << "only when asked";
   EXPECT_EQ(run("--headless --lang en --keys '1 Alt+I' --report", &status),
-            "Ideal curve: deviation 11.8 % of Uo (root mean square), overshoot 9.0 % of the jump\n");
+            "Ideal curve: RMS deviation 11.8 % of Uo, overshoot 9.0 % of the step\n");
   EXPECT_NE(run("--headless --keys '1 Alt+I' --report --out -", &status).find("standard output"), std::string::npos);
   EXPECT_NE(run("--report --keys 1", &status).find("--report needs --headless"), std::string::npos);
   EXPECT_NE(status, 0);

@@ -203,9 +203,9 @@ TEST_F(Multiplication, NumbersTooWideForTheirPatternShowTheOverflow) {
     int x, y;
   };
   const Shown fields[] = {
-      {"##.#", p.Term(1).order, 544, 266},       {"###", p.Term(1).phaseDegrees, 586, 266},
+      {"##.#", p.Term(1).order, 544, 266},       {"###", p.Term(1).phaseDegrees, 589, 266},
       {"###", p.Term(1).amplitude, 492, 266},    {"##.#", p.Term(2).order, 544, 278},
-      {"###", p.Term(2).phaseDegrees, 586, 278}, {"###", p.Term(2).amplitude, 492, 278}};
+      {"###", p.Term(2).phaseDegrees, 589, 278}, {"###", p.Term(2).amplitude, 492, 278}};
   for (const Shown& field : fields) {
     const std::string text = FormatNumber(field.pattern, field.value);
     SCOPED_TRACE(text);

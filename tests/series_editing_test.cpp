@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "scenario.h"
-#include "series/series_editing.h"
+#include "screens/amplitude_editing.h"
 #include "series/series_model.h"
 #include "series_test_support.h"
 #include "state/program.h"
@@ -16,7 +16,7 @@ class SeriesEditing : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::UseDistinctColours(p);
-    testing::ResetSelectionAsTheMenuDoes(p);
+    p.ResetForMenu();
   }
   void Enter(int item) {
     const SeriesItem& data = *FindSeriesItem(item);

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "scenario.h"
+#include "screens/amplitude_texts.h"
 #include "series/formula_panels.h"
-#include "series/series_editing.h"
+#include "screens/amplitude_editing.h"
 #include "series/series_model.h"
 #include "series_test_support.h"
 #include "state/program.h"
@@ -18,7 +19,7 @@ class SeriesFormula : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::UseDistinctColours(p);
-    testing::ResetSelectionAsTheMenuDoes(p);
+    p.ResetForMenu();
     d.SetColours(p.colours.ink8, p.colours.paper7);
     d.ClearScreen();
   }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "scenario.h"
-#include "series/series_editing.h"
-#include "series/series_layout.h"
+#include "screens/amplitude_editing.h"
+#include "screens/topic_frame.h"
+#include "screens/topic_plots.h"
+#include "series/series_pass.h"
 #include "series/series_model.h"
 #include "series_test_support.h"
 #include "state/program.h"
@@ -18,7 +20,7 @@ class SeriesLayout : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::UseDistinctColours(p);
-    testing::ResetSelectionAsTheMenuDoes(p);
+    p.ResetForMenu();
     d.FillBox(0, 0, 639, 479, kUntouched);
   }
   void Enter(int item) {

@@ -14,7 +14,7 @@ namespace {
 
 class SeriesModel : public ::testing::Test {
  protected:
-  void SetUp() override { testing::ResetSelectionAsTheMenuDoes(p); }
+  void SetUp() override { p.ResetForMenu(); }
   // The amplitudes as the entry of `item` sets them.
   void Enter(int item) {
     const SeriesItem& data = *FindSeriesItem(item);

@@ -35,7 +35,7 @@ class SeriesScreen : public ::testing::Test {
     program = std::make_unique<Program>(*display);
     Program& p = *program;
     testing::UseDistinctColours(p);
-    testing::ResetSelectionAsTheMenuDoes(p);
+    p.ResetForMenu();
     display->TrapKey(trap::F1, [&p] { ProgramNotesPage(p); });
     display->TrapKey(trap::F2, [&p] { PrintingNotesPage(p); });
     display->EnableKeyTrap(trap::F1);

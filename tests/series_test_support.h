@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the series screen tests: distinct colours for every role, the state the
-// main menu leaves behind, and readers for the text grid and the canvas.
+// Helpers of the series screen tests: distinct colours for every role and readers for
+// the text grid and the canvas.
 
 #include <array>
 #include <functional>
@@ -36,17 +36,6 @@ inline void UseDistinctColours(Program& p) {
   for (std::size_t k = 0; k < 16; ++k) p.colours.*roles[k] = static_cast<int>(k);
   p.colours.paper7 = 0;
   p.colours.special4 = 7;
-}
-
-// The selection state of `p` as every entry of the main menu leaves it.
-inline void ResetSelectionAsTheMenuDoes(Program& p) {
-  p.spectrumLabelY = 122;
-  p.spectrumTop = 20;
-  p.spectrumBottom = 220;
-  p.selectedHarmonic = 1;
-  p.selectionStep = 0;
-  p.selectedLabel = " 1";
-  p.SetAmplitudesReciprocal();
 }
 
 // True when the grid cell at (row, column) shows the glyph of `code` (ink = any colour

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "scenario.h"
-#include "series/series_layout.h"
+#include "screens/topic_frame.h"
+#include "screens/topic_plots.h"
+#include "series/series_pass.h"
 #include "series/series_model.h"
 #include "synthesis/multiplication.h"
 #include "synthesis/series_terms.h"

@@ -34,7 +34,7 @@ inline std::string Typed(std::initializer_list<std::string> values) {
 // menu leaves it.
 inline void UseDistinctColoursAfterTheMenu(Program& p) {
   UseDistinctColours(p);
-  ResetSelectionAsTheMenuDoes(p);
+  p.ResetForMenu();
 }
 
 // One screen run over a headless display and a fresh program until the script has run out

@@ -74,6 +74,8 @@ const std::vector<Place>& Places() {
       {"pageContinue", 0, kBoldFont, 0, 5, 200},
       {"editBarChange", 0, kBoldFont, 1, 5, 58},
       {"editBarMenu", 0, kBoldFont, 1, 490, 551},
+      // The amplitude's key name ends before the Up key drawn from x 184.
+      {"editBarAmplitude", 0, kBoldFont, 1, 129, 182},
       // The words point at the Down and Up keys drawn at x 188 to 218.
       {"decompositionEditBar", 0, kBoldFont, 1, 5, 330, Compose::Alone, 186, 220},
       {"enterValues", 0, kBoldFont, 1, 5, 330},
@@ -150,6 +152,7 @@ const std::vector<Place>& Places() {
       {"productSpectrumCaption", 0, kSmallFont, 1, 498, 634},
       {"productFunctionCaption", 0, kBoldFont, 1, 455, kInsideFrame},
       {"productCurveCaption", 0, kBoldFont, 1, 62, kLeftOfDivider},
+      {"productFormulaRows", kEveryLine, kSmallFont, 1, 456, kInsideFrame},
       {"productScaleNote", 0, kSmallFont, 1, 20, kLeftOfDivider, Compose::Alone, 0, -1, 471},
       {"productNotes", 0, kLightFont, 1, 453, kInsideFrame}, {"productNotes", 1, kLightFont, 1, 453, kInsideFrame},
       {"productNotes", 2, kLightFont, 1, 453, kInsideFrame}, {"productNotes", 3, kLightFont, 1, 453, kInsideFrame},

@@ -6,7 +6,8 @@ Usage: tools/include_layers.py [SRC_DIR]
 Each folder src/X/ and src/X/Y/ is one node. An include from one folder to another is
 fine when the other folder lies in a lower layer, or in the same layer as long as the
 folders include one another in one direction only. The script fails (exit 1) on an
-include from a lower layer to a higher one, on a cycle between folders, on a folder that
+include from a lower layer to a higher one, on an include between two folders of a layer
+whose folders stand apart (the screen families), on a cycle between folders, on a folder that
 no layer names, and on an include that names no file of src/.
 """
 
@@ -33,6 +34,10 @@ LAYERS = [
 ONLY = {
     "backends": ["platform interface"],
 }
+
+# Layers whose folders stand side by side and never include one another: a screen family
+# takes what it shares with the others from the shared screen parts below it.
+APART = {"screens"}
 
 # Includes from one folder to a higher layer that are known and still to go, as
 # (from, to). Each is reported, but does not fail the check.
@@ -126,6 +131,7 @@ def main():
                 allowed = ONLY.get(from_layer[1])
                 upward = to_layer[0] < from_layer[0]
                 barred = allowed is not None and to_layer[1] != from_layer[1] and to_layer[1] not in allowed
+                barred = barred or (from_layer[1] in APART and to_layer[1] == from_layer[1])
                 if not upward and not barred:
                     continue
                 message = (f"{folder} ({from_layer[1]}) includes {to} ({to_layer[1]}): "

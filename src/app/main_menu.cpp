@@ -55,15 +55,7 @@ void ArmMenuKeys(Program& p) {
 // Every menu entry starts the topics from the same selection and amplitudes.
 void ResetSelectionState(Program& p) {
   Display& d = p.display;
-  p.spectrumLabelY = 122;
-  p.spectrumTop = 20;
-  p.spectrumBottom = 220;
-  p.decompositionChoice = "";
-  p.SetAmplitudesReciprocal();
-  p.harmonicPhase.fill(0);
-  p.selectedHarmonic = 1;
-  p.selectionStep = 0;
-  p.selectedLabel = NumberToText(p.selectedHarmonic);
+  p.ResetForMenu();
   // The menu has no curve to listen to, and no ideal curve.
   d.SetLowerPlotSignal({});
   d.MenuShown();

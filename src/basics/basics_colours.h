@@ -1,7 +1,7 @@
 #pragma once
 // Colours of the 17 orders on the basics screen, the same for single curve and bar.
 
-#include "series/series_model.h"
+#include "screens/harmonic_sampling.h"
 
 namespace fourierlab {
 

@@ -4,7 +4,7 @@
 #include "basics/basics_screen.h"
 #include "display/display.h"
 #include "display/font.h"
-#include "series/formula_panels.h"
+#include "screens/amplitude_texts.h"
 
 namespace fourierlab {
 namespace {

@@ -7,8 +7,8 @@
 #include "basics/basics_screen.h"
 #include "display/display.h"
 #include "display/font.h"
-#include "series/series_editing.h"
-#include "series/series_layout.h"
+#include "screens/amplitude_editing.h"
+#include "screens/topic_plots.h"
 
 namespace fourierlab {
 namespace {

@@ -5,21 +5,11 @@
 #include "state/program.h"
 #include "display/display.h"
 #include "display/font.h"
-#include "series/series_editing.h"
-#include "series/series_layout.h"
+#include "screens/amplitude_editing.h"
+#include "screens/topic_frame.h"
 
 namespace fourierlab {
 namespace {
-
-void BindBasicsKeys(Program& p) {
-  Display& d = p.display;
-  d.TrapKey(trap::Left, [&p] { BasicsLeft(p); });
-  d.TrapKey(trap::Right, [&p] { BasicsRight(p); });
-  d.TrapKey(trap::Up, [&p] { RaiseAmplitudeFine(p); });
-  d.TrapKey(trap::Down, [&p] { LowerAmplitudeFine(p); });
-  d.TrapKey(trap::F12, [&p] { BrandLinePause(p); });
-  for (int key : {trap::Left, trap::Right, trap::Up, trap::Down, trap::F12}) d.EnableKeyTrap(key);
-}
 
 // The first three harmonics of a signal; all higher orders start silent.
 void LoadBasicsAmplitudes(Program& p) {
@@ -33,7 +23,6 @@ void LoadBasicsAmplitudes(Program& p) {
 
 void RunBasicsScreen(Program& p) {
   Display& d = p.display;
-  BindBasicsKeys(p);
   // The spectrum grid stands lower than on the series screens to leave room for the
   // legend and the overtone labels above it.
   p.spectrumLabelY = 172;
@@ -47,9 +36,18 @@ void RunBasicsScreen(Program& p) {
   DrawBasicsTextBlock(p);
   LoadBasicsAmplitudes(p);
   DrawEditBar(p);
-  AddSeriesSpectrumArea(p, true);
 
-  RunTopicLoop(d, {.drawPass = [&] { DrawBasicsPass(p); },
+  RunTopicLoop(d, {.keys = {{trap::Left, [&p] { BasicsLeft(p); }},
+                            {trap::Right, [&p] { BasicsRight(p); }},
+                            {trap::Up, [&p] { RaiseAmplitudeFine(p); }},
+                            {trap::Down, [&p] { LowerAmplitudeFine(p); }},
+                            {trap::F12, [&p] { BrandLinePause(p); }}},
+                   .addHitMap =
+                       [&p] {
+                         AddEditBarButtons(p.display);
+                         AddSeriesSpectrumArea(p, true);
+                       },
+                   .drawPass = [&] { DrawBasicsPass(p); },
                    .drawLivePanel =
                        [&] {
                          p.introDrawn = true;

@@ -5,7 +5,8 @@
 #include "basics/decomposition_screen.h"
 #include "display/display.h"
 #include "display/listen.h"
-#include "series/series_model.h"
+#include "screens/harmonic_sampling.h"
+#include "screens/topic_geometry.h"
 
 namespace fourierlab {
 
@@ -38,11 +39,11 @@ void PlotDecompositionCurves(Program& p, DecompositionWaveform waveform) {
     const int column = Display::PixelColumn(SampleX(t));
     if (column < 0) return;
     for (const SingleCurve& curve : data.singleCurves) {
-      d.SetCurvePoint(column, 120 - value[static_cast<std::size_t>(curve.order)], c[curve.colourRole]);
+      d.SetCurvePoint(column, topic::kUpperZeroLine - value[static_cast<std::size_t>(curve.order)], c[curve.colourRole]);
     }
-    d.SetCurvePoint(column, 120 - (value[1] + overtones), c.ink14);
-    d.SetCurvePoint(column, 340 - (lowerFundamental + overtones), c.ink15);
-    d.SetCurvePoint(column, 340 - value[1], c.ink4);
+    d.SetCurvePoint(column, topic::kUpperZeroLine - (value[1] + overtones), c.ink14);
+    d.SetCurvePoint(column, topic::kLowerZeroLine - (lowerFundamental + overtones), c.ink15);
+    d.SetCurvePoint(column, topic::kLowerZeroLine - value[1], c.ink4);
   });
 }
 

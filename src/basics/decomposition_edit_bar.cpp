@@ -20,6 +20,9 @@ void DrawDecompositionEditBar(Program& p) {
   d.DrawText(207, 466, c.special4, kBoldFont, 1, Text::Code(kKeyCap));
   d.DrawText(490, 466, c.special4, kBoldFont, 1, p.texts.editBarMenu);
   for (int x : {331, 485, 552}) d.DrawLine(x, 464, x, 478, c.ink15);
+}
+
+void AddDecompositionEditBarButtons(Display& d) {
   // The two key caps and "<┘=Menü" are buttons; held down, the caps repeat.
   for (const auto& [left, right, scanCode] : {std::tuple{186, 204, scan::Down}, std::tuple{205, 222, scan::Up}}) {
     PointerTarget cap = KeyArea(left, 464, right, 479, {ExtendedPress(scanCode)});

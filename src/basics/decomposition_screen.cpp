@@ -5,8 +5,10 @@
 #include "display/display.h"
 #include "display/font.h"
 #include "screens/pointer_areas.h"
-#include "series/ideal_curve.h"
-#include "series/series_layout.h"
+#include "screens/ideal_curve.h"
+#include "screens/topic_frame.h"
+#include "screens/topic_geometry.h"
+#include "screens/topic_plots.h"
 
 namespace fourierlab {
 
@@ -19,10 +21,10 @@ void AddFundamentalArea(Program& p) {
   SpectrumArea spectrum;
   AddSpectrumArea(d, spectrum);
   SpectrumArea bar;
-  bar.left = 453;
+  bar.left = topic::kSpectrumLeft;
   bar.right = 466;
   bar.amplitudeTowards = [&p](PointerPoint at) {
-    return StepTowards(p.harmonicAmplitude[1], 120.0f - static_cast<float>(at.y), 1.0f, 0.0f, p.baseAmplitude);
+    return StepTowards(p.harmonicAmplitude[1], topic::BarAmplitudeAtRow(at.y), 1.0f, 0.0f, p.baseAmplitude);
   };
   AddSpectrumArea(d, std::move(bar));
 }
@@ -32,10 +34,6 @@ void AddFundamentalArea(Program& p) {
 void RunDecompositionScreen(Program& p, DecompositionWaveform waveform) {
   Display& d = p.display;
   const DecompositionData& data = DataOf(waveform);
-  d.TrapKey(trap::Up, [&p] { DecompositionUp(p); });
-  d.TrapKey(trap::Down, [&p] { DecompositionDown(p); });
-  d.EnableKeyTrap(trap::Up);
-  d.EnableKeyTrap(trap::Down);
   p.baseAmplitude = data.baseAmplitude;
 
   OpenTopicScreen(p, 30, p.texts.decompositionTitles[static_cast<std::size_t>(data.titleIndex)]);
@@ -43,9 +41,14 @@ void RunDecompositionScreen(Program& p, DecompositionWaveform waveform) {
   // The whole fundamental starts in the upper sum: lowerSumFundamental = 0.
   p.SetAmplitudesReciprocal();
   DrawDecompositionEditBar(p);
-  AddFundamentalArea(p);
 
-  RunTopicLoop(d, {.drawPass = [&] { DrawDecompositionPass(p, waveform); },
+  RunTopicLoop(d, {.keys = {{trap::Up, [&p] { DecompositionUp(p); }}, {trap::Down, [&p] { DecompositionDown(p); }}},
+                   .addHitMap =
+                       [&p] {
+                         AddDecompositionEditBarButtons(p.display);
+                         AddFundamentalArea(p);
+                       },
+                   .drawPass = [&] { DrawDecompositionPass(p, waveform); },
                    .leaveKeyInBuffer = true,
                    .offersIdealCurve = true});
 }

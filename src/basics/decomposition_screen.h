@@ -8,6 +8,7 @@
 namespace fourierlab {
 
 struct Program;
+class Display;
 
 // Menu key 7: asks which waveform (a to d) and shows it; RETURN goes back to the menu.
 void RunDecompositionChoice(Program& p);
@@ -24,6 +25,8 @@ void DecompositionDown(Program& p);
 // The parts of a screen.
 void DrawDecompositionNotes(Program& p);
 void DrawDecompositionEditBar(Program& p);
+// The edit bar's two key caps and "<┘=Menü" in the hit map: held down, the caps repeat.
+void AddDecompositionEditBarButtons(Display& d);
 // One pass: plots and spectrum panel, marker, curves and bars.
 void DrawDecompositionPass(Program& p, DecompositionWaveform waveform);
 void PlotDecompositionCurves(Program& p, DecompositionWaveform waveform);

@@ -53,9 +53,16 @@ class Display : public InputSink {
 
   // A rectangle of the picture as it stands, for putting it back after something has been
   // drawn over it for a while (the information pages over any screen).
+  struct CurveMark {
+    int offset;              // y * kCanvasWidth + x
+    std::uint8_t covered;    // the colour beneath the mark
+    std::uint8_t drawn;      // the mark's colour
+    std::uint8_t curve;      // which curve drew it (CurveMarksOf)
+  };
   struct KeptArea {
     int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
     std::vector<std::uint8_t> pixels;
+    std::vector<CurveMark> marks;
   };
   // The rectangle (x1, y1) to (x2, y2), both corners included, cut to the canvas.
   KeptArea KeepArea(int x1, int y1, int x2, int y2) const;
@@ -98,7 +105,7 @@ class Display : public InputSink {
   void SetPixelInColumn(int column, double y, int colour) {
     if (!(y > -0.5 - 1e-9 && y < kCanvasHeight + 0.5)) return;
     const int py = RoundHalfEven(y);
-    if (py < kCanvasHeight) canvas_.Put(column, py, colour);
+    if (py < kCanvasHeight) PutCurvePixel(column, py, colour);
   }
   // The same for a y in single precision, in fewer steps where the processor rounds a
   // float to an integer in one: half to even in its default rounding mode, and NaN or a
@@ -106,7 +113,7 @@ class Display : public InputSink {
   void SetCurvePoint(int column, float y, int colour) {
 #if defined(__SSE__)
     const int py = _mm_cvtss_si32(_mm_set_ss(y));
-    if (static_cast<unsigned>(py) < static_cast<unsigned>(kCanvasHeight)) canvas_.Put(column, py, colour);
+    if (static_cast<unsigned>(py) < static_cast<unsigned>(kCanvasHeight)) PutCurvePixel(column, py, colour);
 #else
     SetPixelInColumn(column, y, colour);
 #endif
@@ -116,7 +123,11 @@ class Display : public InputSink {
   // since a pixel store may change any of them as far as it knows.
   class CurvePoints {
    public:
-    explicit CurvePoints(Canvas& canvas) : pixels_(canvas.data()) {}
+    explicit CurvePoints(Display& display)
+        : pixels_(display.canvas_.data()),
+          display_(&display),
+          firstPlotRow_(display.firstPlotRow_),
+          plotRowSpan_(static_cast<unsigned>(display.lastPlotRow_ - display.firstPlotRow_)) {}
     void Set(int column, float y, int colour) const {
 #if defined(__SSE__)
       const int py = _mm_cvtss_si32(_mm_set_ss(y));
@@ -131,11 +142,38 @@ class Display : public InputSink {
 
    private:
     void Put(int column, int row, int colour) const {
+      if (static_cast<unsigned>(row - firstPlotRow_) > plotRowSpan_) {
+        display_->PutCurveMark(row * kCanvasWidth + column, colour);
+        return;
+      }
       pixels_[static_cast<std::size_t>(row * kCanvasWidth + column)] = static_cast<std::uint8_t>(colour & 15);
     }
     std::uint8_t* pixels_;
+    Display* display_;
+    int firstPlotRow_;
+    unsigned plotRowSpan_;
   };
-  CurvePoints curvePoints() { return CurvePoints(canvas_); }
+  CurvePoints curvePoints() { return CurvePoints(*this); }
+
+  // --- Curve marks outside the plots ---------------------------------------------------
+  // Curves are not clipped to their plots, but what one draws outside the rows that the
+  // screen erases before each pass must go again when the curve changes. From
+  // SetPlotRows on (until ClearScreen) every curve point outside rows first..last is
+  // noted with the colour it covers; EraseCurveMarks puts those colours back where a mark
+  // still stands, newest first. FillBox forgets the marks it covers, and an area kept and
+  // put back keeps its marks. A curve that is drawn again on its own while the others
+  // stay (the sum during a dialogue) notes its marks under a number of its own and erases
+  // just those.
+  void SetPlotRows(int firstRow, int lastRow);
+  // The same for the bars of a spectrum: a solid vertical line from (x, y1) to (x, y2),
+  // drawn as DrawLine draws it, whose pixels outside rows first..last of the spectrum
+  // panel are marks.
+  void SetSpectrumRows(int firstRow, int lastRow);
+  void DrawBar(double x, double y1, double y2, int colour);
+  void CurveMarksOf(int curve) { markCurve_ = static_cast<std::uint8_t>(curve); }
+  void EraseCurveMarks();
+  void EraseCurveMarks(int curve);
+  std::size_t curveMarkCount() const { return curveMarks_.size(); }
   // --- Text grid (80 x 30 cells of 8 x 16) ------------------------------------------
   void MoveCursor(int row, int column);
   void PrintText(const Text& text, bool lineEnd);
@@ -266,6 +304,15 @@ class Display : public InputSink {
     return static_cast<int>((v + kRound) - kRound);
   }
   void StyledLine(double x1, double y1, double x2, double y2, int colour, std::uint16_t style);
+  void PutCurvePixel(int column, int row, int colour) {
+    if (static_cast<unsigned>(row - firstPlotRow_) > static_cast<unsigned>(lastPlotRow_ - firstPlotRow_)) {
+      PutCurveMark(row * kCanvasWidth + column, colour);
+      return;
+    }
+    canvas_.Put(column, row, colour);
+  }
+  void PutCurveMark(int offset, int colour);
+  void ForgetCurveMarks(int x1, int y1, int x2, int y2);
   void LineEnd();
   void PutCell(unsigned char code);
   KeptArea ShowCursorCell();
@@ -279,6 +326,15 @@ class Display : public InputSink {
 
   Platform& platform_;
   Canvas canvas_;
+  // Rows inside which curve points are drawn plainly; the whole canvas until a screen
+  // names its plots.
+  int firstPlotRow_ = 0;
+  int lastPlotRow_ = kCanvasHeight - 1;
+  std::vector<CurveMark> curveMarks_;
+  std::uint8_t markCurve_ = 0;
+  int firstSpectrumRow_ = 0;
+  int lastSpectrumRow_ = kCanvasHeight - 1;
+  bool drawingBar_ = false;
   int missingGlyphs_ = 0;
   double lastPresent_ = -1;
   int pollCountdown_ = 1;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "display/display.h"
 
@@ -72,6 +73,16 @@ void Display::StyledLine(double fx1, double fy1, double fx2, double fy2, int col
   if (x1 == x2) {
     if (x1 < 0 || x1 >= kCanvasWidth) return;
     const int first = std::max(y1, 0), last = std::min(y2, kCanvasHeight - 1);
+    if (drawingBar_) {
+      for (int y = first; y <= last; ++y) {
+        if (y >= firstSpectrumRow_ && y <= lastSpectrumRow_) {
+          canvas.Put(x1, y, colourNumber);
+        } else {
+          PutCurveMark(y * kCanvasWidth + x1, colourNumber);
+        }
+      }
+      return;
+    }
     for (int y = first; y <= last; ++y) {
       if ((style >> (15 - ((y - y1) & 15))) & 1) canvas.Put(x1, y, colourNumber);
     }
@@ -105,6 +116,11 @@ void Display::SetColours(int inkColour, int background) {
 
 void Display::ClearScreen() {
   canvas_.Fill(0);
+  curveMarks_.clear();
+  firstPlotRow_ = 0;
+  lastPlotRow_ = kCanvasHeight - 1;
+  firstSpectrumRow_ = 0;
+  lastSpectrumRow_ = kCanvasHeight - 1;
   cursorRow = 1;
   cursorColumn = 1;
 }
@@ -135,8 +151,75 @@ void Display::FillBox(double fx1, double fy1, double fx2, double fy2, int colour
   x2 = std::min(x2, kCanvasWidth - 1);
   y2 = std::min(y2, kCanvasHeight - 1);
   Canvas& canvas = canvas_;
-  if (x1 > x2) return;
+  if (x1 > x2 || y1 > y2) return;
   for (int y = y1; y <= y2; ++y) canvas.FillSpan(x1, x2, y, colour);
+  ForgetCurveMarks(x1, y1, x2, y2);
+}
+
+void Display::SetPlotRows(int firstRow, int lastRow) {
+  firstPlotRow_ = std::clamp(firstRow, 0, kCanvasHeight - 1);
+  lastPlotRow_ = std::clamp(lastRow, firstPlotRow_, kCanvasHeight - 1);
+}
+
+void Display::SetSpectrumRows(int firstRow, int lastRow) {
+  firstSpectrumRow_ = std::clamp(firstRow, 0, kCanvasHeight - 1);
+  lastSpectrumRow_ = std::clamp(lastRow, firstSpectrumRow_, kCanvasHeight - 1);
+}
+
+void Display::DrawBar(double x, double y1, double y2, int colour) {
+  drawingBar_ = true;
+  StyledLine(x, y1, x, y2, colour, kSolid);
+  drawingBar_ = false;
+}
+
+void Display::PutCurveMark(int offset, int colour) {
+  std::uint8_t& pixel = canvas_.data()[static_cast<std::size_t>(offset)];
+  const auto drawn = static_cast<std::uint8_t>(colour & 15);
+  if (pixel == drawn) return;
+  curveMarks_.push_back({offset, pixel, drawn, markCurve_});
+  pixel = drawn;
+}
+
+void Display::EraseCurveMarks() {
+  // Newest first, so that a pixel marked twice gets back what stood there before both; a
+  // mark that something else has drawn over since stays as that drawing left it.
+  std::uint8_t* pixels = canvas_.data();
+  for (auto mark = curveMarks_.rbegin(); mark != curveMarks_.rend(); ++mark) {
+    std::uint8_t& pixel = pixels[static_cast<std::size_t>(mark->offset)];
+    if (pixel == mark->drawn) pixel = mark->covered;
+  }
+  curveMarks_.clear();
+}
+
+void Display::EraseCurveMarks(int curve) {
+  // The marks of one curve come out of each pixel's pile of marks: where one of another
+  // curve lies above, that one now covers what this one covered.
+  std::uint8_t* pixels = canvas_.data();
+  std::unordered_map<int, std::size_t> above;  // offset -> the nearest kept mark above
+  for (std::size_t i = curveMarks_.size(); i-- > 0;) {
+    const CurveMark& mark = curveMarks_[i];
+    const auto upper = above.find(mark.offset);
+    if (mark.curve != curve) {
+      above[mark.offset] = i;
+      continue;
+    }
+    if (upper != above.end()) {
+      CurveMark& cover = curveMarks_[upper->second];
+      if (cover.covered == mark.drawn) cover.covered = mark.covered;
+      continue;
+    }
+    std::uint8_t& pixel = pixels[static_cast<std::size_t>(mark.offset)];
+    if (pixel == mark.drawn) pixel = mark.covered;
+  }
+  std::erase_if(curveMarks_, [curve](const CurveMark& mark) { return mark.curve == curve; });
+}
+
+void Display::ForgetCurveMarks(int x1, int y1, int x2, int y2) {
+  if (curveMarks_.empty()) return;
+  std::erase_if(curveMarks_, [&](const CurveMark& mark) {
+    const int x = mark.offset % kCanvasWidth, y = mark.offset / kCanvasWidth;
+    return x >= x1 && x <= x2 && y >= y1 && y <= y2;
+  });
 }
 
 std::vector<std::uint8_t> Display::SaveBox(int x1, int y1, int x2, int y2) const {
@@ -206,9 +289,13 @@ void Display::Replay(const RecordedDrawing& drawing) {
 
 Display::KeptArea Display::KeepArea(int x1, int y1, int x2, int y2) const {
   KeptArea area{std::max(x1, 0), std::max(y1, 0), std::min(x2, kCanvasWidth - 1),
-                std::min(y2, kCanvasHeight - 1), {}};
+                std::min(y2, kCanvasHeight - 1), {}, {}};
   for (int y = area.y1; y <= area.y2; ++y)
     for (int x = area.x1; x <= area.x2; ++x) area.pixels.push_back(static_cast<std::uint8_t>(canvas_.At(x, y)));
+  for (const CurveMark& mark : curveMarks_) {
+    const int x = mark.offset % kCanvasWidth, y = mark.offset / kCanvasWidth;
+    if (x >= area.x1 && x <= area.x2 && y >= area.y1 && y <= area.y2) area.marks.push_back(mark);
+  }
   return area;
 }
 
@@ -216,6 +303,9 @@ void Display::PutBackArea(const KeptArea& area) {
   std::size_t i = 0;
   for (int y = area.y1; y <= area.y2; ++y)
     for (int x = area.x1; x <= area.x2; ++x) canvas_.Put(x, y, area.pixels[i++]);
+  if (area.x1 > area.x2 || area.y1 > area.y2) return;
+  ForgetCurveMarks(area.x1, area.y1, area.x2, area.y2);
+  curveMarks_.insert(curveMarks_.end(), area.marks.begin(), area.marks.end());
 }
 
 int Display::PixelColour(int x, int y) const { return Canvas::Inside(x, y) ? canvas_.At(x, y) : 0; }

@@ -5,6 +5,7 @@
 
 #include "display/font.h"
 #include "platform/canvas.h"
+#include "screens/topic_geometry.h"
 #include "state/constants.h"
 
 namespace fourierlab {
@@ -28,22 +29,6 @@ PointerTargets::Layer OpenTapToContinue(Display& d) {
   const PointerTargets::Layer layer = d.pointer.targets.Open();
   d.pointer.targets.Add(KeyArea(0, 0, kCanvasWidth - 1, kCanvasHeight - 1, {CharacterPress(' ')}));
   return layer;
-}
-
-void AddEditBarButtons(Display& d) {
-  // The key caps stand at x 93, 108, 184 and 199 in the band from y 464 to 478.
-  struct Button {
-    int left;
-    int right;
-    int scanCode;
-  };
-  for (const Button& button : {Button{89, 106, scan::Left}, Button{107, 123, scan::Right},
-                               Button{180, 197, scan::Up}, Button{198, 214, scan::Down}}) {
-    PointerTarget target = KeyArea(button.left, 464, button.right, 479, {ExtendedPress(button.scanCode)});
-    target.repeats = true;
-    d.pointer.targets.Add(std::move(target));
-  }
-  d.pointer.targets.Add(KeyArea(486, 464, 551, 479, {CharacterPress(kReturn)}));
 }
 
 std::optional<InputEvent> StepTowards(float value, float goal, float step, float lower, float upper) {
@@ -71,9 +56,10 @@ void AddSpectrumArea(Display& d, SpectrumArea area) {
 }
 
 std::optional<int> SeriesBarAt(int x) {
-  const int order = static_cast<int>(std::lround((x - 450) / 10.0));
+  constexpr int base = topic::kBarBaseX, spacing = topic::kBarSpacing;
+  const int order = static_cast<int>(std::lround((x - base) / static_cast<double>(spacing)));
   if (order < 1 || order > kHarmonicCount) return std::nullopt;
-  if (std::abs(x - (450 + 10 * order)) > kBarReachPixels) return std::nullopt;
+  if (std::abs(x - (base + spacing * order)) > kBarReachPixels) return std::nullopt;
   return order;
 }
 

@@ -23,10 +23,6 @@ void AddTextArea(Display& d, int x, int y, int fontNumber, int spacing, const Te
 // and the brand line pause end with a tap as with a key.
 PointerTargets::Layer OpenTapToContinue(Display& d);
 
-// The key symbols and "<┘=Menü" of the topic screens' edit bar: held down, the arrows
-// repeat.
-void AddEditBarButtons(Display& d);
-
 // The press of Up or Down that brings `value` closer to `goal` by one `step`, within
 // `lower` and `upper`; none when no press would bring it closer.
 std::optional<InputEvent> StepTowards(float value, float goal, float step, float lower, float upper);

@@ -1,16 +1,37 @@
 #include "screens/topic_loop.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "display/display.h"
 
 namespace fourierlab {
+namespace {
 
-void RunTopicLoop(Display& display, const TopicLoop& loop) {
-  display.OfferIdealCurve(loop.offersIdealCurve);
+// The keys a topic screen may trap; the menu keeps F1 and F2 for the information pages.
+constexpr int kScreenKeys[] = {trap::Up, trap::Left, trap::Right, trap::Down, trap::F12};
+
+void ArmScreenKeys(Display& display, const std::vector<ScreenKey>& keys) {
+  for (int key : kScreenKeys) {
+    const auto bound = std::find_if(keys.begin(), keys.end(), [key](const ScreenKey& k) { return k.trapKey == key; });
+    if (bound == keys.end()) {
+      display.DisableKeyTrap(key);
+      continue;
+    }
+    display.TrapKey(key, bound->handler);
+    display.EnableKeyTrap(key);
+  }
+}
+
+}  // namespace
+
+void RunTopicLoop(Display& display, const TopicScreen& screen) {
+  ArmScreenKeys(display, screen.keys);
+  if (screen.addHitMap) screen.addHitMap();
+  display.OfferIdealCurve(screen.offersIdealCurve);
   for (;;) {
     const std::uint64_t redrawsBefore = display.redrawRequests();
-    loop.drawPass();
+    screen.drawPass();
     // Alt+I during the pass: the pass may show part of the ideal curve, so it runs again.
     if (display.redrawRequests() != redrawsBefore) continue;
     const std::uint64_t pressesBefore = display.keyPresses();
@@ -18,12 +39,12 @@ void RunTopicLoop(Display& display, const TopicLoop& loop) {
     display.WaitForKeyPress();
     if (display.KeyWaiting()) {
       display.OfferIdealCurve(false);
-      if (!loop.leaveKeyInBuffer) display.DropTypedKeys();
+      if (!screen.leaveKeyInBuffer) display.DropTypedKeys();
       return;
     }
     // A window key that only asked for a pass is no edit: the live panel stays as it is.
     const bool onlyRedraw = display.keyPresses() == pressesBefore && display.handlerRuns() == handlersBefore;
-    if (loop.drawLivePanel && !onlyRedraw) loop.drawLivePanel();
+    if (screen.drawLivePanel && !onlyRedraw) screen.drawLivePanel();
   }
 }
 

@@ -2,14 +2,30 @@
 // The loop every interactive topic screen runs: a full pass, a wait for a key, and then
 // either the way back to the menu, when an untrapped key waits in the buffer, or the
 // screen's live panel and the next pass, when a trapped key's handler has run.
+//
+// A screen declares itself in one TopicScreen: its keys and their handlers, its hit map,
+// its pass and its live panel. A new screen is a new descriptor and its drawing.
 
 #include <functional>
+#include <vector>
 
 namespace fourierlab {
 
 class Display;
 
-struct TopicLoop {
+// A trappable key of the screen (trap::Up, trap::F12 ...) and what it does. A handler
+// changes the program's state only; the next pass shows the change.
+struct ScreenKey {
+  int trapKey;
+  std::function<void()> handler;
+};
+
+struct TopicScreen {
+  // The cursor keys and F12 that the screen traps; those it leaves out are disarmed, so
+  // they end the screen like any other key.
+  std::vector<ScreenKey> keys = {};
+  // Fills the hit map after the screen's fixed parts are drawn (the hit map is empty then).
+  std::function<void()> addHitMap = {};
   // Plots, curves and bars; its poll points run the handlers of keys pressed meanwhile.
   std::function<void()> drawPass = {};
   // Drawn after a handled key, before the next pass; none when empty.
@@ -22,7 +38,8 @@ struct TopicLoop {
   bool offersIdealCurve = false;
 };
 
-// Returns when an untrapped key has ended the screen.
-void RunTopicLoop(Display& display, const TopicLoop& loop);
+// Arms the screen's keys, fills its hit map and runs its loop. Returns when an untrapped
+// key has ended the screen.
+void RunTopicLoop(Display& display, const TopicScreen& screen);
 
 }  // namespace fourierlab

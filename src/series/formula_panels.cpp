@@ -7,6 +7,7 @@
 #include "state/program.h"
 #include "display/display.h"
 #include "display/font.h"
+#include "screens/amplitude_texts.h"
 #include "series/series_model.h"
 
 namespace fourierlab {
@@ -46,18 +47,6 @@ void DrawSeriesFormula(Program& p, int item) {
   const FormulaColumns& columns = *kColumns[index];
   for (std::size_t k = 0; k < rows.size(); ++k) {
     d.PrintAt(19 + static_cast<int>(k), columns[k], rows[k], true);
-  }
-}
-
-void FormatAmplitudes(Program& p) {
-  for (int n = 1; n <= kHarmonicCount; ++n) {
-    p.amplitudeText[n] = FormatNumber("###.#", std::fabs(p.harmonicAmplitude[n]));
-  }
-}
-
-void FormatAmplitudesFine(Program& p) {
-  for (int n = 1; n <= kHarmonicCount; n += 2) {
-    p.amplitudeText[n] = FormatNumber("###.##", std::fabs(p.harmonicAmplitude[n]));
   }
 }
 

@@ -11,10 +11,6 @@ namespace fourierlab {
 
 // Prints the textbook series of `item` (1 to 4) on text rows 17 to 28 in the current ink.
 void DrawSeriesFormula(Program& p, int item);
-// amplitudeText[n] = |harmonicAmplitude[n]| with "###.#" for n = 1 to 17.
-void FormatAmplitudes(Program& p);
-// amplitudeText[n] = |harmonicAmplitude[n]| with "###.##" for odd n only.
-void FormatAmplitudesFine(Program& p);
 // Builds the texts (phases included) and draws the live panel of `item` over
 // (450, 238)-(638, 462).
 void DrawLiveFormula(Program& p, int item);

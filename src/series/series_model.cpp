@@ -18,19 +18,6 @@ constexpr OrderColours kTriangleCurves = {nullptr, &ColourRoles::ink4, nullptr, 
                                           nullptr, &ColourRoles::ink3, nullptr, &ColourRoles::ink5, nullptr, &ColourRoles::ink6,
                                           nullptr, &ColourRoles::ink12, nullptr, &ColourRoles::ink9, nullptr, &ColourRoles::ink8};
 
-constexpr OrderColours kSquareBars = {nullptr, &ColourRoles::ink4, nullptr, &ColourRoles::ink1, nullptr, &ColourRoles::ink2,
-                                      nullptr, &ColourRoles::ink3, nullptr, &ColourRoles::ink5, nullptr, &ColourRoles::ink12,
-                                      nullptr, &ColourRoles::ink9, nullptr, &ColourRoles::ink15, nullptr, &ColourRoles::ink14};
-constexpr OrderColours kFlatSawtoothBars = {nullptr, &ColourRoles::ink4,  &ColourRoles::ink1,  &ColourRoles::ink2,  &ColourRoles::ink3,  &ColourRoles::ink5,
-                                            &ColourRoles::ink6,   &ColourRoles::ink8,  &ColourRoles::ink9,  &ColourRoles::ink12, &ColourRoles::ink14, &ColourRoles::ink13,
-                                            &ColourRoles::ink12,  &ColourRoles::ink11, &ColourRoles::ink10, &ColourRoles::ink14, &ColourRoles::ink9,  &ColourRoles::ink12};
-constexpr OrderColours kSteepSawtoothBars = {nullptr, &ColourRoles::ink4,  &ColourRoles::ink1,  &ColourRoles::ink2,  &ColourRoles::ink3,  &ColourRoles::ink5,
-                                             &ColourRoles::ink6,   &ColourRoles::ink8,  &ColourRoles::ink9,  &ColourRoles::ink12, &ColourRoles::ink14, &ColourRoles::ink13,
-                                             &ColourRoles::ink12,  &ColourRoles::ink11, &ColourRoles::ink10, &ColourRoles::ink14, &ColourRoles::ink9,  &ColourRoles::ink8};
-constexpr OrderColours kTriangleBars = {nullptr, &ColourRoles::ink4, nullptr, &ColourRoles::ink1, nullptr, &ColourRoles::ink2,
-                                        nullptr, &ColourRoles::ink3, nullptr, &ColourRoles::ink5, nullptr, &ColourRoles::ink6,
-                                        nullptr, &ColourRoles::ink12, nullptr, &ColourRoles::ink9, nullptr, &ColourRoles::ink8};
-
 void SetAmplitudesReciprocal(Program& p) { p.SetAmplitudesReciprocal(); }
 
 const SeriesItem kSeriesItems[] = {
@@ -41,8 +28,6 @@ const SeriesItem kSeriesItems[] = {
 };
 
 }  // namespace
-
-int OrderStep(HarmonicSet set) { return set == HarmonicSet::OddOrders ? 2 : 1; }
 
 const SeriesItem* FindSeriesItem(int item) {
   if (item < kFirstSeriesItem || item > kLastSeriesItem) return nullptr;
@@ -64,20 +49,6 @@ void SetAmplitudesInverseSquare(Program& p) {
     p.harmonicAmplitude[n] = sign * (p.baseAmplitude / static_cast<float>(n * n));
     sign = -sign;
   }
-}
-
-SampleSines::SampleSines() : values_(static_cast<std::size_t>(kSampleCount * kStride), 0.0f) {
-  int i = 0;
-  for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees, ++i) {
-    for (int n = 1; n <= kHarmonicCount; ++n) {
-      values_[static_cast<std::size_t>(i * kStride + n)] = HarmonicSine(t, n);
-    }
-  }
-}
-
-const SampleSines& SampleSines::Get() {
-  static const SampleSines table;
-  return table;
 }
 
 void DerivePhases(Program& p) {

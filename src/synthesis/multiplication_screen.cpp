@@ -6,7 +6,8 @@
 #include "screens/topic_loop.h"
 #include "state/program.h"
 #include "display/font.h"
-#include "series/series_layout.h"
+#include "screens/topic_frame.h"
+#include "screens/topic_plots.h"
 #include "synthesis/multiplication.h"
 #include "synthesis/series_terms.h"
 
@@ -21,21 +22,6 @@ void ChangeFactorAmplitudes(Program& p, float delta) {
     p.display.FillBox(492, y, 512, y + 11, p.colours.paper7);
     p.display.DrawText(492, y, p.colours.ink8, kSmallFont, 1, FormatNumber("###", term.amplitude));
   });
-}
-
-void RunProductLoop(Program& p) {
-  Display& d = p.display;
-  const ColourRoles& c = p.colours;
-  BindTermKeys(p, [&p] { RaiseFactorAmplitude(p); }, [&p] { LowerFactorAmplitude(p); });
-  d.TrapKey(trap::F12, [&p] { BrandLinePause(p); });
-  d.EnableKeyTrap(trap::F12);
-  // The key that ended an F12 pause is dropped with the keys typed ahead.
-  RunTopicLoop(d, {.drawPass =
-                       [&] {
-                         DrawProductPass(p);
-                         d.SetColours(c.ink15);
-                       },
-                   .drawLivePanel = [&] { UpdateProductAmplitude(p); }});
 }
 
 }  // namespace
@@ -71,9 +57,22 @@ void MultiplicationScreen(Program& p) {
   p.selectedLabel = NumberToText(p.selectedHarmonic);
   DrawProductFormula(p);
   DrawEditBar(p);
-  AddTermSpectrumArea(p, kProductBars, 2);
   d.SetColours(c.ink14);
-  RunProductLoop(p);
+  std::vector<ScreenKey> keys = TermKeys(p, [&p] { RaiseFactorAmplitude(p); }, [&p] { LowerFactorAmplitude(p); });
+  // The key that ended an F12 pause is dropped with the keys typed ahead.
+  keys.push_back({trap::F12, [&p] { BrandLinePause(p); }});
+  RunTopicLoop(d, {.keys = std::move(keys),
+                   .addHitMap =
+                       [&p] {
+                         AddEditBarButtons(p.display);
+                         AddTermSpectrumArea(p, kProductBars, 2);
+                       },
+                   .drawPass =
+                       [&] {
+                         DrawProductPass(p);
+                         d.SetColours(c.ink15);
+                       },
+                   .drawLivePanel = [&] { UpdateProductAmplitude(p); }});
 }
 
 }  // namespace fourierlab

@@ -3,7 +3,8 @@
 #include "screens/topic_loop.h"
 #include "state/program.h"
 #include "display/font.h"
-#include "series/series_layout.h"
+#include "screens/topic_frame.h"
+#include "screens/topic_plots.h"
 #include "synthesis/own_synthesis.h"
 #include "synthesis/series_terms.h"
 
@@ -17,14 +18,6 @@ void ChangeTermAmplitudes(Program& p, float delta) {
     p.display.MoveCursor(18 + k, 59);
     p.display.PrintFormatted("####", term.amplitude, false);
   });
-}
-
-void RunSynthesisLoop(Program& p) {
-  BindTermKeys(p, [&p] { RaiseTermAmplitude(p); }, [&p] { LowerTermAmplitude(p); });
-  RunTopicLoop(p.display, {.drawPass = [&p] {
-    DrawSynthesisPass(p);
-    p.display.SetColours(p.colours.ink15);
-  }});
 }
 
 }  // namespace
@@ -58,9 +51,18 @@ void OwnSynthesisScreen(Program& p) {
   p.selectedHarmonic = p.Term(1).order;
   p.selectedLabel = NumberToText(p.selectedHarmonic);
   DrawEditBar(p);
-  AddTermSpectrumArea(p, kSynthesisBars, kTermCount);
   d.SetColours(c.ink14);
-  RunSynthesisLoop(p);
+  RunTopicLoop(d, {.keys = TermKeys(p, [&p] { RaiseTermAmplitude(p); }, [&p] { LowerTermAmplitude(p); }),
+                   .addHitMap =
+                       [&p] {
+                         AddEditBarButtons(p.display);
+                         AddTermSpectrumArea(p, kSynthesisBars, kTermCount);
+                       },
+                   .drawPass =
+                       [&p] {
+                         DrawSynthesisPass(p);
+                         p.display.SetColours(p.colours.ink15);
+                       }});
 }
 
 }  // namespace fourierlab

@@ -1,6 +1,10 @@
 // The input dialogue of the multiplication screen: order, phase and amplitude of H1 and
 // H2, each read in one field under a prompt beside the lower window.
+#include <array>
+#include <cmath>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "state/program.h"
 #include "display/font.h"
@@ -13,11 +17,28 @@ namespace {
 constexpr int kInputRow = 28;
 constexpr int kInputColumn = 66;
 
+// Where the values of the factor rows stand, and the widest a value of "##.#" (99.9) or
+// of "###" (-99, 999) draws: the template's "wt+" and "°" follow them.
+constexpr int kOrderX = 544;
+constexpr int kOrderFieldWidth = 25;
+constexpr int kPhaseX = 589;
+constexpr int kPhaseFieldWidth = 21;
+
+constexpr int kPromptX = 455;
+constexpr int kInsideFrame = 638;
+
+// Pixels from the first column of `codes` in the bold font to its last.
+int BoldWidth(const std::string& codes) { return TextAdvance(*FontByNumber(kBoldFont), codes, 1) - 1; }
+
 void ShowPrompt(Program& p, const Text& line1, const Text& line2, const Text& line3, const Text& line4) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   d.FillBox(454, 380, 638, 462, c.paper7);
-  d.DrawText(455, 380, c.ink14, kBoldFont, 1, line1);
+  // The first line names the order; one too long for the panel loses its last letters
+  // rather than run over the frame.
+  std::string first = line1.codes();
+  while (!first.empty() && kPromptX + BoldWidth(first) > kInsideFrame) first.pop_back();
+  d.DrawText(kPromptX, 380, c.ink14, kBoldFont, 1, Text::Codes(first));
   d.DrawText(455, 392, c.ink14, kBoldFont, 1, line2);
   d.DrawText(455, 404, c.ink14, kBoldFont, 1, line3);
   d.DrawText(455, 416, c.ink14, kBoldFont, 1, line4);
@@ -29,15 +50,47 @@ void ShowOrderPrompt(Program& p) {
   ShowPrompt(p, lines[0], lines[1], lines[2], lines[3]);
 }
 
+// The first line of the phase or amplitude prompt: the text, the order and the text
+// after it. A fractional order takes the place of "##." with one blank less where the
+// text before it ends in a blank (as "##." gives two there), so " 2.5." fits the panel.
+std::string PromptLineWithOrder(const std::array<std::string_view, 5>& lines, const std::string& orderText,
+                                bool wholeOrder) {
+  std::string before(lines[0]);
+  if (!wholeOrder && before.ends_with(' ') && orderText.starts_with(' ')) before.pop_back();
+  return before + orderText + std::string(lines[1]);
+}
+
+bool IsWholeOrder(double order) { return !std::isfinite(order) || order == std::nearbyint(order); }
+
+// The order in the phase and amplitude prompts: a whole order as "##." gives it, any other
+// as typed with its point after it (" 2.5."), rounded where a prompt would run past the
+// frame, but never to a whole number, which would name another order: at one decimal it
+// reads as the formula row shows it.
+std::string OrderText(Program& p) {
+  const double order = p.currentOrder;
+  if (IsWholeOrder(order)) return FormatNumber("##.", order);
+  const auto fits = [&](const std::string& text) {
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos || text.size() - point <= 2) return true;
+    for (const auto* lines : {&p.texts.productPhasePrompt, &p.texts.productAmplitudePrompt}) {
+      const Text row{PromptLineWithOrder(*lines, text + ".", false)};
+      if (kPromptX + BoldWidth(row.codes()) > kInsideFrame) return false;
+    }
+    return true;
+  };
+  const std::string text = OrderForPrompt(order, fits);
+  return (text.find('.') == std::string::npos ? FormatPattern("##.#", order) : text) + ".";
+}
+
 void ShowPhasePrompt(Program& p) {
-  p.orderText = FormatNumber("##.", p.currentOrder);
+  p.orderText = OrderText(p);
   const auto& lines = p.texts.productPhasePrompt;
-  ShowPrompt(p, std::string(lines[0]) + p.orderText + std::string(lines[1]), lines[2], lines[3], lines[4]);
+  ShowPrompt(p, PromptLineWithOrder(lines, p.orderText, IsWholeOrder(p.currentOrder)), lines[2], lines[3], lines[4]);
 }
 
 void ShowAmplitudePrompt(Program& p) {
   const auto& lines = p.texts.productAmplitudePrompt;
-  ShowPrompt(p, std::string(lines[0]) + p.orderText + std::string(lines[1]), lines[2], lines[3], lines[4]);
+  ShowPrompt(p, PromptLineWithOrder(lines, p.orderText, IsWholeOrder(p.currentOrder)), lines[2], lines[3], lines[4]);
 }
 
 float ReadInput(Program& p) {
@@ -64,13 +117,13 @@ bool ReadFactor(Program& p, int k, double rowY, ColourRole colourRole) {
   ShowOrderPrompt(p);
   term.order = ReadInput(p);
   p.currentOrder = term.order;
-  DrawFormulaValue(p, rowY, 544, "##.#", term.order);
+  DrawFormulaValue(p, rowY, kOrderX, "##.#", term.order);
   if (term.order == 0) return false;
 
   ShowPhasePrompt(p);
   term.phaseDegrees = ReadInput(p);
   term.phaseShift = PhaseShiftOf(term.phaseDegrees, term.order);
-  DrawFormulaValue(p, rowY, 586, "###", term.phaseDegrees);
+  DrawFormulaValue(p, rowY, kPhaseX, "###", term.phaseDegrees);
 
   ShowAmplitudePrompt(p);
   term.amplitude = ReadInput(p);
@@ -92,8 +145,15 @@ void ShowFunctionRows(Program& p) {
   d.DrawText(5, 466, c.special4, kBoldFont, 1, p.texts.enterValues);
   d.DrawText(455, 240, c.ink8, kBoldFont, 1, p.texts.productFunctionCaption);
   d.DrawText(455, 254, c.ink8, kSmallFont, 1, "u(t) =A1cos(H1wt)∙A2cos(H2wt)=");
-  d.DrawText(456, 266, c.ink8, kSmallFont, 1, "     =     ∙cos     wt+    °");
-  d.DrawText(456, 278, c.ink8, kSmallFont, 1, "     ∙     ∙cos     wt+    °");
+  // The two factor rows: "=" or "∙", then A, "∙cos", H, "wt+", phase and "°", each piece
+  // of the template on the same column in both rows and clear of the widest value of the
+  // field before it.
+  for (const auto& [y, lead] : {std::pair{266, "="}, std::pair{278, "∙"}}) {
+    d.DrawText(481, y, c.ink8, kSmallFont, 1, lead);
+    d.DrawText(513, y, c.ink8, kSmallFont, 1, "∙cos");
+    d.DrawText(kOrderX + kOrderFieldWidth + 1, y, c.ink8, kSmallFont, 1, "wt+");
+    d.DrawText(kPhaseX + kPhaseFieldWidth + 1, y, c.ink8, kSmallFont, 1, "°");
+  }
 }
 
 }  // namespace

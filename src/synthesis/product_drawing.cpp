@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "state/program.h"
+#include "screens/topic_geometry.h"
 #include "display/font.h"
-#include "series/series_layout.h"
+#include "screens/topic_plots.h"
 #include "synthesis/multiplication.h"
 #include "synthesis/series_terms.h"
 
@@ -42,19 +43,16 @@ constexpr Note kNotes[] = {
     {440, false},
 };
 
-// Draws with `draw`, or replays what it drew the last time with the same inputs.
-void DrawRecordedPart(Program& p, Program::RecordedPart& part, std::vector<std::uint32_t> inputs,
-                      const std::function<void()>& draw) {
-  if (part.recorded && part.inputs == inputs) {
+// Draws with `draw`, or replays what it drew the last time with the same key.
+template <typename Key>
+void DrawRecordedPart(Program& p, RecordedPart<Key>& part, const Key& key, const std::function<void()>& draw) {
+  if (part.key == key) {
     p.display.Replay(part.drawing);
     return;
   }
   part.drawing = p.display.Record(draw);
-  part.inputs = std::move(inputs);
-  part.recorded = true;
+  part.key = key;
 }
-
-std::uint32_t ColourInput(int colour) { return static_cast<std::uint32_t>(colour); }
 
 void DrawProductSpectrumPanelParts(Program& p) {
   Display& d = p.display;
@@ -64,7 +62,7 @@ void DrawProductSpectrumPanelParts(Program& p) {
   for (int x = 480; x <= 630; x += 25) d.DrawLine(x, 122, x, 124, c.ink8);
   DrawSpectrumGrid(p);
   d.DrawBox(460, p.spectrumTop, 635, p.spectrumBottom, c.ink8, kDotted);
-  d.DrawLine(460, 120, 635, 120, c.ink8);
+  d.DrawLine(460, topic::kSpectrumZeroY, 635, topic::kSpectrumZeroY, c.ink8);
   d.DrawText(468, 22, c.ink15, kSmallFont, 1, p.texts.spectrumCaption);
   d.DrawText(498, 32, c.ink15, kSmallFont, 1, p.texts.productSpectrumCaption);
   for (const PanelLabel& label : kOrderLabels) {
@@ -76,15 +74,18 @@ void DrawProductSpectrumPanelParts(Program& p) {
 void DrawProductSpectrumPanel(Program& p) {
   const ColourRoles& c = p.colours;
   DrawRecordedPart(p, p.productPanel,
-                   {ColourInput(c.paper7), ColourInput(c.ink8), ColourInput(c.ink15),
-                    FloatBits(p.spectrumTop), FloatBits(p.spectrumBottom)},
+                   ProductPanelKey{.paperColour = c.paper7,
+                                   .frameColour = c.ink8,
+                                   .captionColour = c.ink15,
+                                   .spectrumTop = p.spectrumTop,
+                                   .spectrumBottom = p.spectrumBottom},
                    [&p] { DrawProductSpectrumPanelParts(p); });
 }
 
 }  // namespace
 
 void DrawProductAxes(Program& p) {
-  DrawSeriesPlots(p, 452);
+  DrawSeriesPlots(p, kProductPlotsEraseBottom);
   DrawProductSpectrumPanel(p);
 }
 
@@ -128,9 +129,9 @@ void DrawProductCurves(Program& p) {
       const float c2 = SampledTermValue(second, p.Term(2), CurveShape::Cosine, kProductStepDegrees, i, t);
       const int column = first.columns[static_cast<std::size_t>(i)];
       if (column >= 0) {
-        points.Set(column, 120.0f - c1, firstColour);
-        points.Set(column, 120.0f - c2, secondColour);
-        points.Set(column, 340.0f - c1 * c2 / kProductCurveDivisor, productColour);
+        points.Set(column, topic::kUpperZeroLine - c1, firstColour);
+        points.Set(column, topic::kUpperZeroLine - c2, secondColour);
+        points.Set(column, topic::kLowerZeroLine - c1 * c2 / kProductCurveDivisor, productColour);
       }
       t += kProductStepDegrees;
       ++i;
@@ -148,12 +149,12 @@ void DrawProductCurves(Program& p) {
       if (column < 0) continue;
       const float c1 = amplitude1 * values1[i];
       const float c2 = amplitude2 * values2[i];
-      points.Set(column, 120.0f - c1, firstColour);
-      points.Set(column, 120.0f - c2, secondColour);
-      points.Set(column, 340.0f - c1 * c2 / kProductCurveDivisor, productColour);
+      points.Set(column, topic::kUpperZeroLine - c1, firstColour);
+      points.Set(column, topic::kUpperZeroLine - c2, secondColour);
+      points.Set(column, topic::kLowerZeroLine - c1 * c2 / kProductCurveDivisor, productColour);
     }
   }
-  DrawRecordedPart(p, p.productCaptions, {ColourInput(c.ink14), ColourInput(c.ink1)}, [&p] {
+  DrawRecordedPart(p, p.productCaptions, TwoColoursKey{c.ink14, c.ink1}, [&p] {
     const ColourRoles& colours = p.colours;
     p.display.DrawText(62, 231, colours.ink14, kBoldFont, 1, p.texts.productCurveCaption);
     p.display.DrawText(20, 453, colours.ink1, kSmallFont, 1, p.texts.productScaleNote);
@@ -165,12 +166,12 @@ void DrawProductBars(Program& p) {
   const ColourRoles& c = p.colours;
   const double height = static_cast<double>(p.Term(1).amplitude) *
                         static_cast<double>(p.Term(2).amplitude) / kProductBarDivisor;
-  const double freeEnd = 120 - height;
+  const double freeEnd = topic::kSpectrumZeroY - height;
   const float differenceX =
       SinglePrecisionPosition(kProductBars.barBase, kProductBars.barScale, p.differenceOrder);
   const float sumX = SinglePrecisionPosition(kProductBars.barBase, kProductBars.barScale, p.sumOrder);
-  d.DrawLine(differenceX, freeEnd, differenceX, 120, c.ink1);
-  d.DrawLine(sumX, freeEnd, sumX, 120, c.ink4);
+  d.DrawBar(differenceX, freeEnd, topic::kSpectrumZeroY, c.ink1);
+  d.DrawBar(sumX, freeEnd, topic::kSpectrumZeroY, c.ink4);
   if (p.Term(1).order != 0) DrawTermBar(p, p.Term(1), kProductBars, c.ink2);
   if (p.Term(2).order != 0) DrawTermBar(p, p.Term(2), kProductBars, c.ink5);
 }
@@ -179,7 +180,7 @@ void DrawProductNotes(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   static_assert(std::size(kNotes) == std::tuple_size_v<decltype(Catalogue::productNotes)>);
-  DrawRecordedPart(p, p.productNotes, {ColourInput(c.ink14), ColourInput(c.ink15)}, [&] {
+  DrawRecordedPart(p, p.productNotes, TwoColoursKey{c.ink14, c.ink15}, [&] {
     for (std::size_t i = 0; i < std::size(kNotes); ++i) {
       const Note& note = kNotes[i];
       if (note.light) {

@@ -34,12 +34,12 @@ void DrawProductFormula(Program& p) {
   const ColourRoles& c = p.colours;
   const float h1 = p.Term(1).order;
   const float h2 = p.Term(2).order;
-  d.DrawText(kFormulaX, 290, c.ink8, kSmallFont, 1, "     = 0,5∙A1∙A2∙cos(H1+H2)∙wt");
+  d.DrawText(kFormulaX, 290, c.ink8, kSmallFont, 1, p.texts.productFormulaRows[0]);
   // Equal orders have no difference component to name.
   if (h1 < h2) {
-    d.DrawText(kFormulaX, 302, c.ink8, kSmallFont, 1, "      +0,5∙A1∙A2∙cos(H2-H1)∙wt");
+    d.DrawText(kFormulaX, 302, c.ink8, kSmallFont, 1, p.texts.productFormulaRows[1]);
   } else if (h2 < h1) {
-    d.DrawText(kFormulaX, 302, c.ink8, kSmallFont, 1, "      +0,5∙A1∙A2∙cos(H1-H2)∙wt");
+    d.DrawText(kFormulaX, 302, c.ink8, kSmallFont, 1, p.texts.productFormulaRows[2]);
   }
   ComputeProductAmplitude(p);
   p.sumOrder = static_cast<double>(h1) + static_cast<double>(h2);

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "display/number_format.h"
 #include "state/program.h"
+#include "screens/topic_geometry.h"
 
 namespace fourierlab {
 
@@ -74,7 +76,7 @@ void PlotHarmonicCurve(Program& p, CurveShape shape) {
   const SeriesTerm harmonic = p.currentHarmonic;
   const int colour = harmonic.Colour(p.colours);
   SweepTimes(p.display, kSynthesisStepDegrees, [&](float t) {
-    d.SetPixel(SampleX(t), 120.0f - TermValue(shape, harmonic, t), colour);
+    d.SetPixel(SampleX(t), topic::kUpperZeroLine - TermValue(shape, harmonic, t), colour);
   });
 }
 
@@ -90,8 +92,19 @@ void DrawTermBar(Program& p, const SeriesTerm& term, BarGeometry geometry, int c
   Display& d = p.display;
   const float x = SinglePrecisionPosition(geometry.barBase, geometry.barScale, term.order);
   const bool upward = term.phaseShift >= 0 && term.phaseShift < 180;
-  const float freeEnd = upward ? 120.0f - term.amplitude : 120.0f + term.amplitude;
-  d.DrawLine(x, freeEnd, x, 120, colour);
+  const float freeEnd = upward ? topic::kUpperZeroLine - term.amplitude : topic::kUpperZeroLine + term.amplitude;
+  d.DrawBar(x, freeEnd, topic::kSpectrumZeroY, colour);
+}
+
+std::string OrderForPrompt(double order, const std::function<bool(const std::string&)>& fits) {
+  std::string text = FormatFree(order);
+  if (fits(text) || !std::isfinite(order) || std::fabs(order) >= 1e7) return text;
+  for (int decimals = 6; decimals >= 0; --decimals) {
+    const double scale = std::pow(10.0, decimals);
+    text = FormatFree(std::nearbyint(order * scale) / scale);
+    if (fits(text)) break;
+  }
+  return text;
 }
 
 }  // namespace fourierlab

@@ -8,13 +8,16 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <type_traits>
 #include <vector>
 
 #include "state/program.h"
 #include "display/display.h"
 #include "display/listen.h"
-#include "series/series_model.h"
+#include "screens/harmonic_sampling.h"
+#include "screens/topic_loop.h"
+#include "synthesis/synthesis_geometry.h"
 
 namespace fourierlab {
 
@@ -24,6 +27,10 @@ void ClearTerms(Program& p, int startRow);
 // phaseDegrees / order for an order that is not 0. A quotient beyond the range of a
 // float is held at the largest float of its sign, so the term table stays finite.
 float PhaseShiftOf(float phaseDegrees, float order);
+
+// The typed order as a prompt names it, in the free format: rounded to fewer decimals
+// until `fits` accepts it, so that a long order keeps its prompt inside its place.
+std::string OrderForPrompt(double order, const std::function<bool(const std::string&)>& fits);
 
 // Sampling of the time axis: t from 0 in single-precision steps while t <= 630.
 // 0.2 gives 3150 samples, 0.1 gives 6301.
@@ -95,14 +102,6 @@ void PlotHarmonicCurve(Program& p, CurveShape shape);
 // A value beyond the float range gives an infinite position, which draws nothing.
 float SinglePrecisionPosition(float base, float scale, double value);
 
-// Where a screen puts its spectrum bars: x = barBase + barScale · order.
-struct BarGeometry {
-  float barBase;
-  float barScale;
-};
-inline constexpr BarGeometry kSynthesisBars = {450, 10};
-inline constexpr BarGeometry kProductBars = {455, 5};
-
 // The term's bar from the zero line 120: upward by the amplitude when 0 <= phaseShift <
 // 180, downward otherwise.
 void DrawTermBar(Program& p, const SeriesTerm& term, BarGeometry geometry, int colour);
@@ -128,9 +127,9 @@ void StepSelectedAmplitudes(Program& p, int lastTerm, float delta, Show&& show) 
   }
 }
 
-// Binds and arms the cursor keys of the synthesis screens: Left and Right select a term,
-// Up and Down run `raise` and `lower`.
-void BindTermKeys(Program& p, std::function<void()> raise, std::function<void()> lower);
+// The cursor keys of the synthesis screens: Left and Right select a term, Up and Down run
+// `raise` and `lower`.
+std::vector<ScreenKey> TermKeys(Program& p, std::function<void()> raise, std::function<void()> lower);
 
 // The spectrum as a pointer area for terms 1 to `lastTerm`, their bars placed by
 // `geometry`: a tap on a bar presses Left or Right until the marker stands at its term

@@ -1,5 +1,6 @@
 // The input dialogue of the own synthesis: order, phase and amplitude of up to six terms,
 // typed into the series beside the plot while the prompt below it says what to type.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -35,27 +36,33 @@ void ShowOrderPrompt(Program& p) {
   ShowPrompt(p, lines[1], lines[2], lines[3]);
 }
 
-void ShowPhasePrompt(Program& p) {
+// The first row of the phase and amplitude prompts: the text, the order as PrintNumber
+// prints it (a blank after it) and the text after the order. It is filled with blanks to
+// the prompt's width, so that nothing of the prompt before stays beside it, and a long
+// order is rounded until the row keeps to its columns left of the frame.
+Text PromptRowWithOrder(Program& p, std::string_view before, std::string_view after) {
+  constexpr std::size_t kPromptWidth = 21;  // columns 59 to 79
+  const auto compose = [&](const std::string& order) {
+    return Text(std::string(before) + order + " " + std::string(after)).codes();
+  };
+  const std::string order =
+      OrderForPrompt(p.currentOrder, [&](const std::string& text) { return compose(text).size() <= kPromptWidth; });
+  std::string codes = compose(order);
+  codes.resize(kPromptWidth, ' ');
+  return Text::Codes(codes);
+}
+
+void ShowPromptWithOrder(Program& p, const std::array<std::string_view, 5>& lines) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   d.SetColours(c.ink14);
-  const auto& lines = p.texts.synthesisPhasePrompt;
-  d.PrintAt(25, kPromptColumn, lines[0], false);
-  d.PrintNumber(p.currentOrder);
-  d.PrintText(lines[1], true);
+  d.PrintAt(25, kPromptColumn, PromptRowWithOrder(p, lines[0], lines[1]), true);
   ShowPrompt(p, lines[2], lines[3], lines[4]);
 }
 
-void ShowAmplitudePrompt(Program& p) {
-  Display& d = p.display;
-  const ColourRoles& c = p.colours;
-  d.SetColours(c.ink14);
-  const auto& lines = p.texts.synthesisAmplitudePrompt;
-  d.PrintAt(25, kPromptColumn, lines[0], false);
-  d.PrintNumber(p.currentOrder);
-  d.PrintText(lines[1], true);
-  ShowPrompt(p, lines[2], lines[3], lines[4]);
-}
+void ShowPhasePrompt(Program& p) { ShowPromptWithOrder(p, p.texts.synthesisPhasePrompt); }
+
+void ShowAmplitudePrompt(Program& p) { ShowPromptWithOrder(p, p.texts.synthesisAmplitudePrompt); }
 
 // Reads a number at (row, column) and shows it there in `pattern`. The typed line may run
 // past the field over the rest of the row; the row is put back before the number is shown,

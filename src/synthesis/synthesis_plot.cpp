@@ -5,6 +5,7 @@
 #include <string>
 
 #include "state/program.h"
+#include "screens/topic_geometry.h"
 #include "display/font.h"
 #include "synthesis/own_synthesis.h"
 #include "synthesis/series_terms.h"
@@ -68,8 +69,11 @@ void RedrawSumWindow(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   d.FillBox(1, 225, 445, 450, c.paper7);
+  // The sum drawn before goes wholly, also where it left its window; the harmonics stay.
+  constexpr int kDialogueSum = 1;
+  d.EraseCurveMarks(kDialogueSum);
   d.DrawBox(20, 230, 440, 450, c.ink8);
-  d.DrawLine(20, 340, 440, 340, c.ink8);
+  d.DrawLine(topic::kPlotLeft, topic::kLowerPlot.zeroY, topic::kPlotRight, topic::kLowerPlot.zeroY, c.ink8);
   for (int y = 240; y <= 440; y += 10) d.DrawLine(21, y, 439, y, c.ink8, kDotted);
   for (int x = 40; x <= 420; x += 20) d.DrawLine(x, 231, x, 449, c.ink8, kDotted);
   DrawLowerTicks(p);
@@ -77,9 +81,11 @@ void RedrawSumWindow(Program& p) {
   const int sumColour = c.ink14;
   d.SetLowerPlotSignal(TermComponents(p, CurveShape::Sine, kTermCount));
   const TermCurves curves(p);
+  d.CurveMarksOf(kDialogueSum);
   SweepTimes(p.display, kSynthesisStepDegrees, [&](float t, int i) {
-    d.SetPixel(SampleX(t), 340.0f - SumOfTerms(p, curves, i, t), sumColour);
+    d.SetPixel(SampleX(t), topic::kLowerZeroLine - SumOfTerms(p, curves, i, t), sumColour);
   });
+  d.CurveMarksOf(0);
 }
 
 void DrawSynthesisPlot(Program& p) {
@@ -103,9 +109,9 @@ void DrawSynthesisPlot(Program& p) {
     if (column < 0) return;
     // Later terms cover earlier ones where their curves meet.
     for (int k = 1; k <= kTermCount; ++k) {
-      d.SetCurvePoint(column, 120.0f - values[static_cast<std::size_t>(k)], colours[static_cast<std::size_t>(k)]);
+      d.SetCurvePoint(column, topic::kUpperZeroLine - values[static_cast<std::size_t>(k)], colours[static_cast<std::size_t>(k)]);
     }
-    d.SetCurvePoint(column, 340.0f - sum, sumColour);
+    d.SetCurvePoint(column, topic::kLowerZeroLine - sum, sumColour);
   });
   d.SetColours(c.ink14);
   const auto& caption = p.texts.synthesisSumCaption;

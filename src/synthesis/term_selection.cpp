@@ -5,6 +5,7 @@
 #include "state/program.h"
 #include "display/font.h"
 #include "screens/pointer_areas.h"
+#include "screens/topic_geometry.h"
 #include "synthesis/series_terms.h"
 
 namespace fourierlab {
@@ -16,7 +17,7 @@ void TakeSelectionAndMove(Program& p, int delta) {
   const ColourRoles& c = p.colours;
   p.selectedHarmonic = p.Term(p.selectionIndex).order;
   p.selectedLabel = NumberToText(p.selectedHarmonic);
-  d.FillBox(455, 202, 630, 220, c.paper7);
+  d.FillBox(topic::kMarkerEdgeLeft, topic::kMarkerEdgeTop, topic::kMarkerEdgeRight, topic::kMarkerEdgeBottom, c.paper7);
   p.selectionIndex += delta;
   if (p.selectionIndex > p.termCount) p.selectionIndex = p.termCount;
   if (p.selectionIndex < 1) p.selectionIndex = 1;
@@ -34,9 +35,9 @@ void DrawTermMarker(Program& p, float scale, float arrowBase, float labelBase) {
   // An order that leaves the float range gives an infinite position; DrawText leaves out
   // texts that start far off the canvas.
   const float harmonic = p.selectedHarmonic;
-  d.DrawText(SinglePrecisionPosition(arrowBase, scale, harmonic), 221, c.ink14, kBoldFont, 1,
+  d.DrawText(SinglePrecisionPosition(arrowBase, scale, harmonic), topic::kMarkerArrowY, c.ink14, kBoldFont, 1,
              Text::Code(kArrowUp));
-  d.DrawText(SinglePrecisionPosition(labelBase, scale, harmonic), 231, c.ink14, kSmallFont, 1,
+  d.DrawText(SinglePrecisionPosition(labelBase, scale, harmonic), topic::kMarkerLabelY, c.ink14, kSmallFont, 1,
              p.selectedLabel + "H");
 }
 
@@ -77,9 +78,9 @@ void AddTermSpectrumArea(Program& p, BarGeometry geometry, int lastTerm) {
     for (int k = 1; k <= lastTerm; ++k) {
       const SeriesTerm& term = p.Term(k);
       if (term.order != p.selectedHarmonic) continue;
-      // Upward bars end at 120 - amplitude, the others at 120 + amplitude.
+      // Upward bars end at the zero line's row minus the amplitude, the others plus it.
       const bool upward = term.phaseShift >= 0 && term.phaseShift < 180;
-      const float goal = upward ? 120.0f - static_cast<float>(at.y) : static_cast<float>(at.y) - 120.0f;
+      const float goal = upward ? topic::BarAmplitudeAtRow(at.y) : -topic::BarAmplitudeAtRow(at.y);
       return StepTowards(term.amplitude, goal, 1.0f, -kAmplitudeLimit, kAmplitudeLimit);
     }
     return std::nullopt;
@@ -87,13 +88,11 @@ void AddTermSpectrumArea(Program& p, BarGeometry geometry, int lastTerm) {
   AddSpectrumArea(p.display, std::move(area));
 }
 
-void BindTermKeys(Program& p, std::function<void()> raise, std::function<void()> lower) {
-  Display& d = p.display;
-  d.TrapKey(trap::Left, [&p] { SelectPreviousTerm(p); });
-  d.TrapKey(trap::Right, [&p] { SelectNextTerm(p); });
-  d.TrapKey(trap::Up, std::move(raise));
-  d.TrapKey(trap::Down, std::move(lower));
-  for (int key : {trap::Left, trap::Right, trap::Up, trap::Down}) d.EnableKeyTrap(key);
+std::vector<ScreenKey> TermKeys(Program& p, std::function<void()> raise, std::function<void()> lower) {
+  return {{trap::Left, [&p] { SelectPreviousTerm(p); }},
+          {trap::Right, [&p] { SelectNextTerm(p); }},
+          {trap::Up, std::move(raise)},
+          {trap::Down, std::move(lower)}};
 }
 
 }  // namespace fourierlab

@@ -1,4 +1,4 @@
-#include "series/ideal_curve.h"
+#include "screens/ideal_curve.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,8 @@
 #include <numbers>
 
 #include "display/display.h"
-#include "series/series_model.h"
+#include "screens/harmonic_sampling.h"
+#include "screens/topic_geometry.h"
 #include "state/program.h"
 
 namespace fourierlab {
@@ -91,7 +92,7 @@ void DrawIdealCurve(Program& p, int item) {
   const int colour = p.colours.idealCurve;
   const double uo = p.baseAmplitude;
   SweepSampleTimes(d, [&](float t) {
-    const double y = std::nearbyint(340.0 - uo * IdealCurveValue(item, t));
+    const double y = std::nearbyint(topic::kLowerPlot.zeroY - uo * IdealCurveValue(item, t));
     if (y >= kFirstErasedRow && y <= kLastErasedRow) d.SetPixel(SampleX(t), y, colour);
   });
 }

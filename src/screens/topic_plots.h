@@ -1,20 +1,14 @@
 #pragma once
-// The frame, plots, spectrum panel and edit bar that the series screens draw and that
-// the synthesis, basics and decomposition screens share.
+// The plots and the spectrum panel that every topic screen draws: the two plot frames
+// with their grids and labels, the spectrum box, its bars and the selection marker, and
+// the curves of a set of harmonics. Where each part stands is in topic_geometry.h.
 
-#include "series/series_model.h"
+#include "screens/harmonic_sampling.h"
 
 namespace fourierlab {
 
 struct Program;
 
-// The series items: 1 square, 2 flat sawtooth, 3 steep sawtooth, 4 triangle.
-
-// Title band, bottom band, outer box, dividers and the version tag.
-void DrawSeriesFrame(Program& p);
-// A topic screen from nothing: the colours of the topic screens, a cleared canvas, the
-// frame and `title` in the title band from x = titleX.
-void OpenTopicScreen(Program& p, double titleX, const Text& title);
 // Both plots and the spectrum panel: DrawSeriesPlots(462), then DrawSpectrumPanel().
 void DrawSeriesAxes(Program& p);
 // Erases (20, 17)-(442, eraseBottomY) and draws both plot frames, grids and labels.
@@ -23,22 +17,16 @@ void DrawSeriesPlots(Program& p, int eraseBottomY = 462);
 void DrawSpectrumPanel(Program& p);
 // The dotted lines every 10 rows inside the spectrum box, from spectrumTop to spectrumBottom.
 void DrawSpectrumGrid(Program& p);
-// The key help in the bottom band (Left/Right, Up/Down, RETURN).
-void DrawEditBar(Program& p);
 
-// The bars of the item's harmonic set from harmonicAmplitude.
+// The bars of standard waveform `item` (standard_waveforms.h) from harmonicAmplitude.
 void DrawSpectrumBars(Program& p, int item);
 // Bars at x = 450 + 10·n from y = 120 - harmonicAmplitude[n] to 120 for the orders of
 // `set` that have a colour in `colours`.
 void DrawHarmonicBars(Program& p, HarmonicSet set, const OrderColours& colours);
 // The up arrow at (10·selectedHarmonic + 447, 221) and selectedLabel + "H" under it.
 void DrawSelectionMarker(Program& p);
-// The selection marker and every sample point of the item.
-void PlotSeriesCurves(Program& p, int item);
 // Every sample point: the single curves that have a colour in `curveColours`, then the
 // sum in `sumColour`, one SetPixel each, unclipped.
 void PlotHarmonicCurves(Program& p, HarmonicSet set, const OrderColours& curveColours, int sumColour);
-// One redraw cycle of `item`: marker strip erased, axes, curves, bars.
-void DrawSeriesCycle(Program& p, int item);
 
 }  // namespace fourierlab

@@ -1,16 +1,17 @@
-#include "series/series_layout.h"
+#include "screens/topic_plots.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <vector>
 #include <string>
+#include <vector>
 
-#include "state/program.h"
 #include "display/display.h"
-#include "series/ideal_curve.h"
-#include "display/listen.h"
 #include "display/font.h"
-#include "screens/pointer_areas.h"
+#include "display/listen.h"
+#include "screens/standard_waveforms.h"
+#include "screens/topic_geometry.h"
+#include "state/program.h"
 
 namespace fourierlab {
 
@@ -30,29 +31,22 @@ constexpr AxisLabel kOrderLabels[] = {{459, 0, "1."},   {478, 0, "3."},  {498, 0
                                       {518, 0, "7."},   {538, 0, "9."},  {556, 0, "11."},
                                       {576, 0, "13."},  {596, 0, "15."}, {615, 0, "17.H"}};
 
-// One plot: frame, zero line, dotted grid, ticks and labels. `shift` moves the upper
-// plot's labels down to the lower plot; the time label moves by `timeLabelShift` only.
-struct PlotGeometry {
-  int top;
-  int bottom;
-  int zeroY;
-  int tickHalf;
-  int labelShift;
-  int timeLabelY;
-};
+using topic::PlotGeometry;
 
 void DrawPlotLabels(Program& p, const PlotGeometry& plot);
 
+// One plot: frame, zero line, dotted grid, ticks and labels.
 void DrawPlot(Program& p, const PlotGeometry& plot) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  d.DrawBox(20, plot.top, 440, plot.bottom, c.ink8);
-  d.DrawLine(20, plot.zeroY, 440, plot.zeroY, c.ink8);
+  constexpr int left = topic::kPlotLeft, right = topic::kPlotRight;
+  d.DrawBox(left, plot.top, right, plot.bottom, c.ink8);
+  d.DrawLine(left, plot.zeroY, right, plot.zeroY, c.ink8);
   for (int y = plot.top + 10; y <= plot.bottom - 10; y += 10) {
-    d.DrawLine(21, y, 439, y, c.ink8, kDotted);
+    d.DrawLine(left + 1, y, right - 1, y, c.ink8, kDotted);
   }
-  for (int x = 40; x <= 420; x += 20) d.DrawLine(x, plot.top + 1, x, plot.bottom - 1, c.ink8, kDotted);
-  for (int x = 20; x <= 440; x += 20) {
+  for (int x = left + 20; x <= right - 20; x += 20) d.DrawLine(x, plot.top + 1, x, plot.bottom - 1, c.ink8, kDotted);
+  for (int x = left; x <= right; x += 20) {
     d.DrawLine(x, plot.zeroY - plot.tickHalf, x, plot.zeroY + plot.tickHalf, c.ink8);
   }
   DrawPlotLabels(p, plot);
@@ -73,47 +67,10 @@ void DrawPlotLabels(Program& p, const PlotGeometry& plot) {
            Text::Codes(std::string(1, kSmallArrowRight) + " t"));
 }
 
-constexpr PlotGeometry kUpperPlot = {20, 220, 120, 1, 0, 140};
-constexpr PlotGeometry kLowerPlot = {230, 450, 340, 2, 220, 340};
-
 // Canvas row of a spectrum geometry value; far-off values stay far off.
 double Row(float value) { return std::nearbyint(static_cast<double>(value)); }
 
-void DrawKeySymbol(Program& p, int x, int y, char arrow) {
-  Display& d = p.display;
-  const ColourRoles& c = p.colours;
-  d.DrawText(x + 2, y + 2, c.special4, kBoldFont, 1, Text::Code(arrow));
-  d.DrawText(x, y, c.special4, kBoldFont, 1, Text::Code(kKeyCap));
-}
-
-const SeriesItem& ItemOrFirst(int item) {
-  const SeriesItem* data = FindSeriesItem(item);
-  return data ? *data : *FindSeriesItem(kFirstSeriesItem);
-}
-
 }  // namespace
-
-void DrawSeriesFrame(Program& p) {
-  Display& d = p.display;
-  const ColourRoles& c = p.colours;
-  d.FillBox(0, 0, 639, 16, c.paper7);
-  d.FillBox(0, 463, 639, 479, c.paper7);
-  d.DrawBox(0, 0, 639, 479, c.ink15);
-  d.DrawBox(0, 16, 639, 16, c.ink15);
-  d.DrawLine(446, 17, 446, 462, c.ink15);
-  d.DrawLine(0, 463, 639, 463, c.ink15);
-  d.DrawText(555, 466, c.ink15, kBoldFont, 1, versionTag);
-}
-
-void OpenTopicScreen(Program& p, double titleX, const Text& title) {
-  Display& d = p.display;
-  const ColourRoles& c = p.colours;
-  d.SetColours(c.ink8, c.paper7);
-  d.ClearScreen();
-  d.pointer.targets.Clear();
-  DrawSeriesFrame(p);
-  d.DrawText(titleX, 2, c.ink1, kBoldFont, 1, title);
-}
 
 void DrawSeriesPlots(Program& p, int eraseBottomY) {
   Display& d = p.display;
@@ -121,22 +78,26 @@ void DrawSeriesPlots(Program& p, int eraseBottomY) {
   // Inside the erased area the picture depends on nothing but these colours, and outside
   // it only the labels draw; so while they stay, the area is copied back and the labels
   // drawn again over it, which gives the same pixels as drawing it all.
-  Program::SavedPlots& saved = p.savedPlots;
-  if (saved.bottomY == eraseBottomY && saved.frameColour == c.ink8 && saved.labelColour == c.ink1 &&
-      saved.paperColour == c.paper7 && !saved.pixels.empty()) {
-    d.RestoreBox(20, 17, 442, eraseBottomY, saved.pixels);
-    DrawPlotLabels(p, kUpperPlot);
-    DrawPlotLabels(p, kLowerPlot);
+  SavedPlots& saved = p.savedPlots;
+  // What the curves drew outside the erased rows goes too; from here on the display notes
+  // every curve point that falls there.
+  d.EraseCurveMarks();
+  d.SetPlotRows(topic::kPlotsEraseTop, eraseBottomY);
+  const double spectrumBottom = Row(p.spectrumBottom);
+  d.SetSpectrumRows(topic::kPlotsEraseTop,
+                    std::isfinite(spectrumBottom) ? static_cast<int>(std::clamp(spectrumBottom, 17.0, 479.0)) : 17);
+  const SavedPlots::Key key = {.bottomY = eraseBottomY, .frameColour = c.ink8, .labelColour = c.ink1, .paperColour = c.paper7};
+  if (saved.key == key && !saved.pixels.empty()) {
+    d.RestoreBox(topic::kPlotsEraseLeft, topic::kPlotsEraseTop, topic::kPlotsEraseRight, eraseBottomY, saved.pixels);
+    DrawPlotLabels(p, topic::kUpperPlot);
+    DrawPlotLabels(p, topic::kLowerPlot);
     return;
   }
-  d.FillBox(20, 17, 442, eraseBottomY, c.paper7);
-  DrawPlot(p, kUpperPlot);
-  DrawPlot(p, kLowerPlot);
-  saved.pixels = d.SaveBox(20, 17, 442, eraseBottomY);
-  saved.bottomY = eraseBottomY;
-  saved.frameColour = c.ink8;
-  saved.labelColour = c.ink1;
-  saved.paperColour = c.paper7;
+  d.FillBox(topic::kPlotsEraseLeft, topic::kPlotsEraseTop, topic::kPlotsEraseRight, eraseBottomY, c.paper7);
+  DrawPlot(p, topic::kUpperPlot);
+  DrawPlot(p, topic::kLowerPlot);
+  saved.pixels = d.SaveBox(topic::kPlotsEraseLeft, topic::kPlotsEraseTop, topic::kPlotsEraseRight, eraseBottomY);
+  saved.key = key;
 }
 
 void DrawSpectrumGrid(Program& p) {
@@ -151,50 +112,35 @@ void DrawSpectrumGrid(Program& p) {
 void DrawSpectrumPanel(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  d.FillBox(453, 17, 638, p.spectrumBottom, c.paper7);
+  d.FillBox(topic::kSpectrumLeft, topic::kPlotsEraseTop, topic::kSpectrumRight, p.spectrumBottom, c.paper7);
   d.DrawText(468, 22, c.ink15, kSmallFont, 1, p.texts.spectrumCaption);
   for (const AxisLabel& label : kOrderLabels) {
     d.DrawText(label.x, Row(p.spectrumLabelY), c.ink8, kSmallFont, 1, label.text);
   }
   d.DrawBox(460, p.spectrumTop, 635, p.spectrumBottom, c.ink8, kDotted);
-  d.DrawLine(460, 120, 635, 120, c.ink8);
+  constexpr int zeroY = topic::kSpectrumZeroY;
+  d.DrawLine(460, zeroY, 635, zeroY, c.ink8);
   DrawSpectrumGrid(p);
-  for (int x = 470; x <= 630; x += 10) d.DrawLine(x, 119, x, 121, c.ink8);
+  for (int x = 470; x <= 630; x += 10) d.DrawLine(x, zeroY - 1, x, zeroY + 1, c.ink8);
 }
 
 void DrawSeriesAxes(Program& p) {
-  DrawSeriesPlots(p, 462);
+  DrawSeriesPlots(p, topic::kPlotsEraseBottom);
   DrawSpectrumPanel(p);
-}
-
-void DrawEditBar(Program& p) {
-  Display& d = p.display;
-  const ColourRoles& c = p.colours;
-  d.FillBox(1, 464, 550, 478, c.paper7);
-  d.DrawText(5, 466, c.special4, kBoldFont, 1, p.texts.editBarChange);
-  d.DrawText(60, 466, c.special4, kBoldFont, 1, "f<>=");
-  DrawKeySymbol(p, 93, 466, kArrowLeft);
-  DrawKeySymbol(p, 108, 466, kArrowRight);
-  d.DrawText(129, 466, c.special4, kBoldFont, 1, "Uharm<>");
-  DrawKeySymbol(p, 184, 466, kArrowUp);
-  DrawKeySymbol(p, 199, 466, kArrowDown);
-  d.DrawText(490, 466, c.special4, kBoldFont, 1, p.texts.editBarMenu);
-  for (int x : {124, 215, 331, 485, 552}) d.DrawLine(x, 464, x, 478, c.ink15);
-  AddEditBarButtons(d);
 }
 
 void DrawHarmonicBars(Program& p, HarmonicSet set, const OrderColours& colours) {
   Display& d = p.display;
   for (int n = 1; n <= kHarmonicCount; n += OrderStep(set)) {
     if (colours[n] == nullptr) continue;
-    const float x = 450.0f + 10.0f * static_cast<float>(n);
-    d.DrawLine(x, 120.0f - p.harmonicAmplitude[n], x, 120, p.colours[colours[n]]);
+    const float x = topic::SeriesBarX(n);
+    constexpr float zeroY = topic::kSpectrumZeroY;
+    d.DrawBar(x, zeroY - p.harmonicAmplitude[n], zeroY, p.colours[colours[n]]);
   }
 }
 
 void DrawSpectrumBars(Program& p, int item) {
-  const SeriesItem& data = ItemOrFirst(item);
-  DrawHarmonicBars(p, data.set, data.barColours);
+  DrawHarmonicBars(p, WaveformOrders(item), WaveformBarColours(item));
 }
 
 void DrawSelectionMarker(Program& p) {
@@ -202,8 +148,8 @@ void DrawSelectionMarker(Program& p) {
   const ColourRoles& c = p.colours;
   const double arrowX = std::nearbyint(10.0f * p.selectedHarmonic + 447.0f);
   const double labelX = std::nearbyint(10.0f * p.selectedHarmonic + 440.0f);
-  d.DrawText(arrowX, 221, c.ink14, kBoldFont, 1, Text::Code(kArrowUp));
-  d.DrawText(labelX, 231, c.ink14, kSmallFont, 1, p.selectedLabel + "H");
+  d.DrawText(arrowX, topic::kMarkerArrowY, c.ink14, kBoldFont, 1, Text::Code(kArrowUp));
+  d.DrawText(labelX, topic::kMarkerLabelY, c.ink14, kSmallFont, 1, p.selectedLabel + "H");
 }
 
 void PlotHarmonicCurves(Program& p, HarmonicSet set, const OrderColours& curveColours, int sumColour) {
@@ -221,35 +167,16 @@ void PlotHarmonicCurves(Program& p, HarmonicSet set, const OrderColours& curveCo
   std::vector<SignalComponent> sum;
   for (int n = 1; n <= kHarmonicCount; n += OrderStep(set)) sum.push_back({double(n), p.harmonicAmplitude[n], 0});
   d.SetLowerPlotSignal(std::move(sum));
+  constexpr float upperZeroY = topic::kUpperPlot.zeroY;
+  constexpr float lowerZeroY = topic::kLowerPlot.zeroY;
   SampleSeries(p, set, [&](const SeriesSample& sample) {
     const int column = Display::PixelColumn(sample.x);
     if (column < 0) return;
     for (int k = 0; k < curveCount; ++k) {
-      d.SetCurvePoint(column, 120.0f + sample.v[orders[k]], colours[k]);
+      d.SetCurvePoint(column, upperZeroY + sample.v[orders[k]], colours[k]);
     }
-    d.SetCurvePoint(column, 340.0f + sample.sum, sumColour);
+    d.SetCurvePoint(column, lowerZeroY + sample.sum, sumColour);
   });
-}
-
-void PlotSeriesCurves(Program& p, int item) {
-  const ColourRoles& c = p.colours;
-  const SeriesItem& data = ItemOrFirst(item);
-  DrawSelectionMarker(p);
-  PlotHarmonicCurves(p, data.set, data.curveColours, c.ink14);
-}
-
-void DrawSeriesCycle(Program& p, int item) {
-  Display& d = p.display;
-  const ColourRoles& c = p.colours;
-  d.PollKeyTraps();
-  d.FillBox(447, 220, 635, 240, c.paper7);
-  d.PollKeyTraps();
-  DrawSeriesAxes(p);
-  d.PollKeyTraps();
-  PlotSeriesCurves(p, item);
-  if (d.idealCurveShown()) DrawIdealCurveWithFigures(p, item);
-  d.PollKeyTraps();
-  DrawSpectrumBars(p, item);
 }
 
 }  // namespace fourierlab

@@ -1,17 +1,21 @@
-#include "series/series_editing.h"
+#include "screens/amplitude_editing.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "state/program.h"
 #include "display/display.h"
+#include "screens/pointer_areas.h"
+#include "screens/topic_geometry.h"
+#include "state/program.h"
 
 namespace fourierlab {
 
 namespace {
 
-
-void BlankMarkerEdge(Program& p) { p.display.FillBox(455, 202, 630, 220, p.colours.paper7); }
+void BlankMarkerEdge(Program& p) {
+  p.display.FillBox(topic::kMarkerEdgeLeft, topic::kMarkerEdgeTop, topic::kMarkerEdgeRight, topic::kMarkerEdgeBottom,
+                    p.colours.paper7);
+}
 
 void MoveSelection(Program& p, float delta) {
   float next = p.selectedHarmonic + delta;
@@ -54,5 +58,22 @@ void RaiseAmplitude(Program& p) { ChangeAmplitude(p, false, 1); }
 void LowerAmplitude(Program& p) { ChangeAmplitude(p, false, -1); }
 void RaiseAmplitudeFine(Program& p) { ChangeAmplitude(p, true, 1); }
 void LowerAmplitudeFine(Program& p) { ChangeAmplitude(p, true, -1); }
+
+void AddSeriesSpectrumArea(Program& p, bool fineSteps) {
+  SpectrumArea area;
+  area.selectTowards = [&p](PointerPoint at) -> std::optional<InputEvent> {
+    const std::optional<int> order = SeriesBarAt(at.x);
+    if (!order) return std::nullopt;
+    return SelectTowards(p.selectedHarmonic, *order, p.selectionStep);
+  };
+  area.amplitudeTowards = [&p, fineSteps](PointerPoint at) -> std::optional<InputEvent> {
+    // The bar runs from the spectrum's zero line up to its amplitude.
+    const int order = SelectedOrder(p);
+    const float lower = fineSteps && order == 1 ? -p.baseAmplitude : -kAmplitudeLimit;
+    return StepTowards(p.harmonicAmplitude[static_cast<std::size_t>(order)], topic::BarAmplitudeAtRow(at.y),
+                       AmplitudeStep(order, fineSteps), lower, kAmplitudeLimit);
+  };
+  AddSpectrumArea(p.display, std::move(area));
+}
 
 }  // namespace fourierlab

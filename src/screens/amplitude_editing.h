@@ -1,6 +1,7 @@
 #pragma once
-// The cursor-key handlers of the series screens. They change the model only (and the
-// selection handlers blank the marker strip); the screen loop draws the result.
+// The cursor-key handlers that choose a harmonic and change its amplitude, shared by the
+// series and the basics screens. They change the model only (and the selection handlers
+// blank the marker strip); the screen loop draws the result.
 
 namespace fourierlab {
 

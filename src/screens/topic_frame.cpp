@@ -1,0 +1,75 @@
+#include "screens/topic_frame.h"
+
+#include "display/display.h"
+#include "display/font.h"
+#include "screens/pointer_areas.h"
+#include "screens/topic_geometry.h"
+#include "state/program.h"
+
+namespace fourierlab {
+namespace {
+
+void DrawKeySymbol(Program& p, int x, int y, char arrow) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  d.DrawText(x + 2, y + 2, c.special4, kBoldFont, 1, Text::Code(arrow));
+  d.DrawText(x, y, c.special4, kBoldFont, 1, Text::Code(kKeyCap));
+}
+
+// The arrows and scan codes of the edit bar's key caps, in the order of kEditBarKeys.
+constexpr char kEditBarArrows[] = {kArrowLeft, kArrowRight, kArrowUp, kArrowDown};
+constexpr int kEditBarScanCodes[] = {scan::Left, scan::Right, scan::Up, scan::Down};
+
+}  // namespace
+
+void DrawSeriesFrame(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  d.FillBox(0, 0, 639, 16, c.paper7);
+  d.FillBox(0, 463, 639, 479, c.paper7);
+  d.DrawBox(0, 0, 639, 479, c.ink15);
+  d.DrawBox(0, 16, 639, 16, c.ink15);
+  d.DrawLine(446, 17, 446, 462, c.ink15);
+  d.DrawLine(0, 463, 639, 463, c.ink15);
+  d.DrawText(555, 466, c.ink15, kBoldFont, 1, versionTag);
+}
+
+void OpenTopicScreen(Program& p, double titleX, const Text& title) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  d.SetColours(c.ink8, c.paper7);
+  d.ClearScreen();
+  d.pointer.targets.Clear();
+  DrawSeriesFrame(p);
+  d.DrawText(titleX, 2, c.ink1, kBoldFont, 1, title);
+}
+
+void DrawEditBar(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  constexpr int y = topic::kEditBarTextY;
+  d.FillBox(topic::kEditBarLeft, topic::kEditBarTop, topic::kEditBarRight, topic::kEditBarBottom, c.paper7);
+  d.DrawText(5, y, c.special4, kBoldFont, 1, p.texts.editBarChange);
+  d.DrawText(60, y, c.special4, kBoldFont, 1, "f<>=");
+  DrawKeySymbol(p, topic::kEditBarKeys[0].capX, y, kEditBarArrows[0]);
+  DrawKeySymbol(p, topic::kEditBarKeys[1].capX, y, kEditBarArrows[1]);
+  d.DrawText(129, y, c.special4, kBoldFont, 1, p.texts.editBarAmplitude);
+  DrawKeySymbol(p, topic::kEditBarKeys[2].capX, y, kEditBarArrows[2]);
+  DrawKeySymbol(p, topic::kEditBarKeys[3].capX, y, kEditBarArrows[3]);
+  d.DrawText(490, y, c.special4, kBoldFont, 1, p.texts.editBarMenu);
+  for (int x : {124, 215, 331, 485, 552}) d.DrawLine(x, topic::kEditBarTop, x, topic::kEditBarBottom, c.ink15);
+}
+
+void AddEditBarButtons(Display& d) {
+  for (std::size_t k = 0; k < std::size(topic::kEditBarKeys); ++k) {
+    const topic::EditBarKey& key = topic::kEditBarKeys[k];
+    PointerTarget target = KeyArea(key.buttonLeft, topic::kEditBarTop, key.buttonRight, topic::kEditBarBottom + 1,
+                                   {ExtendedPress(kEditBarScanCodes[k])});
+    target.repeats = true;
+    d.pointer.targets.Add(std::move(target));
+  }
+  d.pointer.targets.Add(KeyArea(topic::kMenuButtonLeft, topic::kEditBarTop, topic::kMenuButtonRight,
+                                topic::kEditBarBottom + 1, {CharacterPress(kReturn)}));
+}
+
+}  // namespace fourierlab

@@ -1,0 +1,61 @@
+#pragma once
+// What a pass keeps from the pass before so that it need not draw alike parts again. Each
+// cache holds the key of everything its pixels depend on; a cache whose key differs from
+// the one a pass asks with is drawn afresh, so a new colour or position never shows a
+// stale picture. A new input of a cached part is a new member of its key.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "display/display.h"
+
+namespace fourierlab {
+
+// The two plots as last drawn over the erased area (20, 17) to (442, bottomY).
+struct SavedPlots {
+  struct Key {
+    int bottomY;
+    int frameColour;
+    int labelColour;
+    int paperColour;
+    bool operator==(const Key&) const = default;
+  };
+  std::optional<Key> key;
+  std::vector<std::uint8_t> pixels;
+};
+
+// A part of a screen that every pass draws alike while its key stays: recorded once,
+// then replayed.
+template <typename Key>
+struct RecordedPart {
+  std::optional<Key> key;
+  Display::RecordedDrawing drawing;
+};
+
+// The multiplication screen's spectrum panel: its colours and the spectrum's top and
+// bottom.
+struct ProductPanelKey {
+  int paperColour;
+  int frameColour;
+  int captionColour;
+  float spectrumTop;
+  float spectrumBottom;
+  bool operator==(const ProductPanelKey&) const = default;
+};
+// A part drawn in two colours and nothing else.
+struct TwoColoursKey {
+  int first;
+  int second;
+  bool operator==(const TwoColoursKey&) const = default;
+};
+
+struct PassCaches {
+  SavedPlots savedPlots;
+  // The multiplication screen's spectrum panel, its notes, and the captions of its plots.
+  RecordedPart<ProductPanelKey> productPanel;
+  RecordedPart<TwoColoursKey> productNotes;
+  RecordedPart<TwoColoursKey> productCaptions;
+};
+
+}  // namespace fourierlab
