@@ -59,6 +59,14 @@ picture scheme-black-mono "f w"
 english english-menu ""
 english english-square "1"
 
+# The wave puzzle from seed 42: its level page, and level 3 after a first check.
+puzzle() {
+  "$program" --headless --seed 42 --lang "$2" --keys "$3" --out "$folder/$1.png"
+}
+puzzle wave-puzzle-levels de "9"
+puzzle wave-puzzle de "9 3 Right Right Up Up Up Right*4 Up Up Return"
+puzzle english-wave-puzzle en "9 3 Right Right Up Up Up Right*4 Up Up Return"
+
 # Three steps of the worksheet in docs/worksheets.md.
 steps=$(mktemp -d "${TMPDIR:-/tmp}/fourierlab-worksheet.XXXXXX")
 trap 'rm -rf "$steps"' EXIT

@@ -9,6 +9,7 @@
 #include "display/font.h"
 #include "state/colour_roles.h"
 #include "state/program.h"
+#include "test_names.h"
 
 namespace fourierlab {
 namespace {
@@ -169,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"g wait:1 Right Down*260", 2, -100.0f},
                       LimitCase{"g wait:1 Right*2 Up*900", 3, 100.0f},
                       LimitCase{"g wait:1 Right*20 Down*1001", 17, -100.0f},
-                      LimitCase{"g wait:1 Right Left*3", 1, 50.0f}));
+                      LimitCase{"g wait:1 Right Left*3", 1, 50.0f}),
+    [](const ::testing::TestParamInfo<LimitCase>& testCase) { return testing::TestName(testCase.param.keys); });
 
 TEST(BasicsScreen, FundamentalHeldAtMinus50InBarAndCurve) {
   const auto run = RunFromMenu("g wait:1 Down*120", 0.05);

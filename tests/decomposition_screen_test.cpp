@@ -12,6 +12,7 @@
 #include "display/font.h"
 #include "state/colour_roles.h"
 #include "state/program.h"
+#include "test_names.h"
 
 namespace fourierlab {
 namespace {
@@ -182,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"7 a x", false, "an untrapped key leaves the screen for the menu"},
         ChoiceCase{"7 a Right", false, "Left and Right are not trapped here"},
         ChoiceCase{"7 b F12", false, "nor is F12"},
-        ChoiceCase{"7 c Up Down Up", true, "Up and Down stay on the screen"}));
+        ChoiceCase{"7 c Up Down Up", true, "Up and Down stay on the screen"}),
+    [](const ::testing::TestParamInfo<ChoiceCase>& testCase) { return testing::TestName(testCase.param.keys); });
 
 TEST(DecompositionChoice, InvalidKeyIsEchoedBesideTheLetters) {
   const auto run = RunFromMenu("7 shot:prompt.png A shot:echo.png x shot:menu.png");

@@ -6,6 +6,7 @@
 
 #include "display/font.h"
 #include "scenario.h"
+#include "test_names.h"
 
 namespace fourierlab {
 namespace {
@@ -90,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{"text:abc Return", 0.0f}, TypedCase{"Return", 0.0f},
                       TypedCase{"text:1,5 Return", 1.5f}, TypedCase{"Space Space text:4 Return", 4.0f},
                       TypedCase{"text:1e999 Return", FLT_MAX}, TypedCase{"text:-1e999 Return", -FLT_MAX},
-                      TypedCase{"Backspace Up F1 text:8 Return", 8.0f}));
+                      TypedCase{"Backspace Up F1 text:8 Return", 8.0f}),
+    [](const ::testing::TestParamInfo<TypedCase>& testCase) { return testing::TestName(testCase.param.keys); });
 
 TEST(LineInputScreen, EchoesInvertsTheCursorCellAndEndsTheLine) {
   HeadlessDisplay headless("text:7 wait:0.5", 0.1);

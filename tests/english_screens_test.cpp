@@ -10,6 +10,7 @@
 #include "display/font.h"
 #include "frontends/headless/command_line.h"
 #include "scenario.h"
+#include "test_names.h"
 #include "series_test_support.h"
 #include "state/language.h"
 
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"an empty variable counts as unset", {{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LANG", "en_US"}},
                    Language::English},
         LocaleCase{"German first in LANGUAGE", {{"LANGUAGE", "de:en"}, {"LANG", "en_US"}}, Language::German}),
-    [](const ::testing::TestParamInfo<LocaleCase>& locale) { return "case" + std::to_string(locale.index); });
+    [](const ::testing::TestParamInfo<LocaleCase>& locale) { return testing::TestName(locale.param.what); });
 
 TEST(LanguageOption, ChoosesAListedLanguageAndNamesAnythingElse) {
   struct Case {

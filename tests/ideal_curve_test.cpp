@@ -9,6 +9,7 @@
 #include "scenario.h"
 #include "screens/ideal_curve.h"
 #include "state/colour_roles.h"
+#include "test_names.h"
 
 namespace fourierlab {
 namespace {
@@ -63,6 +64,9 @@ const Screen kScreens[] = {{"1", 1, 100},   {"2", 2, 80},    {"3", 3, 80},    {"
 
 class IdealCurveScreens : public ::testing::TestWithParam<Screen> {};
 
+// The cell of the bottom band that holds the figures while the curve is shown.
+bool InFiguresCell(int x, int y) { return x >= 332 && x <= 484 && y >= 464 && y <= 478; }
+
 // Every sample time of a pass gives one point at the waveform's value, in the colour of
 // its own, and no other point of that colour lies in the lower plot.
 TEST_P(IdealCurveScreens, EveryPointLiesOnTheWaveform) {
@@ -106,13 +110,37 @@ TEST_P(IdealCurveScreens, OffAgainThePictureIsAsWithoutIt) {
   }
   const auto shown = testing::RunScenario(keys + " Alt+I");
   int outside = 0;
-  for (int y = 0; y < kCanvasHeight; ++y)
-    for (int x = 0; x < kCanvasWidth; ++x)
-      if ((x < 20 || x > 442 || y < 17 || y > 462) && shown.canvas.At(x, y) != plain.canvas.At(x, y)) ++outside;
-  EXPECT_EQ(outside, 0) << keys << ": the curve changes the plots only";
+  int figures = 0;
+  for (int y = 0; y < kCanvasHeight; ++y) {
+    for (int x = 0; x < kCanvasWidth; ++x) {
+      if (shown.canvas.At(x, y) == plain.canvas.At(x, y)) continue;
+      if (InFiguresCell(x, y))
+        ++figures;
+      else if (x < 20 || x > 442 || y < 17 || y > 462)
+        ++outside;
+    }
+  }
+  EXPECT_EQ(outside, 0) << keys << ": the curve changes the plots only, and its figures their cell";
+  EXPECT_GT(figures, 100) << keys << ": the figures stand in the bottom band";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllEight, IdealCurveScreens, ::testing::ValuesIn(kScreens));
+// The figures on the picture follow the sum, in the words of the screen's language.
+TEST(IdealCurveFigures, StandInTheBottomBandAndFollowTheSum) {
+  const auto cell = [](const testing::ScenarioResult& result) {
+    std::vector<int> pixels;
+    for (int y = 464; y <= 478; ++y)
+      for (int x = 332; x <= 484; ++x) pixels.push_back(result.canvas.At(x, y));
+    return pixels;
+  };
+  const auto first = cell(testing::RunScenario("1 Alt+I"));
+  EXPECT_EQ(first, cell(testing::RunScenario("1 Right Alt+I Left"))) << "the same sum, the same figures";
+  EXPECT_NE(first, cell(testing::RunScenario("1 Alt+I Down*20"))) << "a lower fundamental, other figures";
+  EXPECT_NE(first, cell(testing::RunScenario("1 Alt+I", 1, Language::English))) << "English words";
+  EXPECT_EQ(IdealCurveBandLine(TextsOf(Language::German), {11.84, 9.0}), "Abw. 11.8 %  Übersch. 9.0 %");
+}
+
+INSTANTIATE_TEST_SUITE_P(AllEight, IdealCurveScreens, ::testing::ValuesIn(kScreens),
+    [](const ::testing::TestParamInfo<Screen>& testCase) { return testing::TestName(testCase.param.keys); });
 
 TEST(IdealCurve, StaysThroughEditsAndFollowsTheFormulaPanelAsBefore) {
   // The live formula panel comes with the edit, whichever key came first.

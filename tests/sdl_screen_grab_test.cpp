@@ -10,6 +10,7 @@
 
 #include "frontends/desktop/grab_folder.h"
 #include "frontends/desktop/screen_grab.h"
+#include "state/language.h"
 
 namespace fourierlab {
 namespace {
@@ -150,6 +151,31 @@ TEST_F(ScreenGrabTest, FailureIsReportedAndLeavesNothing) {
     fs::permissions(folder, fs::perms::owner_all);
   }
   EXPECT_TRUE(Names().empty());
+}
+
+// The title's notice speaks the program's language, whatever happened.
+TEST(GrabNotice, SpeaksTheLanguageOfTheScreens) {
+  struct Case {
+    std::optional<std::string> saved;
+    GrabFault fault;
+    const char* german;
+    const char* english;
+  } cases[] = {
+      {"/tmp/copies/GRAB_03.png", GrabFault::None, "GRAB_03.png gespeichert", "GRAB_03.png saved"},
+      {std::nullopt, GrabFault::WriteFailed, "Bild nicht gespeichert: Schreibfehler", "Picture not saved: write error"},
+      {std::nullopt, GrabFault::FolderMissing, "Bild nicht gespeichert: Ordner fehlt",
+       "Picture not saved: folder missing"},
+      {std::nullopt, GrabFault::NotAFolder, "Bild nicht gespeichert: kein Ordner", "Picture not saved: not a folder"},
+      {std::nullopt, GrabFault::FolderNotWritable, "Bild nicht gespeichert: Ordner nicht beschreibbar",
+       "Picture not saved: folder not writable"},
+      {std::nullopt, GrabFault::DiskFull, "Bild nicht gespeichert: Datenträger voll", "Picture not saved: disk full"},
+      {std::nullopt, GrabFault::NoFreeName, "Bild nicht gespeichert: alle Nummern vergeben",
+       "Picture not saved: all numbers taken"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GrabNotice(TextsOf(Language::German), c.saved, c.fault), c.german);
+    EXPECT_EQ(GrabNotice(TextsOf(Language::English), c.saved, c.fault), c.english);
+  }
 }
 
 }  // namespace

@@ -450,6 +450,30 @@ TEST_F(WindowTest, AltGSaysInTheTitleWhatHappenedForThreeSeconds) {
   EXPECT_EQ(program->Wait(0), -1) << "the program goes on";
 }
 
+TEST_F(WindowTest, AltIShowsTheIdealCurveAndItsFiguresAtOnce) {
+  const auto plain = Headless("1");
+  const auto shown = Headless("1 Alt+I");
+  ASSERT_TRUE(plain && shown);
+  ASSERT_TRUE(StartProgram()) << program->Output();
+  Keys("1");
+  ASSERT_EQ(CountDifferences(*ScreenshotMatching(*plain), *plain), 0);
+  // No other key follows: the curve and its figures show without one, and the title
+  // (UTF-8, as window managers read it) holds the figures too.
+  Keys("alt+i");
+  EXPECT_EQ(CountDifferences(*ScreenshotMatching(*shown), *shown), 0) << "the curve waits for another key";
+  const std::string figures =
+      "fourierlab \u2013 Idealkurve: Abweichung 11.8 % von Uo (Effektivwert), \u00dcberschwingen 9.0 % des Sprungs";
+  std::string title;
+  for (int i = 0; i < 30 && title.find(figures) == std::string::npos; ++i) {
+    title = X("env LC_ALL=C.UTF-8 xprop -id " + window + " _NET_WM_NAME");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_NE(title.find("\"" + figures + "\""), std::string::npos) << title;
+  Keys("alt+i");
+  EXPECT_EQ(CountDifferences(*ScreenshotMatching(*plain), *plain), 0) << "the curve stays after the second Alt+I";
+  EXPECT_EQ(TitleBecoming("fourierlab", 3), "fourierlab");
+}
+
 TEST_F(WindowTest, WithoutASoundDeviceOnlyTheProgramSaysSo) {
   // The sound drivers SDL finds by itself; on a machine without a sound card its ALSA
   // library would print its own errors.
@@ -519,15 +543,20 @@ TEST_F(WindowTest, MouseClicksAndDragsPressTheKeysTheyPointAt) {
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   X("xdotool " + at(520, 200) + " click 1");
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  X("xdotool " + at(520, 100) + " mousedown 1 sleep 0.2 " + at(520, 101) + " sleep 0.1 " + at(520, 103) +
-    " sleep 0.2 mouseup 1");
-  int faults = -1;
-  for (int i = 0; i < 50 && faults != 0; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const auto shot = Screenshot();
-    if (shot && shot->width == 1300 && shot->height == 1000) faults = LetterboxFaults(*shot, *expected, 10, 20, 2);
-  }
-  EXPECT_EQ(faults, 0) << program->Output();
+  // The bar follows the held button: the picture shows the five steps before the release.
+  X("xdotool " + at(520, 100) + " mousedown 1 sleep 0.2 " + at(520, 101) + " sleep 0.1 " + at(520, 103));
+  const auto faultsNow = [&] {
+    int faults = -1;
+    for (int i = 0; i < 50 && faults != 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      const auto shot = Screenshot();
+      if (shot && shot->width == 1300 && shot->height == 1000) faults = LetterboxFaults(*shot, *expected, 10, 20, 2);
+    }
+    return faults;
+  };
+  EXPECT_EQ(faultsNow(), 0) << "while the button is held: " << program->Output();
+  X("xdotool mouseup 1");
+  EXPECT_EQ(faultsNow(), 0) << program->Output();
 
   // A click beside the picture is nothing; "<┘=Menü" in the edit bar leaves the screen.
   X("xdotool mousemove --window " + window + " 5 5 click 1");

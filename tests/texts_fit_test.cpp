@@ -29,6 +29,10 @@ enum class Compose {
   OrderBetween,      // the order between part 0 and part 1 of a prompt, as "##." or a number
   LastOvertoneLabel, // "15." before the mark
   MarkerLabel,       // "=" before the mark
+  FiguresBetween,    // the three parts with the widest figures between them
+  HintLine,          // part 0, the order 9, and a hint's part 1 to 4
+  StatusLine,        // part 0, level 5, part 1, a score of six digits
+  SeedLine,          // part 2 and the largest seed, 2^32 - 1
 };
 
 struct Place {
@@ -65,7 +69,7 @@ const std::vector<Place>& Places() {
       {"menuEntries", 10, kBoldFont, 1, 150, 446}, {"menuEntries", 11, kBoldFont, 1, 300, 446},
       {"menuEntries", 12, kBoldFont, 1, 30, 196}, {"menuEntries", 13, kBoldFont, 1, 200, 446},
       {"menuEntries", 14, kBoldFont, 1, 200, 446}, {"menuEntries", 15, kBoldFont, 1, 200, 446},
-      {"menuEntries", 16, kBoldFont, 1, 200, 446},
+      {"menuEntries", 16, kBoldFont, 1, 200, 446}, {"menuEntries", 17, kBoldFont, 1, 30, 446},
       {"menuPrompt", 0, kGrid, 0, 67, kLastColumn},
       // The bottom band: the brand line ends before the divider at x 485 (the version tag
       // follows), the page's hint inside the part that the page erases again.
@@ -104,6 +108,12 @@ const std::vector<Place>& Places() {
       {"idealCurveFigures", 0, kNotDrawn, 0, 0, 0},
       {"idealCurveFigures", 1, kNotDrawn, 0, 0, 0},
       {"idealCurveFigures", 2, kNotDrawn, 0, 0, 0},
+      // The window's title after Alt+G.
+      {"grabSaved", 0, kNotDrawn, 0, 0, 0},
+      {"grabNotSaved", 0, kNotDrawn, 0, 0, 0},
+      {"grabFaults", kEveryLine, kNotDrawn, 0, 0, 0},
+      // The same figures in the bottom band, between the dividers at x 331 and 485.
+      {"idealCurveBand", kEveryLine, kSmallFont, 0, 334, 484, Compose::FiguresBetween},
       // The series screens: titles in the top band, captions in the spectrum panel (its
       // dotted frame runs at x 460 to 635) and the series on the text grid.
       {"seriesTitles", 0, kBoldFont, 1, 40, kInsideFrame}, {"seriesTitles", 1, kBoldFont, 1, 30, kInsideFrame},
@@ -166,6 +176,31 @@ const std::vector<Place>& Places() {
       {"productAmplitudePrompt", 0, kBoldFont, 1, 455, kInsideFrame, Compose::OrderBetween},
       {"productAmplitudePrompt", 1, kBoldFont, 1, 455, kInsideFrame, Compose::OrderBetween},
       {"productAmplitudePrompt", kEveryLine, kBoldFont, 1, 455, kInsideFrame},
+      // The wave puzzle: the level page left of the divider and its keys in the column
+      // beside it; the attempt's caption, the status and the hints in the panel; the keys
+      // of the bottom band one after another from x 220 (each alone here, all of them
+      // together in the puzzle's own test); the experiment over the upper plot.
+      {"puzzleTitle", 0, kBoldFont, 1, 40, kInsideFrame},
+      {"puzzleLevels", 0, kBoldFont, 1, 30, kLeftOfDivider},
+      {"puzzleLevels", 1, kBoldFont, 1, 40, kLeftOfDivider}, {"puzzleLevels", 2, kBoldFont, 1, 40, kLeftOfDivider},
+      {"puzzleLevels", 3, kBoldFont, 1, 40, kLeftOfDivider}, {"puzzleLevels", 4, kBoldFont, 1, 40, kLeftOfDivider},
+      {"puzzleLevels", 5, kBoldFont, 1, 40, kLeftOfDivider},
+      {"puzzleLevels", kEveryLine, kLightFont, 1, 30, kLeftOfDivider},
+      {"puzzleKeys", kEveryLine, kLightFont, 1, 453, kInsideFrame},
+      {"puzzleAttemptCaption", 0, kLightFont, 1, 451, kInsideFrame},
+      {"puzzleHints", 0, kSmallFont, 1, 451, kInsideFrame, Compose::HintLine},
+      {"puzzleHints", 1, kSmallFont, 1, 451, kInsideFrame, Compose::HintLine},
+      {"puzzleHints", 2, kSmallFont, 1, 451, kInsideFrame, Compose::HintLine},
+      {"puzzleHints", 3, kSmallFont, 1, 451, kInsideFrame, Compose::HintLine},
+      {"puzzleHints", 4, kSmallFont, 1, 451, kInsideFrame, Compose::HintLine},
+      {"puzzleHints", 5, kSmallFont, 1, 451, kInsideFrame},
+      {"puzzleStatus", 0, kSmallFont, 1, 451, kInsideFrame, Compose::StatusLine},
+      {"puzzleStatus", 1, kSmallFont, 1, 451, kInsideFrame, Compose::StatusLine},
+      {"puzzleStatus", 2, kSmallFont, 1, 451, kInsideFrame, Compose::SeedLine},
+      {"puzzleAnswerShown", 0, kSmallFont, 1, 451, kInsideFrame},
+      {"puzzleCheckFirst", 0, kSmallFont, 1, 451, kInsideFrame},
+      {"puzzleEditBar", kEveryLine, kBoldFont, 1, 220, 551},
+      {"puzzleExperiment", kEveryLine, kLightFont, 1, 30, 439},
   };
   return places;
 }
@@ -205,8 +240,19 @@ std::string DrawnCodes(const Catalogue& texts, const Place& place, std::string_v
              codes(Part(texts, place.name, 1));
     case Compose::LastOvertoneLabel:
       return "15." + codes(text);
+    case Compose::FiguresBetween:
+      // The largest the figures get, shown without decimals: seventeen harmonics raised
+      // to 100 over Uo = 100.
+      return codes(Part(texts, place.name, 0)) + "1032" + codes(Part(texts, place.name, 1)) + "1032" +
+             codes(Part(texts, place.name, 2));
     case Compose::MarkerLabel:
       return "=" + codes(text);
+    case Compose::HintLine:
+      return codes(Part(texts, place.name, 0)) + "9" + (place.line == 0 ? codes(Part(texts, place.name, 4)) : codes(text));
+    case Compose::StatusLine:
+      return codes(Part(texts, place.name, 0)) + "5" + codes(Part(texts, place.name, 1)) + "999999";
+    case Compose::SeedLine:
+      return codes(text) + "4294967295";
   }
   return {};
 }

@@ -8,6 +8,7 @@
 
 #include "display/keys.h"
 #include "platform/web/web_keys.h"
+#include "test_names.h"
 
 namespace fourierlab {
 namespace {
@@ -76,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Insert", 0, Kind::Extended, scan::Ins}, KeyCase{"Delete", 0, Kind::Extended, scan::Del},
         // Shift alone is one press however long it is held.
         KeyCase{"Shift", 0, Kind::Modifier, 0}, KeyCase{"AltGraph", 0, Kind::Modifier, 0},
-        KeyCase{"Shift", mod::kRepeat, std::nullopt, 0}));
+        KeyCase{"Shift", mod::kRepeat, std::nullopt, 0}),
+    [](const ::testing::TestParamInfo<KeyCase>& testCase) { return (std::string_view(testCase.param.key) == " " ? std::string("Space") : testing::TestName(testCase.param.key)) + (testCase.param.modifiers ? "_with_" + std::to_string(testCase.param.modifiers) : std::string()); });
 
 }  // namespace
 }  // namespace fourierlab

@@ -9,6 +9,7 @@
 #include "app/screens.h"
 #include "basics/basics_screen.h"
 #include "basics/decomposition_screen.h"
+#include "puzzle/puzzle_screen.h"
 #include "series/series_screen.h"
 #include "synthesis/multiplication.h"
 #include "synthesis/own_synthesis.h"
@@ -30,6 +31,7 @@ constexpr auto kEntryPlaces = std::to_array<Place>({
     {30, 30}, {54, 30}, {78, 30}, {90, 59}, {114, 30}, {138, 30}, {162, 30}, {186, 30},
     {198, 40}, {198, 150}, {210, 150}, {198, 300},
     {290, 30}, {290, 200}, {302, 200}, {314, 200}, {326, 200},
+    {262, 30},
 });
 
 struct MenuKey {
@@ -40,7 +42,7 @@ struct MenuKey {
 // The key of each entry at x 450.
 constexpr auto kMenuKeys = std::to_array<MenuKey>({
     {30, "= g"}, {54, "= 1"}, {78, "= 2"}, {90, "= 3"}, {114, "= 4"}, {138, "= 5"}, {162, "= 6"},
-    {186, "= 7"}, {290, "= f"}, {302, "= F1"}, {314, "= F2"}, {326, "= <─┘"},
+    {186, "= 7"}, {262, "= 9"}, {290, "= f"}, {302, "= F1"}, {314, "= F2"}, {326, "= <─┘"},
 });
 
 void ArmMenuKeys(Program& p) {
@@ -103,6 +105,7 @@ void AddMenuAreas(Program& p) {
       {78, 28, 480, {CharacterPress('2')}},  {90, 28, 480, {CharacterPress('3')}},
       {114, 28, 480, {CharacterPress('4')}}, {138, 28, 480, {CharacterPress('5')}},
       {162, 28, 480, {CharacterPress('6')}}, {186, 28, 480, {CharacterPress('7')}},
+      {262, 28, 480, {CharacterPress('9')}},
       {290, 198, 480, {CharacterPress('f')}}, {302, 198, 480, {ExtendedPress(scan::F1)}},
       {314, 198, 480, {ExtendedPress(scan::F2)}}, {326, 198, 490, {CharacterPress(kReturn)}},
   };
@@ -136,7 +139,7 @@ std::string AskForMenuKey(Program& p) {
   return menuKey;
 }
 
-// What each menu key opens. 8 and 9 show the menu again from the start.
+// What each menu key opens. 8 shows the menu again from the start.
 struct MenuEntry {
   std::string_view key;
   void (*open)(Program&);
@@ -154,7 +157,7 @@ const auto kMenuEntries = std::to_array<MenuEntry>({
     {"6", MultiplicationScreen},
     {"7", RunDecompositionChoice},
     {"8", ShowMenuAgain},
-    {"9", ShowMenuAgain},
+    {"9", RunWavePuzzle},
     {"g", RunBasicsScreen},
     {"G", RunBasicsScreen},
     {"\r", ConfirmExit},

@@ -62,6 +62,7 @@ void DrawDecompositionPass(Program& p, DecompositionWaveform waveform) {
   DrawSeriesAxes(p);
   d.PollKeyTraps();
   DrawSelectionMarker(p);
+  EraseIdealCurveFigures(p);
   PlotDecompositionCurves(p, waveform);  // polls before every sample
   if (d.idealCurveShown()) DrawIdealCurveWithFigures(p, DataOf(waveform).seriesItem);
   d.PollKeyTraps();

@@ -173,6 +173,7 @@ void Display::SetCaption(const std::string& text) {
 
 void Display::MenuShown() {
   StopContinuousListening();
+  heardSignal_.clear();
   OfferIdealCurve(false);
   platform_.MenuShown();
 }

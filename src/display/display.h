@@ -225,6 +225,12 @@ class Display : public InputSink {
   // The lower plot now shows the product of two sums (the multiplication screen).
   void SetLowerPlotProduct(const std::vector<SignalComponent>& first,
                            const std::vector<SignalComponent>& second);
+  // What Alt+H plays instead of the lower plot's curve: the wave puzzle's target, which
+  // its lower plot may not show. An empty list gives Alt+H back to the lower plot; the
+  // menu empties it.
+  void SetHeardSignal(std::vector<SignalComponent> components);
+  // Plays two seconds of the sum of `components` now, as Alt+H does.
+  void PlaySignal(const std::vector<SignalComponent>& components);
 
   // --- Continuous listening (Alt+L) -----------------------------------------------------
   // While it is on, the lower plot's curve sounds without end, and every change that a
@@ -251,6 +257,8 @@ class Display : public InputSink {
   // The program shows its main menu: listening ends, the ideal curve goes, and the
   // platform hears of it.
   void MenuShown();
+  // A screen draws from the program's seed (the wave puzzle); the platform hears of it.
+  void SeedUsed(std::uint64_t seed) { platform_.SeedUsed(seed); }
 
   // --- The layer itself ----------------------------------------------------------------
   Platform& platform() { return platform_; }
@@ -351,6 +359,7 @@ class Display : public InputSink {
   bool listeningContinuously_ = false;
   bool loopPlaying_ = false;
   std::vector<SignalComponent> loopSignal_;
+  std::vector<SignalComponent> heardSignal_;
   // The ideal curve.
   bool idealCurveOffered_ = false;
   bool idealCurveShown_ = false;

@@ -101,9 +101,13 @@ void Display::SetLowerPlotProduct(const std::vector<SignalComponent>& first, con
   FollowLowerPlot();
 }
 
-void Display::Listen() {
-  if (lowerPlotSignal.empty()) return;
-  platform_.PlaySamples(platform_.NowSeconds(), SynthesizeCurve(lowerPlotSignal, platform_.OutputSampleRate()));
+void Display::SetHeardSignal(std::vector<SignalComponent> components) { heardSignal_ = std::move(components); }
+
+void Display::PlaySignal(const std::vector<SignalComponent>& components) {
+  if (components.empty()) return;
+  platform_.PlaySamples(platform_.NowSeconds(), SynthesizeCurve(components, platform_.OutputSampleRate()));
 }
+
+void Display::Listen() { PlaySignal(heardSignal_.empty() ? lowerPlotSignal : heardSignal_); }
 
 }  // namespace fourierlab

@@ -46,6 +46,7 @@ int Run(int argc, char** argv) {
   options.keys = line->timeline;
   options.latencyTracePath = line->latencyTracePath;
   options.language = line->language.value_or(LanguageOfLocale());
+  options.seed = line->seed ? *line->seed : FreshSeed();
   return RunDesktopModule(options);
 #else
   std::cerr << "fourierlab: this build has no desktop window; use --headless (see --help)\n";

@@ -113,6 +113,11 @@ class Platform {
   // other platforms ignore it.
   virtual void MenuShown() {}
 
+  // Called when a screen starts to draw from the program's seed (the wave puzzle's
+  // targets). Returns at once. The browser page puts the seed into its lesson link, so
+  // the link replays the same targets; the other platforms ignore it.
+  virtual void SeedUsed(std::uint64_t seed) { (void)seed; }
+
   // Called once when the program ends, after its last picture has been presented and its
   // tones have sounded; ProgramEnded is thrown when it returns. The browser page cannot
   // close itself: it says that the program has ended and never returns (it sleeps until

@@ -76,7 +76,7 @@ PuzzleWave DrawTarget(int level, PuzzleRandom& random) {
       break;
     }
     case 2: {
-      for (int order : DistinctOrders(random, 2, 1, kPuzzleOrders)) wave[order].amplitude = Steps(random, 20, 80);
+      for (int order : DistinctOrders(random, 2, 1, kPuzzleOrders)) wave[order].amplitude = Steps(random, 20, 60);
       break;
     }
     case 3: {
@@ -84,7 +84,7 @@ PuzzleWave DrawTarget(int level, PuzzleRandom& random) {
       // One or two of the three are half a turn late, never none or all.
       const int late = random.Between(1, 2);
       for (std::size_t k = 0; k < orders.size(); ++k) {
-        wave[orders[k]].amplitude = Steps(random, 20, 60);
+        wave[orders[k]].amplitude = Steps(random, 20, 40);
         wave[orders[k]].phaseDegrees = static_cast<int>(k) < late ? 180 : 0;
       }
       break;
@@ -194,17 +194,20 @@ bool WavePuzzle::ShowAnswer() {
   return true;
 }
 
-PuzzleWave WavePuzzle::ScrambledPhases() const {
-  PuzzleRandom random(seed_ ^ kExperimentStream ^ (static_cast<std::uint64_t>(solved_) << 32) ^
-                      static_cast<std::uint64_t>(checks_));
+PuzzleWave ScramblePhases(const PuzzleWave& wave, PuzzleRandom& random) {
   PuzzleWave scrambled{};
   for (int n = 1; n <= kPuzzleOrders; ++n) {
-    const PuzzleHarmonic h = Normalised(target_[n]);
+    const PuzzleHarmonic h = Normalised(wave[n]);
     if (h.amplitude == 0) continue;
-    // A quarter, a half or three quarters of a turn further: every phase moves.
     scrambled[n] = {h.amplitude, Wrapped(h.phaseDegrees + 90 * random.Between(1, 3))};
   }
   return scrambled;
+}
+
+PuzzleWave WavePuzzle::ScrambledPhases() const {
+  PuzzleRandom random(seed_ ^ kExperimentStream ^ (static_cast<std::uint64_t>(solved_) << 32) ^
+                      static_cast<std::uint64_t>(checks_));
+  return ScramblePhases(ExperimentWave(), random);
 }
 
 }  // namespace fourierlab

@@ -75,6 +75,10 @@ struct PuzzleHint {
 // "too weak" or "too strong" whatever its phase.
 std::vector<PuzzleHint> CheckAttempt(const PuzzleWave& target, const PuzzleWave& attempt);
 
+// The harmonics of `wave` with their amplitudes and every phase moved by a quarter, a half
+// or three quarters of a turn, as `random` draws.
+PuzzleWave ScramblePhases(const PuzzleWave& wave, PuzzleRandom& random);
+
 // One game: the level, its seed, the target, the attempt and the score.
 class WavePuzzle {
  public:
@@ -109,7 +113,11 @@ class WavePuzzle {
   // has been shown.
   int PointsNow() const;
 
-  // The phase experiment: the target with the same amplitudes and other phases.
+  // The wave of the phase experiment: the target, or on the level that only lets the
+  // target be heard the attempt, so that the experiment gives nothing away.
+  const PuzzleWave& ExperimentWave() const { return RulesOfLevel(level_).targetShown ? target_ : attempt_; }
+  // The same amplitudes as ExperimentWave with other phases; the same each time for one
+  // state of the game.
   PuzzleWave ScrambledPhases() const;
 
  private:

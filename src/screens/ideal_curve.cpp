@@ -1,11 +1,14 @@
 #include "screens/ideal_curve.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
 
 #include "display/display.h"
+#include "display/font.h"
 #include "screens/harmonic_sampling.h"
 #include "screens/topic_geometry.h"
 #include "state/program.h"
@@ -71,20 +74,50 @@ IdealCurveFigures CompareWithIdeal(int item, double uo, const std::vector<Signal
   return {100 * std::sqrt(squares / kSamples) / std::fabs(uo), 100 * overshoot / jump};
 }
 
+namespace {
+
+// A figure with one decimal; in `short` form, 100 and more without it.
+std::string Figure(double value, bool shortForm) {
+  char text[32];
+  std::snprintf(text, sizeof text, shortForm && value >= 99.95 ? "%.0f" : "%.1f", value);
+  return std::string(text);
+}
+
+std::string FiguresIn(const std::array<std::string_view, 3>& words, const IdealCurveFigures& figures,
+                      bool shortForm) {
+  return std::string(words[0]) + Figure(figures.rmsDeviationPercent, shortForm) + std::string(words[1]) +
+         Figure(figures.overshootPercent, shortForm) + std::string(words[2]);
+}
+
+void EraseFiguresCell(Program& p) {
+  p.display.FillBox(topic::kFiguresCellLeft, topic::kEditBarTop, topic::kFiguresCellRight, topic::kEditBarBottom,
+                    p.colours.paper7);
+}
+
+}  // namespace
+
 std::string IdealCurveCaption(const Catalogue& texts, const IdealCurveFigures& figures) {
-  const auto figure = [](double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return std::string(text);
-  };
-  const auto& words = texts.idealCurveFigures;
-  return std::string(words[0]) + figure(figures.rmsDeviationPercent) + std::string(words[1]) +
-         figure(figures.overshootPercent) + std::string(words[2]);
+  return FiguresIn(texts.idealCurveFigures, figures, false);
+}
+
+std::string IdealCurveBandLine(const Catalogue& texts, const IdealCurveFigures& figures) {
+  return FiguresIn(texts.idealCurveBand, figures, true);
 }
 
 void DrawIdealCurveWithFigures(Program& p, int item) {
   DrawIdealCurve(p, item);
-  p.display.SetCaption(IdealCurveCaption(p.texts, CompareWithIdeal(item, p.baseAmplitude, p.display.lowerPlotSignal)));
+  const IdealCurveFigures figures = CompareWithIdeal(item, p.baseAmplitude, p.display.lowerPlotSignal);
+  // On the picture, where the class looks (a full screen has no title), and beside it.
+  p.display.DrawText(topic::kFiguresTextX, topic::kFiguresTextY, p.colours.special4, kSmallFont, 0,
+                     IdealCurveBandLine(p.texts, figures));
+  p.idealCurveFiguresDrawn = true;
+  p.display.SetCaption(IdealCurveCaption(p.texts, figures));
+}
+
+void EraseIdealCurveFigures(Program& p) {
+  if (!p.idealCurveFiguresDrawn && !p.display.idealCurveShown()) return;
+  EraseFiguresCell(p);
+  p.idealCurveFiguresDrawn = false;
 }
 
 void DrawIdealCurve(Program& p, int item) {

@@ -40,8 +40,16 @@ IdealCurveFigures CompareWithIdeal(int item, double uo, const std::vector<Signal
 // "Idealkurve: Abweichung 4.3 % von Uo (Effektivwert), Überschwingen 8.9 % des Sprungs".
 std::string IdealCurveCaption(const Catalogue& texts, const IdealCurveFigures& figures);
 
-// Draws the ideal curve of `item` and shows the figures of the lower plot's sum beside
-// the picture: what a pass does while Alt+I is on.
+// The same figures in the short words of the bottom band: "Abw. 4.3 %  Übersch. 8.9 %";
+// figures of 100 and more without their decimal.
+std::string IdealCurveBandLine(const Catalogue& texts, const IdealCurveFigures& figures);
+
+// Draws the ideal curve of `item` and shows the figures of the lower plot's sum in the
+// bottom band between x 331 and 485 and beside the picture: what a pass does, after its
+// curves, while Alt+I is on.
 void DrawIdealCurveWithFigures(Program& p, int item);
+// Erases the band's cell of the figures while they stand there or are about to be drawn
+// again; a pass calls it before its curves, which may reach into the band.
+void EraseIdealCurveFigures(Program& p);
 
 }  // namespace fourierlab

@@ -44,7 +44,7 @@ void OpenTopicScreen(Program& p, double titleX, const Text& title) {
   d.DrawText(titleX, 2, c.ink1, kBoldFont, 1, title);
 }
 
-void DrawEditBar(Program& p) {
+void DrawEditKeys(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   constexpr int y = topic::kEditBarTextY;
@@ -56,11 +56,24 @@ void DrawEditBar(Program& p) {
   d.DrawText(129, y, c.special4, kBoldFont, 1, p.texts.editBarAmplitude);
   DrawKeySymbol(p, topic::kEditBarKeys[2].capX, y, kEditBarArrows[2]);
   DrawKeySymbol(p, topic::kEditBarKeys[3].capX, y, kEditBarArrows[3]);
+}
+
+void DrawEditBar(Program& p) {
+  Display& d = p.display;
+  const ColourRoles& c = p.colours;
+  constexpr int y = topic::kEditBarTextY;
+  DrawEditKeys(p);
   d.DrawText(490, y, c.special4, kBoldFont, 1, p.texts.editBarMenu);
   for (int x : {124, 215, 331, 485, 552}) d.DrawLine(x, topic::kEditBarTop, x, topic::kEditBarBottom, c.ink15);
 }
 
 void AddEditBarButtons(Display& d) {
+  AddEditBarArrows(d);
+  d.pointer.targets.Add(KeyArea(topic::kMenuButtonLeft, topic::kEditBarTop, topic::kMenuButtonRight,
+                                topic::kEditBarBottom + 1, {CharacterPress(kReturn)}));
+}
+
+void AddEditBarArrows(Display& d) {
   for (std::size_t k = 0; k < std::size(topic::kEditBarKeys); ++k) {
     const topic::EditBarKey& key = topic::kEditBarKeys[k];
     PointerTarget target = KeyArea(key.buttonLeft, topic::kEditBarTop, key.buttonRight, topic::kEditBarBottom + 1,
@@ -68,8 +81,6 @@ void AddEditBarButtons(Display& d) {
     target.repeats = true;
     d.pointer.targets.Add(std::move(target));
   }
-  d.pointer.targets.Add(KeyArea(topic::kMenuButtonLeft, topic::kEditBarTop, topic::kMenuButtonRight,
-                                topic::kEditBarBottom + 1, {CharacterPress(kReturn)}));
 }
 
 }  // namespace fourierlab

@@ -16,7 +16,11 @@ void DrawSeriesFrame(Program& p);
 void OpenTopicScreen(Program& p, double titleX, const Text& title);
 // The key help in the bottom band (Left/Right, Up/Down, RETURN).
 void DrawEditBar(Program& p);
+// Its first part: the band erased, "Ändern:" and the four cursor keys.
+void DrawEditKeys(Program& p);
 // The edit bar's key symbols and "<┘=Menü" in the hit map: held down, the arrows repeat.
 void AddEditBarButtons(Display& d);
+// Only its four arrows.
+void AddEditBarArrows(Display& d);
 
 }  // namespace fourierlab

@@ -78,5 +78,11 @@ struct EditBarKey {
   int buttonRight;
 };
 inline constexpr EditBarKey kEditBarKeys[] = {{93, 89, 106}, {108, 107, 123}, {184, 180, 197}, {199, 198, 214}};
+// The cell between the dividers at x 331 and 485, empty on the series and decomposition
+// screens: the figures of the ideal curve stand there while it is shown.
+inline constexpr int kFiguresCellLeft = 332;
+inline constexpr int kFiguresCellRight = 484;
+inline constexpr int kFiguresTextX = 334;
+inline constexpr int kFiguresTextY = 468;
 
 }  // namespace fourierlab::topic

@@ -33,6 +33,7 @@ void DrawSeriesCycle(Program& p, int item) {
   d.PollKeyTraps();
   DrawSeriesAxes(p);
   d.PollKeyTraps();
+  EraseIdealCurveFigures(p);
   PlotSeriesCurves(p, item);
   if (d.idealCurveShown()) DrawIdealCurveWithFigures(p, item);
   d.PollKeyTraps();

@@ -56,6 +56,9 @@ struct PassCaches {
   RecordedPart<ProductPanelKey> productPanel;
   RecordedPart<TwoColoursKey> productNotes;
   RecordedPart<TwoColoursKey> productCaptions;
+  // True while the ideal curve's figures stand in the bottom band, so that the first pass
+  // without the curve erases them.
+  bool idealCurveFiguresDrawn = false;
 };
 
 }  // namespace fourierlab

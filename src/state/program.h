@@ -5,6 +5,8 @@
 // screen's values and the passes' caches. The program owns one and hands it to the
 // screens; a screen's key handlers are lambdas over it.
 
+#include <cstdint>
+
 #include "display/display.h"
 #include "state/basics_state.h"
 #include "state/colour_roles.h"
@@ -29,6 +31,10 @@ struct Program : SelectionState, PanelTexts, BasicsState, TermTable, ProductStat
   const Catalogue& texts;
   // The active colour scheme.
   ColourRoles colours;
+  // The seed of the wave puzzle's targets: the same seed gives the same targets on every
+  // level. The front end sets it from --seed or the page's link, or draws one when none
+  // is given.
+  std::uint64_t puzzleSeed = 0;
 
   // What every entry of the main menu starts the topics from (SelectionState).
   void ResetForMenu() { SelectionState::ResetForMenu(); }

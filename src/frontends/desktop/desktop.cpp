@@ -102,12 +102,13 @@ int RunDesktop(const DesktopOptions& options) {
       std::cerr << "fourierlab: no screen copy: " << grabError << "\n";
       platform->PlaySignal(Signal(kGrabFailedTone));
     }
-    platform->ShowTitleNotice(GrabNotice(path, fault), kGrabNoticeSeconds);
+    platform->ShowTitleNotice(GrabNotice(TextsOf(options.language), path, fault), kGrabNoticeSeconds);
   });
   {
     Display display(*platform);
     try {
       Program program(display, TextsOf(options.language));
+      program.puzzleSeed = options.seed;
       RunProgram(program);
     } catch (const ProgramEnded&) {
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop program: the menu in an SDL2 window with sound.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/key_timeline.h"
@@ -17,6 +18,7 @@ struct DesktopOptions {
   KeyTimeline keys{};              // keys pressed in real time, for demonstrations
   std::string latencyTracePath{};  // where to log the time from each key to its picture
   Language language = Language::German;  // the language of the screens
+  std::uint32_t seed = 0;                // the seed of the wave puzzle's targets
 };
 
 // Opens the window and runs the program in it; returns the process exit code.

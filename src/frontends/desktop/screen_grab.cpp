@@ -57,19 +57,21 @@ GrabFault CheckGrabFolder(const std::string& directory, std::string* error) {
   return GrabFault::None;
 }
 
-std::string GrabNotice(const std::optional<std::string>& savedPath, GrabFault fault) {
-  if (savedPath) return std::filesystem::path(*savedPath).filename().string() + " gespeichert";
-  const char* reason = "Schreibfehler";
+std::string GrabNotice(const Catalogue& texts, const std::optional<std::string>& savedPath, GrabFault fault) {
+  if (savedPath) return std::filesystem::path(*savedPath).filename().string() + std::string(texts.grabSaved);
+  // The catalogue's reasons in order: write error, folder missing, no folder, folder not
+  // writable, disk full, no free number.
+  std::size_t reason = 0;
   switch (fault) {
-    case GrabFault::FolderMissing: reason = "Ordner fehlt"; break;
-    case GrabFault::NotAFolder: reason = "kein Ordner"; break;
-    case GrabFault::FolderNotWritable: reason = "Ordner nicht beschreibbar"; break;
-    case GrabFault::DiskFull: reason = "Datenträger voll"; break;
-    case GrabFault::NoFreeName: reason = "alle Nummern vergeben"; break;
+    case GrabFault::FolderMissing: reason = 1; break;
+    case GrabFault::NotAFolder: reason = 2; break;
+    case GrabFault::FolderNotWritable: reason = 3; break;
+    case GrabFault::DiskFull: reason = 4; break;
+    case GrabFault::NoFreeName: reason = 5; break;
     case GrabFault::None:
     case GrabFault::WriteFailed: break;
   }
-  return std::string("Bild nicht gespeichert: ") + reason;
+  return std::string(texts.grabNotSaved) + std::string(texts.grabFaults[reason]);
 }
 
 std::string GrabFileName(int number) {

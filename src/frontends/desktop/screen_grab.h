@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/canvas.h"
+#include "state/catalogue.h"
 
 namespace fourierlab {
 
@@ -25,9 +26,9 @@ enum class GrabFault {
 // message naming the folder in *error.
 GrabFault CheckGrabFolder(const std::string& directory, std::string* error);
 
-// The window's title after Alt+G: the name of the file saved ("GRAB_03.png gespeichert"),
-// or why none was.
-std::string GrabNotice(const std::optional<std::string>& savedPath, GrabFault fault);
+// The window's title after Alt+G in the words of `texts`: the name of the file saved
+// ("GRAB_03.png gespeichert"), or why none was.
+std::string GrabNotice(const Catalogue& texts, const std::optional<std::string>& savedPath, GrabFault fault);
 
 // "GRAB_01.png" for 1; three digits and more from 100 on.
 std::string GrabFileName(int number);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <random>
 
 namespace fourierlab {
 namespace {
@@ -71,14 +72,27 @@ bool ReadKeysFileOption(CommandLine& line, bool& keysGiven, const std::optional<
 
 }  // namespace
 
+std::uint32_t FreshSeed() {
+  std::random_device device;
+  return static_cast<std::uint32_t>(device());
+}
+
+std::optional<std::uint32_t> ParseSeed(const std::string& text) {
+  if (text.empty() || text.size() > 10 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  const unsigned long long value = std::stoull(text);
+  if (value > 0xFFFFFFFFull) return std::nullopt;
+  return static_cast<std::uint32_t>(value);
+}
+
 std::string UsageText() {
   return "Usage: fourierlab [--lang CODE] [--scale N] [--fullscreen]\n"
          "                  [--scale-mode integer|fill] [--mute] [--grab-dir DIR]\n"
          "                  [--keys \"TOKENS\" | --keys-file FILE] [--key-gap SECONDS]\n"
-         "                  [--trace-latency FILE]\n"
+         "                  [--trace-latency FILE] [--seed N]\n"
          "       fourierlab --headless [--lang CODE] --keys \"TOKENS\" | --keys-file FILE\n"
          "                  [--out FILE.png] [--wav FILE.wav] [--key-gap SECONDS]\n"
-         "                  [--out-scale N] [--report]\n"
+         "                  [--out-scale N] [--report] [--seed N]\n"
          "       fourierlab --help | --version\n"
          "\n"
          "Without --headless the program opens a window with sound; with it, it presses\n"
@@ -97,7 +111,10 @@ std::string UsageText() {
          "                        for printing (headless)\n"
          "  --key-gap SECONDS     time between two key presses, 0 to 3600 (default 1)\n"
          "  --report              print each line the window shows beside the picture\n"
-         "                        (Alt+I's figures; headless)\n"
+         "                        (Alt+I's figures, the wave puzzle's hints; headless)\n"
+         "  --seed N              the wave puzzle's targets from seed N, 0 to 4294967295:\n"
+         "                        the same seed gives the same targets (default: a new\n"
+         "                        seed each run)\n"
          "  --scale N             window: whole-number scale of the picture, 1 to 16\n"
          "                        (default: the largest that fits the screen)\n"
          "  --fullscreen          window: start in full screen (Alt+Enter switches)\n"
@@ -198,6 +215,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       if (!language)
         return fail("option --lang needs one of " + LanguageCodes() + (code ? ", not '" + *code + "'" : std::string()));
       line.language = language;
+    } else if (option == "--seed") {
+      const auto text = value();
+      const auto seed = text ? ParseSeed(*text) : std::nullopt;
+      if (!seed)
+        return fail("option --seed needs a whole number from 0 to 4294967295" +
+                    (text ? ", not '" + *text + "'" : std::string()));
+      line.seed = seed;
     } else if (option == "--report" && noValue()) {
       line.report = true;
     } else if (option == "--keys-file") {

@@ -2,6 +2,7 @@
 // The command line of fourierlab. Worksheets and scripts rely on its options and tokens:
 // extend it, never change what an existing one means.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,7 +33,16 @@ struct CommandLine {
   // --lang CODE, a code of the language list. Without it the window follows the locale and the headless runner
   // speaks German, so that a script makes the same pictures everywhere.
   std::optional<Language> language;
+  // --seed N: the seed of the wave puzzle's targets, 0 to 4294967295 (window and
+  // headless). Without it every run draws a seed of its own.
+  std::optional<std::uint32_t> seed;
 };
+
+// A seed for a run without --seed, different from run to run.
+std::uint32_t FreshSeed();
+
+// The seed of `text`: a whole number from 0 to 4294967295 in decimal digits, nothing else.
+std::optional<std::uint32_t> ParseSeed(const std::string& text);
 
 // The options of `arguments` (without the program name), or nullopt with a message that
 // names what was wrong in *error.

@@ -88,6 +88,7 @@ int RunHeadless(const CommandLine& line) {
   Display display(platform);
   try {
     Program program(display, TextsOf(line.language.value_or(Language::German)));
+    program.puzzleSeed = line.seed ? *line.seed : FreshSeed();
     RunProgram(program);
   } catch (const ScriptFinished&) {
   } catch (const ProgramEnded&) {

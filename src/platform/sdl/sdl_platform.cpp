@@ -15,6 +15,7 @@
 
 #include "platform/sdl/sdl_drivers.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/window_title.h"
 
 namespace fourierlab {
 namespace {
@@ -134,7 +135,8 @@ bool SdlPlatform::OpenWindow(std::string* error) {
   // The window's pixels in the program's memory, not in a texture of some renderer.
   if (onSurface_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
-  // The program reads only the keyboard; mouse motion would just wake the waits.
+  // Mouse motion counts only while the button is held (a drag); at other times it would
+  // just wake the waits, so SDL keeps it out of the queue until a press.
   SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
   SDL_StartTextInput();
   SDL_ShowWindow(window_);
@@ -183,14 +185,14 @@ void SdlPlatform::Place(int display, const WindowFrame& frame) {
 
 void SdlPlatform::ShowTitleNotice(const std::string& text, double seconds) {
   if (!window_) return;
-  SDL_SetWindowTitle(window_, text.c_str());
+  SetWindowTitle(window_, text);
   noticeEndSeconds_ = NowSeconds() + seconds;
 }
 
 void SdlPlatform::EndTitleNoticeWhenDue() {
   if (noticeEndSeconds_ < 0 || NowSeconds() < noticeEndSeconds_) return;
   noticeEndSeconds_ = -1;
-  SDL_SetWindowTitle(window_, kWindowTitle);
+  SetWindowTitle(window_, captionTitle_);
 }
 
 void SdlPlatform::StartOpeningAudio() {
@@ -279,8 +281,9 @@ void SdlPlatform::PlaySamples(double startSeconds, std::vector<float> samples) {
 }
 
 void SdlPlatform::ShowCaption(const std::string& text) {
-  const std::string title = text.empty() ? "fourierlab" : "fourierlab \u2013 " + text;
-  if (window_) SDL_SetWindowTitle(window_, title.c_str());
+  captionTitle_ = text.empty() ? std::string(kWindowTitle) : std::string(kWindowTitle) + " \u2013 " + text;
+  // A notice of Alt+G keeps the title until it ends; then the caption's title returns.
+  if (noticeEndSeconds_ < 0) SetWindowTitle(window_, captionTitle_);
 }
 
 void SdlPlatform::PlayLoop(double startSeconds, std::vector<float> period) {
@@ -372,7 +375,8 @@ bool SdlPlatform::Handle(const SDL_Event& event, InputSink& sink) {
         if (translation.windowKey == WindowKey::ListenContinuously)
           sink.OnInput({InputEvent::Kind::ListenContinuously, 0});
         if (translation.windowKey == WindowKey::IdealCurve) sink.OnInput({InputEvent::Kind::IdealCurve, 0});
-        return false;
+        // Delivered: a wait of the program looks at what the key asked for (a new pass).
+        return true;
       }
       bool delivered = DeliverHeldBackAlt(sink);
       if (translation.event) {
@@ -462,10 +466,12 @@ bool SdlPlatform::HandlePointer(const SDL_Event& event, InputSink& sink) {
       const CanvasPoint at = CanvasPointOfWindow(event.button.x, event.button.y);
       if (event.type == SDL_MOUSEBUTTONDOWN) {
         pointerHeld_ = deliver(Action::Down, at);
+        if (pointerHeld_) SDL_EventState(SDL_MOUSEMOTION, SDL_ENABLE);
         return pointerHeld_;
       }
       if (!pointerHeld_) return false;
       pointerHeld_ = false;
+      SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
       return deliver(Action::Up, at);
     }
     case SDL_MOUSEMOTION:

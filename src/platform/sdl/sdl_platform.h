@@ -176,6 +176,7 @@ class SdlPlatform : public Platform {
   LatencyTrace latencyTrace_;
   double lastPresentEndSeconds_ = 0;
   std::vector<InputEvent> typed_;
+  std::string captionTitle_ = "fourierlab";  // the title while no notice shows
   bool pointerHeld_ = false;          // the left mouse button or a finger is down
   SDL_FingerID heldFinger_ = 0;
   bool fingerHeld_ = false;
