@@ -85,7 +85,7 @@ int RunDesktop(const DesktopOptions& options) {
   });
   const GrabFolder grabFolder = options.grabDirectory.empty() ? DefaultGrabFolder(GrabFolderSourcesOfThisProcess())
                                                               : GrabFolder{options.grabDirectory, false};
-  platform->SetGrabHandler([&grabFolder, &platform](const Canvas& canvas) {
+  platform->SetGrabHandler([&options, &grabFolder, &platform](const Canvas& canvas) {
     if (grabFolder.create) {
       // Made at the first copy, so a start without one leaves no empty folder; a folder
       // that cannot be made is the fault the save then reports.
