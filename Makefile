@@ -20,8 +20,8 @@ TRANSLATION_PACKAGES := gettext
 # The build with clang and libc++ builds googletest from googletest's source; xprop
 # (x11-utils) reads the window's class and icon.
 TEST_PACKAGES  := googletest libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev libc++-dev libc++abi-dev \
-                  xvfb xauth xdotool x11-apps x11-utils python3 $(PACKAGE_PACKAGES) $(PACKAGE_TEST_PACKAGES) \
-                  $(TRANSLATION_PACKAGES)
+                  xvfb xauth xdotool x11-apps x11-utils x11-xserver-utils python3 $(PACKAGE_PACKAGES) \
+                  $(PACKAGE_TEST_PACKAGES) $(TRANSLATION_PACKAGES)
 
 # The browser page: Debian's emscripten, whose JavaScript optimiser needs Debian's acorn
 # on Node's module path; its test drives Debian's Chromium with playwright-core from npm.

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "display/display.h"
+#include "frontends/desktop/module_path.h"
 #include "platform/sdl/tone_synth.h"
 #include "sdl_program.h"
 
@@ -32,6 +35,57 @@ const std::vector<std::string> kNoScreen = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIOD
     DesktopProcess probe({"--mute", "--keys", "Return Esc", "--key-gap", "0"}, kNoScreen);       \
     if (probe.Wait(20) == 1) GTEST_SKIP() << "no dummy video driver: " << probe.Output(); \
   } while (false)
+
+// The window's module is looked for only beside the program's own file and in the
+// installed folder relative to it, never in the current folder.
+TEST(DesktopModule, LiesOnlyWhereTheProgramsOwnFolderSays) {
+  struct Case {
+    std::string programPath;
+    std::vector<std::string> paths;
+  } cases[] = {
+      {"/usr/bin/fourierlab",
+       {"/usr/bin/fourierlab-desktop.so", "/usr/bin/../lib/x86_64-linux-gnu/fourierlab/fourierlab-desktop.so"}},
+      {"/fourierlab", {"//fourierlab-desktop.so", "//../lib/x86_64-linux-gnu/fourierlab/fourierlab-desktop.so"}},
+      // The system did not tell the program's file, or told a relative one: no folder at all.
+      {"", {}},
+      {"fourierlab", {}},
+      {"./fourierlab", {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DesktopModulePaths(FolderOfProgram(c.programPath), "lib/x86_64-linux-gnu/fourierlab"), c.paths)
+        << "'" << c.programPath << "'";
+  EXPECT_TRUE(DesktopModulePaths(std::nullopt, "lib/fourierlab").empty());
+  // A libraries' folder given as an absolute one (CMAKE_INSTALL_LIBDIR=/usr/lib64) stands as it is.
+  EXPECT_EQ(DesktopModulePaths(FolderOfProgram("/usr/bin/fourierlab"), "/usr/lib64/fourierlab"),
+            (std::vector<std::string>{"/usr/bin/fourierlab-desktop.so", "/usr/lib64/fourierlab/fourierlab-desktop.so"}));
+}
+
+// A program copied without its module says what is missing and where it looked; a module
+// in the current folder is never loaded.
+TEST(DesktopModule, MissingModuleIsNamedWithTheFoldersLookedIn) {
+  const fs::path folder = fs::temp_directory_path() / ("fourierlab-module-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder / "alone");
+  fs::create_directories(folder / "current");
+  fs::copy_file(FOURIERLAB_BINARY, folder / "alone" / "fourierlab");
+  fs::copy_file(fs::path(FOURIERLAB_BINARY).parent_path() / "fourierlab-desktop.so",
+                folder / "current" / "fourierlab-desktop.so");
+  const fs::path log = folder / "output.txt";
+  const int status = std::system(("cd '" + (folder / "current").string() +
+                                  "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ../alone/fourierlab --mute --keys "
+                                  "'Return j' --key-gap 0 >'" + log.string() + "' 2>&1")
+                                     .c_str());
+  std::ifstream in(log);
+  const std::string output((std::istreambuf_iterator<char>(in)), {});
+  fs::remove_all(folder);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << output;
+  EXPECT_NE(output.find("fourierlab: the desktop window (fourierlab-desktop.so) is missing: it is neither " +
+                        (folder / "alone" / "fourierlab-desktop.so").string() + " nor " +
+                        (folder / "alone").string() + "/../"),
+            std::string::npos)
+      << output;
+  EXPECT_NE(output.find("--headless works without it"), std::string::npos) << output;
+}
 
 TEST(Desktop, WithoutADisplayItSaysToUseHeadless) {
   DesktopProcess program({}, {"SDL_VIDEODRIVER=x11", "DISPLAY=:none", "WAYLAND_DISPLAY="});

@@ -196,6 +196,11 @@ class WindowTest : public ::testing::Test {
     }
     return shot;
   }
+  // The faults of the window at WIDTHxHEIGHT against `expected` placed at (x, y) at
+  // `scale`, once there are none, or the last count after ten seconds (-1 for no dump
+  // of that size). A test waits for the picture instead of a time, which a busy machine
+  // may not keep.
+  int LetterboxFaultsWithin(const Picture& expected, int width, int height, int x, int y, int scale);
   std::optional<Picture> Headless(const std::string& keys) {
     const fs::path out = folder / "headless.png";
     Capture(std::string(FOURIERLAB_BINARY) + " --headless --keys '" + keys + "' --out '" + out.string() + "'");
@@ -207,6 +212,20 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<DesktopProcess> program;
 };
 
+// The pixels of `shot` outside the picture placed at (x, y) at whole-number `scale` that
+// are not black, plus the pixels inside that differ from `picture`.
+int LetterboxFaults(const Picture& shot, const Picture& picture, int x, int y, int scale);
+
+int WindowTest::LetterboxFaultsWithin(const Picture& expected, int width, int height, int x, int y, int scale) {
+  int faults = -1;
+  for (int i = 0; i < 100 && faults != 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto shot = Screenshot();
+    if (shot && shot->width == width && shot->height == height) faults = LetterboxFaults(*shot, expected, x, y, scale);
+  }
+  return faults;
+}
+
 TEST_F(WindowTest, WindowShowsTheHeadlessPictureOfTheSameKeys) {
   const auto expected = Headless("3");
   ASSERT_TRUE(expected);
@@ -217,11 +236,17 @@ TEST_F(WindowTest, WindowShowsTheHeadlessPictureOfTheSameKeys) {
   EXPECT_EQ(shot->width, 640);
   EXPECT_EQ(CountDifferences(*shot, *expected), 0) << "pixels differ from the headless picture";
 
-  // RETURN back to the menu, RETURN and "j" end the program like any exit.
-  for (const char* key : {"Return", "Return", "j"}) {
+  // RETURN back to the menu, RETURN and "j" end the program like any exit; each key once
+  // the picture of the one before shows.
+  std::string keys = "3";
+  for (const char* key : {"Return", "Return"}) {
     Keys(key);
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    keys += std::string(" ") + key;
+    const auto shown = Headless(keys);
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(ScreenshotMatching(*shown));
   }
+  Keys("j");
   EXPECT_EQ(program->Wait(10), 0) << program->Output();
 }
 
@@ -286,15 +311,26 @@ TEST_F(WindowTest, AltGFromTheMenuSavesIntoThePicturesFolder) {
 
 TEST_F(WindowTest, TypedLettersReachTheProgramInItsCodePage) {
   // The own synthesis asks for a number and echoes what is typed, umlauts included.
-  const auto expected = Headless("5 ä z y ß");
-  ASSERT_TRUE(expected);
+  // Letters the keyboard map lacks would have xdotool map a spare key for each while
+  // the program reads the map, and on a busy machine the program may read it before or
+  // after: the map gets them once, before the program starts.
+  if (Have("xmodmap")) X("xmodmap -e 'keycode any = adiaeresis Adiaeresis' -e 'keycode any = ssharp'");
   ASSERT_TRUE(StartProgram()) << program->Output();
   Keys("5");
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  X("xdotool type --delay 100 'äzyß'");
-  const auto shot = ScreenshotMatching(*expected);
-  ASSERT_TRUE(shot);
-  EXPECT_EQ(CountDifferences(*shot, *expected), 0) << program->Output();
+  const auto prompt = Headless("5");
+  ASSERT_TRUE(prompt);
+  ASSERT_EQ(CountDifferences(*ScreenshotMatching(*prompt), *prompt), 0);
+  // One letter at a time, each once the one before shows.
+  std::string keys = "5";
+  for (const char* letter : {"ä", "z", "y", "ß"}) {
+    X(std::string("xdotool type '") + letter + "'");
+    keys += std::string(" ") + letter;
+    const auto expected = Headless(keys);
+    ASSERT_TRUE(expected);
+    const auto shot = ScreenshotMatching(*expected);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(CountDifferences(*shot, *expected), 0) << keys << ": " << program->Output();
+  }
 }
 
 TEST_F(WindowTest, HeldKeyRepeats) {
@@ -323,7 +359,9 @@ TEST_F(WindowTest, AltHPlaysTheCurveOfTheLowerPlot) {
   const fs::path recording = folder / "sound.raw";
   ASSERT_TRUE(StartProgram(recording.string())) << program->Output();
   Keys("1");
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  const auto entered = Headless("1");
+  ASSERT_TRUE(entered);
+  ASSERT_EQ(CountDifferences(*ScreenshotMatching(*entered), *entered), 0);
   Keys("alt+h");
   std::this_thread::sleep_for(std::chrono::milliseconds(2500));
   // Alt+H was the window's: the screen did not leave for the menu.
@@ -540,20 +578,16 @@ TEST_F(WindowTest, MouseClicksAndDragsPressTheKeysTheyPointAt) {
   // The menu line of key 1, then the bar of order 7, then a drag from above it to the
   // height of five steps up.
   X("xdotool " + at(100, 58) + " click 1");
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  const auto entered = Headless("1");
+  ASSERT_TRUE(entered);
+  ASSERT_EQ(LetterboxFaultsWithin(*entered, 1300, 1000, 10, 20, 2), 0) << "the square wave";
   X("xdotool " + at(520, 200) + " click 1");
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const auto selected = Headless("1 Right*3");
+  ASSERT_TRUE(selected);
+  ASSERT_EQ(LetterboxFaultsWithin(*selected, 1300, 1000, 10, 20, 2), 0) << "order 7 selected";
   // The bar follows the held button: the picture shows the five steps before the release.
   X("xdotool " + at(520, 100) + " mousedown 1 sleep 0.2 " + at(520, 101) + " sleep 0.1 " + at(520, 103));
-  const auto faultsNow = [&] {
-    int faults = -1;
-    for (int i = 0; i < 50 && faults != 0; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      const auto shot = Screenshot();
-      if (shot && shot->width == 1300 && shot->height == 1000) faults = LetterboxFaults(*shot, *expected, 10, 20, 2);
-    }
-    return faults;
-  };
+  const auto faultsNow = [&] { return LetterboxFaultsWithin(*expected, 1300, 1000, 10, 20, 2); };
   EXPECT_EQ(faultsNow(), 0) << "while the button is held: " << program->Output();
   X("xdotool mouseup 1");
   EXPECT_EQ(faultsNow(), 0) << program->Output();

@@ -267,7 +267,7 @@ struct Extent {
 Extent DrawAndMeasure(const Place& place, const std::string& codes) {
   HeadlessPlatform platform({}, 1);
   Display display(platform);
-  display.DrawText(place.x, 200, 15, place.font, place.spacing, Text::Codes(codes));
+  display.DrawText({place.x, 200}, *FontByNumber(place.font), Colour(15), Text::Codes(codes), place.spacing);
   Extent extent;
   for (int y = 0; y < kCanvasHeight; ++y) {
     for (int x = 0; x < kCanvasWidth; ++x) {

@@ -8,12 +8,10 @@
 namespace fourierlab {
 
 const Font* FontByNumber(int number) {
-  switch (number) {
-    case kBoldFont: return &kBoldFontTable;
-    case kSmallFont: return &kSmallFontTable;
-    case kLightFont: return &kLightFontTable;
-    default: return nullptr;
+  for (const Font* font : {&kBoldFontTable, &kSmallFontTable, &kLightFontTable}) {
+    if (font->number == number) return font;
   }
+  return nullptr;
 }
 
 int TextAdvance(const Font& font, const std::string& codes, int spacing) {
@@ -22,12 +20,9 @@ int TextAdvance(const Font& font, const std::string& codes, int spacing) {
   return advance;
 }
 
-void Display::DrawText(double x, double y, int colour, int fontNumber, int spacing, const Text& text) {
-  const Font* font = FontByNumber(fontNumber);
-  if (!font) {
-    if (!text.empty()) CountMissingGlyph();
-    return;
-  }
+void Display::DrawText(Point at, const Font& fontTable, Colour colour, const Text& text, int spacing) {
+  const Font* font = &fontTable;
+  const double x = at.x, y = at.y;
   // A text that starts far off the canvas draws nothing; inside, glyph pixels beyond an
   // edge are dropped one by one.
   if (!(x > -1e6 && x < 1e6 && y > -1e6 && y < 1e6)) return;
@@ -35,7 +30,7 @@ void Display::DrawText(double x, double y, int colour, int fontNumber, int spaci
   const long top = static_cast<long>(std::nearbyint(y));
   const long advanceSpacing = spacing < 0 ? 0 : spacing > 64 ? 64 : spacing;
   Canvas& canvas = canvas_;
-  const int colourNumber = colour & 15;
+  const Colour colourNumber = colour;
   for (char c : text.codes()) {
     const auto code = static_cast<unsigned char>(c);
     if (!font->drawn[code] && code != ' ') CountMissingGlyph();

@@ -33,7 +33,7 @@ void Display::PutCell(unsigned char code) {
   for (int row = 0; row < kCellHeight; ++row)
     for (int column = 0; column < kCellWidth; ++column) {
       const bool set = row < glyph.height && column < glyph.width && glyph.PixelSet(column, row);
-      canvas.Put(left + column, top + row, set ? ink : 0);
+      canvas.Put(left + column, top + row, set ? ink : Colour(0));
     }
 }
 
@@ -69,9 +69,9 @@ Display::KeptArea Display::ShowCursorCell() {
     for (int x = left; x < left + kCellWidth; ++x) {
       const int colour = canvas.At(x, y);
       int inverted = 15 - colour;
-      const Rgb shown = canvas.Displayed(colour);
-      if (canvas.Displayed(inverted) == shown) inverted = shown.r + shown.g + shown.b >= 3 * 128 ? kDarkGrey : kLightGrey;
-      canvas.Put(x, y, inverted);
+      const Rgb shown = canvas.Displayed(Colour(colour));
+      if (canvas.Displayed(Colour(inverted)) == shown) inverted = shown.r + shown.g + shown.b >= 3 * 128 ? kDarkGrey : kLightGrey;
+      canvas.Put(x, y, Colour(inverted));
     }
   }
   return cell;

@@ -36,7 +36,7 @@ void MoveSelection(Program& p, int delta) {
   p.selectedHarmonic = static_cast<float>(std::clamp(SelectedPuzzleOrder(p) + delta, 1, kPuzzleOrders));
   p.selectedLabel = NumberToText(p.selectedHarmonic);
   // As on the series screens: the lower edge of the spectrum panel is blank until the pass.
-  p.display.FillBox(455, 202, 630, 220, p.colours.paper7);
+  p.display.FillBox({455, 202, 630, 220}, p.colours.paper7);
 }
 
 // The shared amplitudes follow the attempt, so the spectrum and the formula show it as
@@ -64,12 +64,12 @@ void BindCursorKeys(Program& p, WavePuzzle& game) {
 // A tap on a bar of orders 1 to 9 selects it; a drag sets the selected amplitude.
 void AddPuzzleSpectrumArea(Program& p, const WavePuzzle& game) {
   SpectrumArea area;
-  area.selectTowards = [&p](PointerPoint at) -> std::optional<InputEvent> {
+  area.selectTowards = [&p](Point at) -> std::optional<InputEvent> {
     const std::optional<int> order = SeriesBarAt(at.x);
     if (!order || *order > kPuzzleOrders) return std::nullopt;
     return SelectTowards(p.selectedHarmonic, *order, 1);
   };
-  area.amplitudeTowards = [&p, &game](PointerPoint at) -> std::optional<InputEvent> {
+  area.amplitudeTowards = [&p, &game](Point at) -> std::optional<InputEvent> {
     const int amplitude = game.attempt()[static_cast<std::size_t>(SelectedPuzzleOrder(p))].amplitude;
     return StepTowards(static_cast<float>(amplitude), 120.0f - static_cast<float>(at.y), kPuzzleAmplitudeStep,
                        -kPuzzleAmplitudeLimit, kPuzzleAmplitudeLimit);

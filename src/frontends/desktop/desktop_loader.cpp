@@ -1,38 +1,42 @@
 #include "frontends/desktop/desktop_loader.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "frontends/desktop/module_path.h"
+
 namespace fourierlab {
 namespace {
 
-constexpr const char* kModuleName = "fourierlab-desktop.so";
-
-// The folder of the running program.
-std::string ProgramFolder() {
+// The absolute path of the running program, or "" when the system does not tell it.
+std::string ProgramPath() {
   std::string path(4096, '\0');
-  const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
-  if (length <= 0) return ".";
+  const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+  // A path as long as the buffer may have been cut.
+  if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) return "";
   path.resize(static_cast<std::size_t>(length));
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? "." : path.substr(0, slash);
+  return path;
 }
 
 }  // namespace
 
 int RunDesktopModule(const DesktopOptions& options) {
-  const std::string folder = ProgramFolder();
-  // Beside the program in its build folder; installed, in the module's folder, named from
-  // the program's folder (../lib/x86_64-linux-gnu/fourierlab) or as it stands.
-  const std::string installed = FOURIERLAB_MODULE_DIR[0] == '/' ? std::string(FOURIERLAB_MODULE_DIR)
-                                                                 : folder + "/" FOURIERLAB_MODULE_DIR;
-  const std::vector<std::string> candidates = {folder + "/" + kModuleName, installed + "/" + kModuleName};
+  const std::string program = ProgramPath();
+  const std::vector<std::string> paths = DesktopModulePaths(FolderOfProgram(program), FOURIERLAB_MODULE_DIR);
+  if (paths.empty()) {
+    std::cerr << "fourierlab: cannot find the program's own folder (/proc/self/exe), where the desktop window ("
+              << kDesktopModuleName << ") lies; --headless works without it\n";
+    return 1;
+  }
   std::string errors;
-  for (const std::string& path : candidates) {
+  for (const std::string& path : paths) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) continue;
     void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
       if (const char* error = ::dlerror()) errors += std::string("; ") + error;
@@ -46,8 +50,13 @@ int RunDesktopModule(const DesktopOptions& options) {
     }
     return entry(&options);
   }
-  std::cerr << "fourierlab: cannot load the desktop window (" << kModuleName << "); --headless works without it"
-            << errors << "\n";
+  if (errors.empty()) {
+    std::cerr << "fourierlab: the desktop window (" << kDesktopModuleName << ") is missing: it is neither "
+              << paths[0] << " nor " << paths[1] << "; --headless works without it\n";
+  } else {
+    std::cerr << "fourierlab: cannot load the desktop window (" << kDesktopModuleName << "); --headless works without it"
+              << errors << "\n";
+  }
   return 1;
 }
 
