@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "display/display.h"
+#include "display/painter.h"
 #include "display/font.h"
 
 namespace fourierlab {
@@ -20,7 +20,7 @@ int TextAdvance(const Font& font, const std::string& codes, int spacing) {
   return advance;
 }
 
-void Display::DrawText(Point at, const Font& fontTable, Colour colour, const Text& text, int spacing) {
+void Painter::DrawText(Point at, const Font& fontTable, Colour colour, const Text& text, int spacing) {
   const Font* font = &fontTable;
   const double x = at.x, y = at.y;
   // A text that starts far off the canvas draws nothing; inside, glyph pixels beyond an
@@ -29,6 +29,26 @@ void Display::DrawText(Point at, const Font& fontTable, Colour colour, const Tex
   long penX = static_cast<long>(std::nearbyint(x));
   const long top = static_cast<long>(std::nearbyint(y));
   const long advanceSpacing = spacing < 0 ? 0 : spacing > 64 ? 64 : spacing;
+  if (textObserver) {
+    TextAboutToBeDrawn drawn{text.codes(), static_cast<int>(penX), static_cast<int>(top), colour.number(), false, {}, 0};
+    long pen = penX;
+    for (char c : text.codes()) {
+      const Glyph& glyph = font->glyphs[static_cast<unsigned char>(c)];
+      for (int row = 0; row < glyph.height; ++row) {
+        for (int column = 0; column < glyph.width; ++column) {
+          const long px = pen + column, py = top + row;
+          if (!glyph.PixelSet(column, row)) continue;
+          if (px >= 0 && px < kCanvasWidth && py >= 0 && py < kCanvasHeight) {
+            drawn.pixels.push_back(static_cast<int>(py * kCanvasWidth + px));
+          } else {
+            ++drawn.pixelsOffCanvas;
+          }
+        }
+      }
+      pen += glyph.width + advanceSpacing;
+    }
+    textObserver(drawn);
+  }
   Canvas& canvas = canvas_;
   const Colour colourNumber = colour;
   for (char c : text.codes()) {

@@ -73,6 +73,7 @@ int RunDesktop(const DesktopOptions& options) {
   window.appId = FOURIERLAB_APP_ID;
   window.icon = WindowIcon();
   window.iconSize = kWindowIconSize;
+  window.describe = options.describe;
   std::string error;
   const std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(window, &error);
   if (!platform) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontends/headless/key_script.h"
+#include "frontends/headless/seed.h"
 #include "state/language.h"
 
 namespace fourierlab {
@@ -23,6 +24,7 @@ struct CommandLine {
   std::string wavPath;         // --wav FILE.wav
   int outScale = 1;            // --out-scale N: pictures of --out and shot: N times larger
   bool report = false;         // --report: the lines shown beside the picture, on standard output
+  bool describe = false;       // --describe: the screens in words, on standard output
   double keyGapSeconds = 1;    // --key-gap SECONDS
   int scale = 0;               // --scale N (desktop)
   bool fullScreen = false;     // --fullscreen (desktop)
@@ -38,11 +40,6 @@ struct CommandLine {
   std::optional<std::uint32_t> seed;
 };
 
-// A seed for a run without --seed, different from run to run.
-std::uint32_t FreshSeed();
-
-// The seed of `text`: a whole number from 0 to 4294967295 in decimal digits, nothing else.
-std::optional<std::uint32_t> ParseSeed(const std::string& text);
 
 // The options of `arguments` (without the program name), or nullopt with a message that
 // names what was wrong in *error.

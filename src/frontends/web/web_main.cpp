@@ -8,6 +8,7 @@
 #include "app/program.h"
 #include "display/display.h"
 #include "frontends/headless/key_script.h"
+#include "frontends/headless/seed.h"
 #include "state/program.h"
 #include "platform/web/web_platform.h"
 
@@ -32,6 +33,8 @@ EM_JS(void, WebScriptError, (const char* message), { window.fourierlab.scriptErr
 // The page's lesson link: a token pressed, and the menu shown (the link starts anew).
 EM_JS(void, WebRecordToken, (const char* token), { window.fourierlab.recordToken(UTF8ToString(token)); });
 EM_JS(void, WebMenuShown, (), { window.fourierlab.menuShown(); });
+// The seed the puzzle draws its targets from, for the link.
+EM_JS(void, WebSeedUsed, (double seed), { window.fourierlab.seedUsed(seed); });
 
 std::string AddressPart(const char* name) {
   std::string text(static_cast<std::size_t>(WebAddressPartLength(name)), '\0');
@@ -45,7 +48,15 @@ constexpr double kMaxKeyGapSeconds = 3600;
 // The keys of the address's script, or an empty timeline and a message beside the canvas.
 fourierlab::KeyTimeline LessonKeys() {
   using namespace fourierlab;
-  const std::string script = AddressPart("keys");
+  std::string script = AddressPart("keys");
+  // #puzzle=N opens the wave puzzle at level N before the keys of the script.
+  if (const std::string level = AddressPart("puzzle"); !level.empty()) {
+    if (level.size() != 1 || level[0] < '1' || level[0] > '5') {
+      WebScriptError(("puzzle needs a level from 1 to 5, not '" + level + "'").c_str());
+      return {};
+    }
+    script = "9 " + level + (script.empty() ? "" : " " + script);
+  }
   const std::string gapText = AddressPart("gap");
   double gapSeconds = 1;
   if (!gapText.empty()) {
@@ -64,6 +75,19 @@ fourierlab::KeyTimeline LessonKeys() {
     return {};
   }
   return std::move(*timeline);
+}
+
+// The seed of the address (&seed=N), or one of the page's own, different on every load.
+std::uint32_t LessonSeed() {
+  using namespace fourierlab;
+  const std::string text = AddressPart("seed");
+  if (text.empty()) return FreshSeed();
+  const std::optional<std::uint32_t> seed = ParseSeed(text);
+  if (!seed) {
+    WebScriptError(("seed needs a whole number from 0 to 4294967295, not '" + text + "'").c_str());
+    return FreshSeed();
+  }
+  return *seed;
 }
 
 }  // namespace
@@ -88,6 +112,7 @@ int main() {
     pointerTokens->Forget();
     WebMenuShown();
   });
+  platform->SetSeedObserver([](std::uint64_t seed) { WebSeedUsed(static_cast<double>(seed)); });
   const auto display = std::make_unique<Display>(*platform);
   // The page is built without catching exceptions, which makes it smaller and faster:
   // the program's end never gets as far as its exception here. A page cannot close
@@ -97,6 +122,7 @@ int main() {
   WebPageLanguage(code.data(), static_cast<int>(code.size()));
   code.resize(code.size() - 1);
   Program program(*display, TextsOf(LanguageNamed(code).value_or(Language::German)));
+  program.puzzleSeed = LessonSeed();
   RunProgram(program);
   return 0;
 }

@@ -36,6 +36,7 @@ struct WindowOptions {
   // The window's icon, iconSize pixels square, red, green and blue bytes row by row.
   std::vector<std::uint8_t> icon{};
   int iconSize = 0;
+  bool describe = false;           // the screens in words on standard output (Describe)
 };
 
 // One tone of a signal of the window itself.
@@ -63,6 +64,7 @@ class SdlPlatform : public Platform {
   void PlaySamples(double startSeconds, std::vector<float> samples) override;
   void PlayLoop(double startSeconds, std::vector<float> period) override;
   void ShowCaption(const std::string& text) override;
+  void Describe(const std::string& text) override;
 
   // Lets the tones already scheduled reach the speaker, waiting at most `limitSeconds`.
   void FinishTones(double limitSeconds);

@@ -223,6 +223,10 @@ void WebPlatform::MenuShown() {
   if (onMenu_) onMenu_();
 }
 
+void WebPlatform::SeedUsed(std::uint64_t seed) {
+  if (onSeed_) onSeed_(seed);
+}
+
 void WebPlatform::ProgramEnding() {
   WebEnded();
   // Nothing of the program runs any more. Keys typed ahead are dropped, so that the wait
