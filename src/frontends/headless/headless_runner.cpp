@@ -30,10 +30,16 @@ int Refuse(const std::string& message) {
   return 2;
 }
 
-// --report: each line the window would have shown beside the picture, as it changed.
+// --report: each line the window would have shown beside the picture, as it changed,
+// after the key that brought it, and the line standing at each shot, with the shot's name.
 void PrintCaptions(const HeadlessPlatform& platform) {
-  for (const std::string& caption : platform.captions())
-    if (!caption.empty()) std::cout << caption << "\n";
+  for (const HeadlessPlatform::ReportLine& line : platform.reportLines()) {
+    if (line.shot.empty()) {
+      std::cout << "after key " << line.keysPressed << ": " << line.text << "\n";
+    } else {
+      std::cout << "shot " << line.shot << ": " << line.text << "\n";
+    }
+  }
 }
 
 }  // namespace
@@ -89,6 +95,7 @@ int RunHeadless(const CommandLine& line) {
     if (!WritePng(path, canvas, &shotError, line.outScale)) code = Refuse(shotError);
   });
   Display display(platform);
+  display.steadyPrompts = line.steady;
   try {
     Program program(display, TextsOf(line.language.value_or(Language::German)));
     program.puzzleSeed = line.seed ? *line.seed : FreshSeed();
