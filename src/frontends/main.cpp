@@ -50,6 +50,7 @@ int Run(int argc, char** argv) {
   options.keys = line->timeline;
   options.latencyTracePath = line->latencyTracePath;
   options.language = line->language.value_or(LanguageOfLocale());
+  options.wave = line->wave;
   options.seed = line->seed ? *line->seed : FreshSeed();
   return RunDesktopModule(options);
 #else
