@@ -290,11 +290,18 @@ TEST_F(Runner, BadInputExitsWithTwoAndWritesNoFile) {
       {"--headless --keys 1 --out " + In("missing/a.png"), "missing"},
       {"--headless --keys 1 --out " + In("") + " --wav " + In("b.wav"), In("")},
       {"--headless --keys 'shot:" + In("missing/s.png") + "' --out " + In("a.png"), "missing"},
+      // Control characters: refused in a script's file names, shown escaped in every
+      // message, so that nothing reaches the terminal but plain text.
+      {"--headless --keys 'shot:red\x1b[31m.png' --out " + In("a.png"),
+       "red\\x1b[31m.png' names a file with a control character"},
+      {"--headless --keys 'shot:" + In("csi\xc2\x9b" "2J.png") + "' --out " + In("a.png"), "control character"},
+      {"--headless --keys 1 --out '" + In("missing/\x1b]0;title\x07.png") + "'", "missing/\\x1b]0;title\\x07.png"},
   };
   for (const Case& c : cases) {
     std::string output;
     EXPECT_EQ(RunBinary(c.arguments, &output), 2) << c.arguments;
     EXPECT_NE(output.find(c.named), std::string::npos) << output;
+    EXPECT_EQ(output.find('\x1b'), std::string::npos) << output;
     EXPECT_TRUE(fs::is_empty(folder)) << c.arguments;
   }
 }

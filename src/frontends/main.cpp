@@ -30,7 +30,7 @@ int Run(int argc, char** argv) {
   std::string error;
   auto line = ParseCommandLine(arguments, &error);
   if (!line) {
-    std::cerr << "fourierlab: " << error << "\n";
+    std::cerr << "fourierlab: " << ShownOnTerminal(error) << "\n";
     return 2;
   }
   // The timeline holds the script now; a key file's text need not stay for the run.

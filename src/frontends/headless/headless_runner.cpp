@@ -10,6 +10,7 @@
 #include "state/program.h"
 #include "platform/headless/headless_platform.h"
 #include "frontends/headless/output_file.h"
+#include "frontends/headless/failure_report.h"
 #include "frontends/headless/picture_files.h"
 #include "frontends/headless/wav_stream.h"
 
@@ -26,7 +27,7 @@ class NoSound : public SoundRecorder {
 };
 
 int Refuse(const std::string& message) {
-  std::cerr << "fourierlab: " << message << "\n";
+  std::cerr << "fourierlab: " << ShownOnTerminal(message) << "\n";
   return 2;
 }
 
