@@ -3,6 +3,10 @@
 
 #include <sys/wait.h>
 
+#include <cstdlib>
+
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -302,6 +306,29 @@ TEST_F(Runner, BadInputExitsWithTwoAndWritesNoFile) {
     EXPECT_EQ(RunBinary(c.arguments, &output), 2) << c.arguments;
     EXPECT_NE(output.find(c.named), std::string::npos) << output;
     EXPECT_EQ(output.find('\x1b'), std::string::npos) << output;
+    EXPECT_TRUE(fs::is_empty(folder)) << c.arguments;
+  }
+}
+
+// The report's figures and everything else bound for standard output are checked: a
+// full disk or a closed standard output is an error, never exit 0 with the text lost.
+TEST_F(Runner, TextForStandardOutputThatCannotBeWrittenIsAnError) {
+  struct Case {
+    std::string arguments;
+    int exitCode;
+  } cases[] = {
+      {"--headless --keys '1 Alt+I' --report >/dev/full", 2},
+      {"--headless --keys '1 Alt+I' --report >&-", 2},
+      {"--headless --keys '1 Alt+I' --report --out " + In("a.png") + " >&-", 2},
+      {"--headless --keys 1 --out - >&-", 2},
+      {"--help >&-", 1},
+      {"--headless --keys '1 Alt+I' --report >/dev/null", 0},
+  };
+  for (const Case& c : cases) {
+    // Standard error goes elsewhere, as the shell cannot join it to a closed output.
+    const int status = std::system((std::string(FOURIERLAB_BINARY) + " " + c.arguments + " 2>/dev/null").c_str());
+    EXPECT_TRUE(WIFEXITED(status)) << c.arguments;
+    EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.arguments;
     EXPECT_TRUE(fs::is_empty(folder)) << c.arguments;
   }
 }

@@ -1,5 +1,8 @@
 #include "frontends/headless/headless_runner.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -32,9 +35,18 @@ int Refuse(const std::string& message) {
 }
 
 // --report: each line the window would have shown beside the picture, as it changed.
-void PrintCaptions(const HeadlessPlatform& platform) {
+// False with a message when standard output did not take all of it (a full disk, a
+// closed pipe), so the figures are never lost without a word.
+bool PrintCaptions(const HeadlessPlatform& platform, std::string* error) {
+  std::string text;
   for (const std::string& caption : platform.captions())
-    if (!caption.empty()) std::cout << caption << "\n";
+    if (!caption.empty()) text += caption + "\n";
+  errno = 0;
+  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  if (std::fflush(stdout) == 0 && written && !std::ferror(stdout)) return true;
+  *error = std::string("cannot write the report (--report) to standard output: ") +
+           (errno != 0 ? std::strerror(errno) : "write error");
+  return false;
 }
 
 }  // namespace
@@ -103,7 +115,7 @@ int RunHeadless(const CommandLine& line) {
     code = Refuse("the program ended (exit confirmed) before " + std::string(missed.size() == 1 ? "the shot " : "the shots ") +
                   names + "; not taken");
   }
-  if (line.report) PrintCaptions(platform);
+  if (line.report && !PrintCaptions(platform, &error)) code = Refuse(error);
   if (out && !WritePng(*out, display.canvas(), &error, line.outScale)) code = Refuse(error);
   if (sound && !sound->Finish(platform.NowSeconds(), &error)) code = Refuse(error);
   return code;
