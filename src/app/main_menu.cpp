@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screens/screen_descriptions.h"
 #include "screens/brand_line.h"
 #include "screens/pointer_areas.h"
 #include "state/program.h"
@@ -175,6 +176,7 @@ void ShowMainMenu(Program& p) {
   d.TrapKey(trap::F1, [&p] { ProgramNotesPage(p); });
   d.TrapKey(trap::F2, [&p] { PrintingNotesPage(p); });
   AddMenuAreas(p);
+  DescribeMenu(p);
 
   // Only "g" is taken in both cases; any other key restarts the prompt, whose three
   // blanks erase the echoed key.

@@ -80,6 +80,12 @@ void Display::OnInput(const InputEvent& event) {
         ++redrawRequests_;
       }
       return;
+    case InputEvent::Kind::DescribeAgain:
+      DescribeAgain();
+      return;
+    case InputEvent::Kind::Trace:
+      Trace();
+      return;
     case InputEvent::Kind::Modifier:
       ++pressCount_;
       return;

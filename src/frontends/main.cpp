@@ -57,7 +57,8 @@ int Run(int argc, char** argv) {
   // The timeline holds the script now; a key file's text need not stay for the run.
   std::string().swap(line->keys);
   // What must go to standard output cannot go when it is closed.
-  const bool needsOutput = line->help || line->version || line->report || line->outPath == "-" || line->wavPath == "-";
+  const bool needsOutput = line->help || line->version || line->report || line->describe || line->outPath == "-" ||
+                           line->wavPath == "-";
   if (outputClosed && needsOutput) {
     std::cerr << "fourierlab: cannot write to standard output: it is closed\n";
     return line->help || line->version ? 1 : 2;
@@ -71,6 +72,7 @@ int Run(int argc, char** argv) {
   options.fullScreen = line->fullScreen;
   options.wholeScalesOnly = line->wholeScalesOnly;
   options.mute = line->mute;
+  options.describe = line->describe;
   options.grabDirectory = line->grabDirectory;
   options.keys = line->timeline;
   options.latencyTracePath = line->latencyTracePath;

@@ -71,10 +71,10 @@ std::string UsageText() {
   return "Usage: fourierlab [--lang CODE] [--scale N] [--fullscreen]\n"
          "                  [--scale-mode integer|fill] [--mute] [--grab-dir DIR]\n"
          "                  [--keys \"TOKENS\" | --keys-file FILE] [--key-gap SECONDS]\n"
-         "                  [--trace-latency FILE] [--seed N]\n"
+         "                  [--trace-latency FILE] [--seed N] [--describe]\n"
          "       fourierlab --headless [--lang CODE] --keys \"TOKENS\" | --keys-file FILE\n"
          "                  [--out FILE.png] [--wav FILE.wav] [--key-gap SECONDS]\n"
-         "                  [--out-scale N] [--report] [--seed N]\n"
+         "                  [--out-scale N] [--report] [--seed N] [--describe]\n"
          "       fourierlab --help | --version\n"
          "\n"
          "Without --headless the program opens a window with sound; with it, it presses\n"
@@ -97,6 +97,8 @@ std::string UsageText() {
          "  --seed N              the wave puzzle's targets from seed N, 0 to 4294967295:\n"
          "                        the same seed gives the same targets (default: a new\n"
          "                        seed each run)\n"
+         "  --describe            print the screens in words as they change, for a\n"
+         "                        screen reader (Alt+D says the whole screen again)\n"
          "  --scale N             window: whole-number scale of the picture, 1 to 16\n"
          "                        (default: the largest that fits the screen)\n"
          "  --fullscreen          window: start in full screen (Alt+Enter switches)\n"
@@ -118,6 +120,8 @@ std::string UsageText() {
          "Shift Ctrl Alt; Alt+H plays the curve of the lower plot (heard in --wav);\n"
          "Alt+L lets it sound on, following every change, until Alt+L again or the\n"
          "menu; Alt+I shows the ideal curve over the lower plot of the series screens;\n"
+         "Alt+T sweeps the lower plot's curve once as a pitch, low to high (heard in\n"
+         "--wav); Alt+D says the whole screen again (--describe);\n"
          "text:STRING types STRING; KEY*N presses KEY N times; wait:SECONDS lets time\n"
          "pass; shot:FILE.png writes the picture one key gap later. A script lasts at\n"
          "most 48 hours. Pointer (canvas pixels): click:X,Y taps there;\n"
@@ -204,6 +208,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       line.seed = seed;
     } else if (option == "--report" && noValue()) {
       line.report = true;
+    } else if (option == "--describe" && noValue()) {
+      line.describe = true;
     } else if (option == "--keys-file") {
       std::string fileError;
       if (!ReadKeysFileOption(line, keysGiven, value(), &fileError)) return fail(fileError);
@@ -251,6 +257,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
     return fail("options --out and --wav need --headless");
   if (const auto nothing = NothingToDo(line, keysGiven)) return fail(*nothing);
   if (!line.headless && line.report) return fail("option --report needs --headless");
+  if (line.describe && (line.outPath == "-" || line.wavPath == "-"))
+    return fail("option --describe prints on standard output, which --out - or --wav - already takes");
   if (line.report && (line.outPath == "-" || line.wavPath == "-"))
     return fail("option --report prints on standard output, which --out - or --wav - already takes");
   if (keysGiven) {

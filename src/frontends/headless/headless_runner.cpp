@@ -34,19 +34,24 @@ int Refuse(const std::string& message) {
   return 2;
 }
 
+// Writes `text` to standard output for `option`. False with a message when standard
+// output did not take all of it (a full disk, a closed pipe), so nothing is lost without
+// a word.
+bool Deliver(const std::string& text, const char* option, std::string* error) {
+  errno = 0;
+  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  if (std::fflush(stdout) == 0 && written && !std::ferror(stdout)) return true;
+  *error = std::string("cannot write the ") + (std::string(option) == "--report" ? "report" : "descriptions") + " (" +
+           option + ") to standard output: " + (errno != 0 ? std::strerror(errno) : "write error");
+  return false;
+}
+
 // --report: each line the window would have shown beside the picture, as it changed.
-// False with a message when standard output did not take all of it (a full disk, a
-// closed pipe), so the figures are never lost without a word.
 bool PrintCaptions(const HeadlessPlatform& platform, std::string* error) {
   std::string text;
   for (const std::string& caption : platform.captions())
     if (!caption.empty()) text += caption + "\n";
-  errno = 0;
-  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-  if (std::fflush(stdout) == 0 && written && !std::ferror(stdout)) return true;
-  *error = std::string("cannot write the report (--report) to standard output: ") +
-           (errno != 0 ? std::strerror(errno) : "write error");
-  return false;
+  return Deliver(text, "--report", error);
 }
 
 }  // namespace
@@ -116,6 +121,11 @@ int RunHeadless(const CommandLine& line) {
                   names + "; not taken");
   }
   if (line.report && !PrintCaptions(platform, &error)) code = Refuse(error);
+  if (line.describe) {
+    std::string text;
+    for (const std::string& description : platform.descriptions()) text += description + "\n";
+    if (!Deliver(text, "--describe", &error)) code = Refuse(error);
+  }
   if (out && !WritePng(*out, display.canvas(), &error, line.outScale)) code = Refuse(error);
   if (sound && !sound->Finish(platform.NowSeconds(), &error)) code = Refuse(error);
   return code;

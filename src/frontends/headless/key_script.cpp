@@ -25,7 +25,7 @@ struct NamedKey {
   InputEvent event;
 };
 
-const std::array<NamedKey, 33> kNamedKeys = {{
+const std::array<NamedKey, 35> kNamedKeys = {{
     {"Return", {Kind::Character, kReturn}},   {"Esc", {Kind::Character, kEscape}},
     {"Backspace", {Kind::Character, kBackspace}}, {"Tab", {Kind::Character, kTab}},
     {"Space", {Kind::Character, ' '}},         {"Up", {Kind::Extended, scan::Up}},
@@ -43,6 +43,7 @@ const std::array<NamedKey, 33> kNamedKeys = {{
     {"Ctrl", {Kind::Modifier, 0}},             {"Alt", {Kind::Modifier, 0}},
     {"Alt+H", {Kind::Listen, 'H'}},
     {"Alt+L", {Kind::ListenContinuously, 'L'}}, {"Alt+I", {Kind::IdealCurve, 'I'}},
+    {"Alt+D", {Kind::DescribeAgain, 'D'}},     {"Alt+T", {Kind::Trace, 'T'}},
 }};
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -183,7 +184,8 @@ std::optional<double> ParseDecimalNumber(std::string_view text) {
 
 std::optional<std::string> TokenOfKey(const InputEvent& event) {
   const bool anyCode = event.kind == Kind::Modifier || event.kind == Kind::Listen ||
-                       event.kind == Kind::ListenContinuously || event.kind == Kind::IdealCurve;
+                       event.kind == Kind::ListenContinuously || event.kind == Kind::IdealCurve ||
+                       event.kind == Kind::DescribeAgain || event.kind == Kind::Trace;
   for (const NamedKey& key : kNamedKeys)
     if (key.event.kind == event.kind && (anyCode || key.event.code == event.code)) return std::string(key.name);
   if (event.kind != Kind::Character || event.code < 33 || event.code > 255 || event.code == 127) return std::nullopt;
