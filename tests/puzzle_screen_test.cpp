@@ -21,10 +21,14 @@ namespace {
 
 using testing::RunBinary;
 
+// The report's lines without the key or shot each one names first ("after key 12: ").
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("after key ") || line.starts_with("shot ")) line.erase(0, line.find(": ") + 2);
+    lines.push_back(line);
+  }
   return lines;
 }
 

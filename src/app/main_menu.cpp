@@ -129,7 +129,7 @@ std::string AskForMenuKey(Program& p) {
     d.Delay(0.2);
     g.PrintAt(10, 70, "?", true);
     d.Delay(0.2);
-    g.PrintAt(10, 70, "¿", true);
+    g.PrintAt(10, 70, d.steadyPrompts ? "?" : "¿", true);
   } while (menuKey.empty());
   // An extended key fills two cells, columns 70 and 71.
   g.PrintAt(10, 70, Text::Codes(menuKey), true);

@@ -156,6 +156,10 @@ class Display : public InputSink {
   void DescribeAgain();
   const std::vector<DescribedFact>& describedFacts() const { return described_; }
 
+  // For a user who asks for less motion (--steady, the browser's prefers-reduced-motion):
+  // the prompts that blink their question mark show it steadily, read keys as often.
+  bool steadyPrompts = false;
+
   // The state of one trappable key (key numbers 1, 2, 11 to 14, 31); nullptr otherwise.
   enum class TrapState { Disarmed, Armed, Suspended };
   struct TrappableKey {

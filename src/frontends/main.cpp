@@ -73,6 +73,7 @@ int Run(int argc, char** argv) {
   options.wholeScalesOnly = line->wholeScalesOnly;
   options.mute = line->mute;
   options.describe = line->describe;
+  options.steady = line->steady;
   options.grabDirectory = line->grabDirectory;
   options.keys = line->timeline;
   options.latencyTracePath = line->latencyTracePath;

@@ -83,6 +83,7 @@ int RunDesktop(const DesktopOptions& options) {
   });
   {
     Display display(*platform);
+    display.steadyPrompts = options.steady;
     try {
       Program program(display, TextsOf(options.language));
       program.puzzleSeed = options.seed;

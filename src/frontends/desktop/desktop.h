@@ -18,6 +18,7 @@ struct DesktopOptions {
   KeyTimeline keys{};              // keys pressed in real time, for demonstrations
   std::string latencyTracePath{};  // where to log the time from each key to its picture
   bool describe = false;           // the screens in words on standard output, for a screen reader
+  bool steady = false;             // prompts that do not blink
   Language language = Language::German;  // the language of the screens
   std::uint32_t seed = 0;                // the seed of the wave puzzle's targets
 };

@@ -72,9 +72,11 @@ std::string UsageText() {
          "                  [--scale-mode integer|fill] [--mute] [--grab-dir DIR]\n"
          "                  [--keys \"TOKENS\" | --keys-file FILE] [--key-gap SECONDS]\n"
          "                  [--trace-latency FILE] [--seed N] [--describe]\n"
+         "                  [--steady]\n"
          "       fourierlab --headless [--lang CODE] --keys \"TOKENS\" | --keys-file FILE\n"
          "                  [--out FILE.png] [--wav FILE.wav] [--key-gap SECONDS]\n"
          "                  [--out-scale N] [--report] [--seed N] [--describe]\n"
+         "                  [--steady]\n"
          "       fourierlab --help | --version\n"
          "\n"
          "Without --headless the program opens a window with sound; with it, it presses\n"
@@ -93,12 +95,14 @@ std::string UsageText() {
          "                        for printing (headless)\n"
          "  --key-gap SECONDS     time between two key presses, 0 to 3600 (default 1)\n"
          "  --report              print each line the window shows beside the picture\n"
-         "                        (Alt+I's figures, the wave puzzle's hints; headless)\n"
+         "                        (Alt+I's figures, the wave puzzle's hints; headless),\n"
+         "                        after the key it follows or the shot it stands at\n"
          "  --seed N              the wave puzzle's targets from seed N, 0 to 4294967295:\n"
          "                        the same seed gives the same targets (default: a new\n"
          "                        seed each run)\n"
          "  --describe            print the screens in words as they change, for a\n"
          "                        screen reader (Alt+D says the whole screen again)\n"
+         "  --steady              prompts show their question mark without blinking\n"
          "  --scale N             window: whole-number scale of the picture, 1 to 16\n"
          "                        (default: the largest that fits the screen)\n"
          "  --fullscreen          window: start in full screen (Alt+Enter switches)\n"
@@ -210,6 +214,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       line.report = true;
     } else if (option == "--describe" && noValue()) {
       line.describe = true;
+    } else if (option == "--steady" && noValue()) {
+      line.steady = true;
     } else if (option == "--keys-file") {
       std::string fileError;
       if (!ReadKeysFileOption(line, keysGiven, value(), &fileError)) return fail(fileError);

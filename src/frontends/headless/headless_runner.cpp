@@ -46,11 +46,17 @@ bool Deliver(const std::string& text, const char* option, std::string* error) {
   return false;
 }
 
-// --report: each line the window would have shown beside the picture, as it changed.
+// --report: each line the window would have shown beside the picture, as it changed,
+// after the key that brought it, and the line standing at each shot, with the shot's name.
 bool PrintCaptions(const HeadlessPlatform& platform, std::string* error) {
   std::string text;
-  for (const std::string& caption : platform.captions())
-    if (!caption.empty()) text += caption + "\n";
+  for (const HeadlessPlatform::ReportLine& line : platform.reportLines()) {
+    if (line.shot.empty()) {
+      text += "after key " + std::to_string(line.keysPressed) + ": " + line.text + "\n";
+    } else {
+      text += "shot " + line.shot + ": " + line.text + "\n";
+    }
+  }
   return Deliver(text, "--report", error);
 }
 
@@ -107,6 +113,7 @@ int RunHeadless(const CommandLine& line) {
     if (!WritePng(path, canvas, &shotError, line.outScale)) code = Refuse(shotError);
   });
   Display display(platform);
+  display.steadyPrompts = line.steady;
   try {
     Program program(display, TextsOf(line.language.value_or(Language::German)));
     program.puzzleSeed = line.seed ? *line.seed : FreshSeed();
