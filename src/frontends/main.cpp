@@ -58,7 +58,7 @@ int Run(int argc, char** argv) {
   std::string().swap(line->keys);
   // What must go to standard output cannot go when it is closed.
   const bool needsOutput = line->help || line->version || line->report || line->describe || line->outPath == "-" ||
-                           line->wavPath == "-";
+                           line->wavPath == "-" || line->coefficientsPath == "-";
   if (outputClosed && needsOutput) {
     std::cerr << "fourierlab: cannot write to standard output: it is closed\n";
     return line->help || line->version ? 1 : 2;
@@ -78,6 +78,7 @@ int Run(int argc, char** argv) {
   options.keys = line->timeline;
   options.latencyTracePath = line->latencyTracePath;
   options.language = line->language.value_or(LanguageOfLocale());
+  options.wave = line->wave;
   options.seed = line->seed ? *line->seed : FreshSeed();
   return RunDesktopModule(options);
 #else

@@ -1,3 +1,4 @@
+#include "drawing/drawing_screen.h"
 #include "frontends/desktop/desktop.h"
 
 #include <iostream>
@@ -86,6 +87,7 @@ int RunDesktop(const DesktopOptions& options) {
     display.steadyPrompts = options.steady;
     try {
       Program program(display, TextsOf(options.language));
+      if (options.wave) GiveCurve(program, *options.wave);
       program.puzzleSeed = options.seed;
       RunProgram(program);
     } catch (const ProgramEnded&) {

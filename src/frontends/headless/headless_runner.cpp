@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "app/program.h"
+#include "drawing/drawing_screen.h"
 #include "display/display.h"
 #include "state/program.h"
 #include "platform/headless/headless_platform.h"
@@ -44,6 +45,15 @@ bool Deliver(const std::string& text, const char* option, std::string* error) {
   *error = std::string("cannot write the ") + (std::string(option) == "--report" ? "report" : "descriptions") + " (" +
            option + ") to standard output: " + (errno != 0 ? std::strerror(errno) : "write error");
   return false;
+}
+
+// --coefficients: the table of the drawing screen's harmonics, written whole or not at all.
+bool WriteCoefficients(const OutputTarget& target, const HarmonicTable& table, std::string* error) {
+  const auto file = OutputFile::Open(target, error);
+  if (!file) return false;
+  const std::string text = CoefficientTable(table);
+  file->Write(text.data(), text.size());
+  return file->Commit(error);
 }
 
 // --report: each line the window would have shown beside the picture, as it changed,
@@ -93,6 +103,11 @@ int RunHeadless(const CommandLine& line) {
     if (!add("--wav", line.wavPath, true)) return Refuse(error);
     wav = outputs.back().target;
   }
+  std::optional<OutputTarget> coefficients;
+  if (!line.coefficientsPath.empty()) {
+    if (!add("--coefficients", line.coefficientsPath, true)) return Refuse(error);
+    coefficients = outputs.back().target;
+  }
   for (const std::string& path : line.timeline.Shots())
     if (!add("shot:" + path, path, false)) return Refuse(error);
 
@@ -114,9 +129,10 @@ int RunHeadless(const CommandLine& line) {
   });
   Display display(platform);
   display.steadyPrompts = line.steady;
+  Program program(display, TextsOf(line.language.value_or(Language::German)));
+  program.puzzleSeed = line.seed ? *line.seed : FreshSeed();
+  if (line.wave) GiveCurve(program, *line.wave);
   try {
-    Program program(display, TextsOf(line.language.value_or(Language::German)));
-    program.puzzleSeed = line.seed ? *line.seed : FreshSeed();
     RunProgram(program);
   } catch (const ScriptFinished&) {
   } catch (const ProgramEnded&) {
@@ -135,6 +151,7 @@ int RunHeadless(const CommandLine& line) {
   }
   if (out && !WritePng(*out, display.canvas(), &error, line.outScale)) code = Refuse(error);
   if (sound && !sound->Finish(platform.NowSeconds(), &error)) code = Refuse(error);
+  if (coefficients && !WriteCoefficients(*coefficients, CurveHarmonics(program.drawnCurve), &error)) code = Refuse(error);
   return code;
 }
 
