@@ -11,6 +11,7 @@
 #include "state/program.h"
 #include "frontends/desktop/grab_folder.h"
 #include "frontends/desktop/screen_grab.h"
+#include "frontends/headless/failure_report.h"
 #include "frontends/headless/picture_files.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/sdl_platform.h"
@@ -60,7 +61,7 @@ int RunDesktop(const DesktopOptions& options) {
   if (!options.grabDirectory.empty()) {
     std::string folderError;
     if (CheckGrabFolder(options.grabDirectory, &folderError) != GrabFault::None) {
-      std::cerr << "fourierlab: option --grab-dir: " << folderError << "\n";
+      std::cerr << "fourierlab: option --grab-dir: " << ShownOnTerminal(folderError) << "\n";
       return 2;
     }
   }
@@ -78,12 +79,12 @@ int RunDesktop(const DesktopOptions& options) {
   std::string error;
   const std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(window, &error);
   if (!platform) {
-    std::cerr << "fourierlab: " << error << "\n";
+    std::cerr << "fourierlab: " << ShownOnTerminal(error) << "\n";
     return 1;
   }
   platform->SetShotHandler([](const std::string& path, const Canvas& canvas) {
     std::string shotError;
-    if (!WritePng(path, canvas, &shotError)) std::cerr << "fourierlab: " << shotError << "\n";
+    if (!WritePng(path, canvas, &shotError)) std::cerr << "fourierlab: " << ShownOnTerminal(shotError) << "\n";
   });
   const GrabFolder grabFolder = options.grabDirectory.empty() ? DefaultGrabFolder(GrabFolderSourcesOfThisProcess())
                                                               : GrabFolder{options.grabDirectory, false};
@@ -98,10 +99,10 @@ int RunDesktop(const DesktopOptions& options) {
     GrabFault fault = GrabFault::None;
     const auto path = SaveScreenGrab(grabFolder.path, canvas, &grabError, &fault);
     if (path) {
-      std::cerr << "fourierlab: screen copy saved as " << *path << "\n";
+      std::cerr << "fourierlab: screen copy saved as " << ShownOnTerminal(*path) << "\n";
       platform->PlaySignal(Signal(kGrabSavedTune));
     } else {
-      std::cerr << "fourierlab: no screen copy: " << grabError << "\n";
+      std::cerr << "fourierlab: no screen copy: " << ShownOnTerminal(grabError) << "\n";
       platform->PlaySignal(Signal(kGrabFailedTone));
     }
     platform->ShowTitleNotice(GrabNotice(TextsOf(options.language), path, fault), kGrabNoticeSeconds);
