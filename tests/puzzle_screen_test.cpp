@@ -338,6 +338,22 @@ TEST(PuzzleListening, LevelFourHidesTheTargetAndAltHPlaysIt) {
   EXPECT_NE(clips[0].samples, clips[1].samples) << "the target and the attempt sound alike";
 }
 
+// For a screen reader the puzzle says its levels, then the attempt, the status and the
+// hints of each check, but never the target.
+TEST(PuzzleDescriptions, SayTheAttemptTheStatusAndTheHints) {
+  const PuzzleRun run("3 Up Return", 31);
+  std::string all;
+  for (const std::string& text : run.headless.platform().descriptions()) all += text + "\n";
+  EXPECT_NE(all.find("3  three harmonics"), std::string::npos) << all;
+  EXPECT_NE(all.find("level 3   score 0, seed 31"), std::string::npos) << all;
+  const WavePuzzle game(3, 31);
+  PuzzleWave attempt{};
+  attempt[1] = {10, 0};
+  EXPECT_NE(all.find(HintLines(TextsOf(Language::English), CheckAttempt(game.target(), attempt)).front()),
+            std::string::npos)
+      << all;
+}
+
 // The phase experiment keeps the amplitudes: the two sounds it plays have the same
 // partials, and it explains itself over the upper plot.
 TEST(PuzzlePhaseExperiment, PlaysTwoSoundsAndExplains) {
