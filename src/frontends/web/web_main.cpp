@@ -33,6 +33,8 @@ EM_JS(void, WebScriptError, (const char* message), { window.fourierlab.scriptErr
 // The page's lesson link: a token pressed, and the menu shown (the link starts anew).
 EM_JS(void, WebRecordToken, (const char* token), { window.fourierlab.recordToken(UTF8ToString(token)); });
 EM_JS(void, WebMenuShown, (), { window.fourierlab.menuShown(); });
+// Whether the browser asks for less motion (prefers-reduced-motion).
+EM_JS(int, WebReducedMotion, (), { return window.fourierlab.reducedMotion ? 1 : 0; });
 // The seed the puzzle draws its targets from, for the link.
 EM_JS(void, WebSeedUsed, (double seed), { window.fourierlab.seedUsed(seed); });
 
@@ -114,6 +116,7 @@ int main() {
   });
   platform->SetSeedObserver([](std::uint64_t seed) { WebSeedUsed(static_cast<double>(seed)); });
   const auto display = std::make_unique<Display>(*platform);
+  display->steadyPrompts = WebReducedMotion() != 0;
   // The page is built without catching exceptions, which makes it smaller and faster:
   // the program's end never gets as far as its exception here. A page cannot close
   // itself, so the exit, once its tones have sounded, says the program has ended and
