@@ -68,12 +68,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const double y = reader.Position();
       const double x = reader.Position();
       const int colour = reader.Int();
-      const int font = kFontNumbers[reader.Byte() % std::size(kFontNumbers)];
+      // A font is a table, not a number: only the registered numbers name one.
+      const Font* font = FontByNumber(kFontNumbers[reader.Byte() % std::size(kFontNumbers)]);
       const int spacing = reader.Byte() & 1 ? reader.Int() : reader.Byte() % 4;
-      display.DrawText(x, y, colour, font, spacing, Text::Codes(reader.Text()));
+      const std::string text = reader.Text();
+      if (font) display.DrawText({x, y}, *font, Colour(colour), Text::Codes(text), spacing);
     } else {
       display.MoveCursor(reader.Int(), reader.Int());
-      display.SetColours(reader.Int());
+      display.SetColours(Colour(reader.Int()));
       const std::string text = reader.Text();
       display.PrintText(reader.Byte() & 1 ? Text::Codes(text) : Text(text), reader.Byte() & 1);
     }

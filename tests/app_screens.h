@@ -45,7 +45,7 @@ inline ShotHookRun RunWithShotHook(const std::string& keys, double keyGapSeconds
 inline constexpr int kMarkX = 620;
 inline constexpr int kMarkY = 250;
 inline constexpr int kMarkColour = 5;
-inline void MarkScreen(Display& display) { display.canvas().Put(kMarkX, kMarkY, kMarkColour); }
+inline void MarkScreen(Display& display) { display.canvas().Put(kMarkX, kMarkY, Colour(kMarkColour)); }
 inline bool HasMark(const Canvas& canvas) { return canvas.At(kMarkX, kMarkY) == kMarkColour; }
 
 struct Box {

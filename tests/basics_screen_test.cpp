@@ -114,7 +114,7 @@ TEST(BasicsScreen, CaptionsAndTextBlockGiveWayAfterTheFirstCursorKey) {
       {45, 42, c.ink15, kSmallFont, "anders ausgedrückt die Grundwelle und die 1. und 2. Oberwelle."},
       {44, 242, c.ink14, kSmallFont, "Das ist die Summenkurve aus den oben dargestellten Harmonischen."},
       {451, 211, c.ink15, kLightFont, "Merke: Jedes nichtsinusförmige"},
-      {450, 385, c.ink15, kLightFont, "die Klangfarbe der verschiedenen"},
+      {450, 385, c.ink15, kLightFont, "die Klangfarbe der einzelnen"},
       {451, 445, c.ink15, kLightFont, "Klirrfaktor des Verstärkers steigt."}};
   for (const Line& line : introLines) {
     EXPECT_TRUE(TextShown(run.shots[0], line.x, line.y, line.colour, line.font, line.text))

@@ -229,7 +229,7 @@ TEST(DecompositionScreen, EveryTextHasItsGlyphs) {
   DrawDecompositionEditBar(p);
   for (auto waveform : {DecompositionWaveform::Square, DecompositionWaveform::FlatSawtooth,
                         DecompositionWaveform::SteepSawtooth, DecompositionWaveform::Triangle}) {
-    d.DrawText(30, 2, c.ink1, kBoldFont, 1, p.texts.decompositionTitles[static_cast<std::size_t>(DataOf(waveform).titleIndex)]);
+    d.DrawText({30, 2}, BoldFont, c.ink1, p.texts.decompositionTitles[static_cast<std::size_t>(DataOf(waveform).titleIndex)]);
   }
   EXPECT_EQ(headless.display().missingGlyphs(), 0);
 }

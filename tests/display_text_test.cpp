@@ -28,7 +28,7 @@ class TextGrid : public ::testing::Test {
 };
 
 TEST_F(TextGrid, BlanksEraseTheirCellsToColourZero) {
-  d.FillBox(540, 140, 570, 162, 4);
+  d.FillBox({540, 140, 570, 162}, Colour(4));
   d.PrintAt(10, 69, "   ", false);
   for (int y = 144; y <= 159; ++y)
     for (int x = 544; x <= 567; ++x) ASSERT_EQ(Pixel(x, y), 0) << x << "," << y;
@@ -38,8 +38,8 @@ TEST_F(TextGrid, BlanksEraseTheirCellsToColourZero) {
 }
 
 TEST_F(TextGrid, CharactersAreOpaqueInTheCurrentInk) {
-  d.SetColours(14);
-  d.FillBox(0, 0, 7, 15, 4);
+  d.SetColours(Colour(14));
+  d.FillBox({0, 0, 7, 15}, Colour(4));
   d.PrintAt(1, 1, "W", false);
   EXPECT_EQ(CellColours(1, 1), (std::set<int>{0, 14}));
 }
@@ -54,8 +54,8 @@ TEST_F(TextGrid, CursorWrapsAfterColumnEightyAndMovesOnLineEnd) {
 }
 
 TEST_F(TextGrid, LineEndOnTheLastRowScrollsUpOneRowOfCells) {
-  d.FillBox(0, 16, 7, 31, 5);  // cell row 2
-  d.SetColours(15);
+  d.FillBox({0, 16, 7, 31}, Colour(5));  // cell row 2
+  d.SetColours(Colour(15));
   d.PrintAt(30, 1, "", true);
   EXPECT_EQ(Pixel(0, 0), 5);
   EXPECT_EQ(Pixel(0, 16), 0);
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LineInputScreen, EchoesInvertsTheCursorCellAndEndsTheLine) {
   HeadlessDisplay headless("text:7 wait:0.5", 0.1);
   Display& d = headless.display();
-  d.SetColours(12);
+  d.SetColours(Colour(12));
   headless.RunUntilDone([&] {
     d.MoveCursor(4, 10);
     d.InputNumber("?");
@@ -119,7 +119,7 @@ TEST(LineInputScreen, KeepsTheCharactersOfItsRow) {
   // characters: column 80 stays for the cursor and the line never wraps onto row 2.
   HeadlessDisplay headless("1*10 Return", 0.01);
   Display& d = headless.display();
-  d.FillBox(0, 16, 639, 31, 4);
+  d.FillBox({0, 16, 639, 31}, Colour(4));
   float value = 0;
   headless.RunUntilDone([&] {
     d.MoveCursor(1, 75);
@@ -135,7 +135,7 @@ TEST(LineInputScreen, LongLinesNeverScrollTheScreen) {
   // taking characters, so RETURN's line end does not scroll the screen.
   HeadlessDisplay headless("9*120 Return", 0.01);
   Display& d = headless.display();
-  d.FillBox(0, 0, 639, 15, 4);
+  d.FillBox({0, 0, 639, 15}, Colour(4));
   float value = 0;
   headless.RunUntilDone([&] {
     d.MoveCursor(28, 66);
@@ -164,11 +164,11 @@ TEST(LineInputScreen, TrappedKeysWaitUntilTheLineIsFinished) {
 TEST(PixelText, AdvancesByGlyphWidthPlusSpacingAndIsTransparent) {
   HeadlessDisplay headless;
   Display& d = headless.display();
-  d.FillBox(0, 0, 100, 20, 3);
-  d.DrawText(10, 2, 12, kBoldFont, 1, "");
+  d.FillBox({0, 0, 100, 20}, Colour(3));
+  d.DrawText({10, 2}, BoldFont, Colour(12), "");
   for (auto p : headless.canvas().pixels()) ASSERT_TRUE(p == 3 || p == 0);
   const Glyph& i = kBoldFontTable.glyphs['i'];
-  d.DrawText(10, 2, 12, kBoldFont, 1, "ii");
+  d.DrawText({10, 2}, BoldFont, Colour(12), "ii");
   // The second i starts at x = 10 + width + 1: its pixels match the first one's, shifted.
   for (int row = 0; row < i.height; ++row)
     for (int column = 0; column < i.width; ++column) {
@@ -181,11 +181,12 @@ TEST(PixelText, AdvancesByGlyphWidthPlusSpacingAndIsTransparent) {
 TEST(PixelText, GlyphsBeyondTheEdgesAreDropped) {
   HeadlessDisplay headless;
   Display& d = headless.display();
-  d.DrawText(630, 475, 12, kBoldFont, 1, "WWWW");
-  d.DrawText(-5, -5, 12, kLightFont, 0, "Wq");
-  d.DrawText(0, 1e300, 12, kSmallFont, 1, "x");
-  d.DrawText(std::nan(""), 0, 12, kSmallFont, 1, "x");
-  d.DrawText(10, 10, 12, 99, 1, "unknown font draws nothing");
+  d.DrawText({630, 475}, BoldFont, Colour(12), "WWWW");
+  d.DrawText({-5, -5}, LightFont, Colour(12), "Wq", 0);
+  d.DrawText({0, 1e300}, SmallFont, Colour(12), "x");
+  d.DrawText({std::nan(""), 0}, SmallFont, Colour(12), "x");
+  // A font is a table: an unknown number names none, so there is nothing to draw with.
+  if (const Font* unknown = FontByNumber(99)) d.DrawText({10, 10}, *unknown, Colour(12), "unknown font draws nothing");
   EXPECT_EQ(headless.Pixel(20, 15), 0);
 }
 

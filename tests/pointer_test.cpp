@@ -190,11 +190,11 @@ class PointerQueue : public ::testing::Test {
     stepping.right = 199;
     stepping.top = 0;
     stepping.bottom = 99;
-    stepping.tap = [this](PointerPoint at) -> std::optional<InputEvent> {
+    stepping.tap = [this](Point at) -> std::optional<InputEvent> {
       if (value >= at.x - 100) return std::nullopt;
       return ExtendedPress(scan::Right);
     };
-    stepping.drag = [this](PointerPoint at) -> std::optional<InputEvent> {
+    stepping.drag = [this](Point at) -> std::optional<InputEvent> {
       if (value <= at.x - 100) return std::nullopt;
       return ExtendedPress(scan::Left);
     };
@@ -415,13 +415,13 @@ class PointerRecord : public ::testing::Test {
     spectrum.top = 20;
     spectrum.right = 299;
     spectrum.bottom = 219;
-    spectrum.tap = [&state](PointerPoint at) -> std::optional<InputEvent> {
-      const int goal = (at.x - 100) / 20;
+    spectrum.tap = [&state](Point at) -> std::optional<InputEvent> {
+      const int goal = (static_cast<int>(at.x) - 100) / 20;
       if (goal == state.selected) return std::nullopt;
       return ExtendedPress(goal > state.selected ? scan::Right : scan::Left);
     };
-    spectrum.drag = [&state](PointerPoint at) -> std::optional<InputEvent> {
-      const int goal = std::clamp(120 - at.y, -100, 100);
+    spectrum.drag = [&state](Point at) -> std::optional<InputEvent> {
+      const int goal = std::clamp(120 - static_cast<int>(at.y), -100, 100);
       if (goal == state.amplitude) return std::nullopt;
       return ExtendedPress(goal > state.amplitude ? scan::Up : scan::Down);
     };

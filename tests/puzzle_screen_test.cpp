@@ -13,6 +13,7 @@
 #include "scenario.h"
 #include "series_test_support.h"
 #include "display/font.h"
+#include "frontends/headless/command_line.h"
 #include "state/language.h"
 
 namespace fourierlab {
@@ -220,6 +221,19 @@ TEST(PuzzleSeeds, ABadSeedIsRefusedByName) {
   EXPECT_NE(output.find("Startwert 4294967295"), std::string::npos) << output;
 }
 
+// --seed belongs to the window as much as to the runner.
+TEST(PuzzleSeeds, TheWindowTakesASeedToo) {
+  std::string error;
+  const auto window = ParseCommandLine({"--seed", "7"}, &error);
+  ASSERT_TRUE(window) << error;
+  EXPECT_FALSE(window->headless);
+  EXPECT_EQ(window->seed, 7u);
+  const auto none = ParseCommandLine({}, &error);
+  ASSERT_TRUE(none);
+  EXPECT_FALSE(none->seed);
+  EXPECT_FALSE(ParseCommandLine({"--seed", "7", "--seed", "8"}, &error));
+}
+
 // The answer comes only after a first check and scores nothing; a solved target plays the
 // tune and the next one follows; Esc goes back to the menu, other keys change nothing.
 TEST(PuzzleKeys, AnswerAfterACheckSolvedTuneAndTheWayBack) {
@@ -304,6 +318,21 @@ INSTANTIATE_TEST_SUITE_P(Every, PuzzleSchemes,
                                            SchemeCase{"BlackColoured", "f f"}, SchemeCase{"WhiteMonochrome", "f s"},
                                            SchemeCase{"BlackMonochrome", "f w"}),
                          [](const ::testing::TestParamInfo<SchemeCase>& param) { return std::string(param.param.name); });
+
+// Level 4 lets the target only be heard: Alt+H plays it, h the attempt, and the lower
+// plot shows no target.
+TEST(PuzzleListening, LevelFourHidesTheTargetAndAltHPlaysIt) {
+  const PuzzleRun run("4 Up*5 Alt+H wait:3 h wait:3", 21);
+  const Canvas& canvas = run.headless.display().canvas();
+  EXPECT_EQ(testing::CountColour(canvas, 21, 231, 439, 449, run.headless.program().colours.idealCurve & 15), 0);
+  const std::vector<SoundClip> clips = run.headless.platform().clips();
+  ASSERT_EQ(clips.size(), 2u);
+  const WavePuzzle game(4, 21);
+  PuzzleWave attempt{};
+  attempt[1] = {50, 0};
+  ASSERT_FALSE(SameWave(game.target(), attempt));
+  EXPECT_NE(clips[0].samples, clips[1].samples) << "the target and the attempt sound alike";
+}
 
 // The phase experiment keeps the amplitudes: the two sounds it plays have the same
 // partials, and it explains itself over the upper plot.

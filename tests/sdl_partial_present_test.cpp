@@ -26,7 +26,7 @@ Canvas Noise(unsigned seed) {
   Canvas canvas;
   std::mt19937 random(seed);
   for (int y = 0; y < kCanvasHeight; ++y)
-    for (int x = 0; x < kCanvasWidth; ++x) canvas.Put(x, y, static_cast<int>(random() % 16));
+    for (int x = 0; x < kCanvasWidth; ++x) canvas.Put(x, y, Colour(static_cast<int>(random() % 16)));
   return canvas;
 }
 
@@ -55,27 +55,27 @@ TEST(ChangedAreas, CoverEveryChangedPixelTightlyWithoutOverlap) {
     std::vector<CanvasRect> rects;
   } cases[] = {
       {"nothing", [](Canvas&) {}, {}},
-      {"the first pixel", [](Canvas& c) { c.Put(0, 0, c.At(0, 0) ^ 1); }, {{0, 0, 1, 1}}},
-      {"the last pixel", [](Canvas& c) { c.Put(639, 479, c.At(639, 479) ^ 1); }, {{639, 479, 1, 1}}},
+      {"the first pixel", [](Canvas& c) { c.Put(0, 0, Colour(c.At(0, 0) ^ 1)); }, {{0, 0, 1, 1}}},
+      {"the last pixel", [](Canvas& c) { c.Put(639, 479, Colour(c.At(639, 479) ^ 1)); }, {{639, 479, 1, 1}}},
       {"spots in two rows of tiles",
        [](Canvas& c) {
-         c.Put(20, 5, c.At(20, 5) ^ 2);
-         c.Put(300, 5, c.At(300, 5) ^ 2);
-         c.Put(310, 5, c.At(310, 5) ^ 2);
-         c.Put(300, 20, c.At(300, 20) ^ 2);
+         c.Put(20, 5, Colour(c.At(20, 5) ^ 2));
+         c.Put(300, 5, Colour(c.At(300, 5) ^ 2));
+         c.Put(310, 5, Colour(c.At(310, 5) ^ 2));
+         c.Put(300, 20, Colour(c.At(300, 20) ^ 2));
        },
        {{20, 5, 1, 1}, {300, 5, 11, 1}, {300, 20, 1, 1}}},
       {"a line down the picture",
        [](Canvas& c) {
-         for (int y = 0; y < kCanvasHeight; ++y) c.Put(100, y, c.At(100, y) ^ 4);
+         for (int y = 0; y < kCanvasHeight; ++y) c.Put(100, y, Colour(c.At(100, y) ^ 4));
        },
        {{100, 0, 1, 480}}},
       {"a new picture", [](Canvas& c) { c = Noise(2); }, {{0, 0, 640, 480}}},
-      {"the background", [](Canvas& c) { c.SetBackground(c.background() + 1); }, {{0, 0, 640, 480}}},
+      {"the background", [](Canvas& c) { c.SetBackground(DisplayCode(c.background() + 1)); }, {{0, 0, 640, 480}}},
       {"every other tile, more rectangles than are worth handing on",
        [](Canvas& c) {
          for (int y = 8; y < kCanvasHeight; y += 16)
-           for (int x = 8 + (y / 16 % 2) * 16; x < 600; x += 32) c.Put(x, y, c.At(x, y) ^ 8);
+           for (int x = 8 + (y / 16 % 2) * 16; x < 600; x += 32) c.Put(x, y, Colour(c.At(x, y) ^ 8));
        },
        {{8, 8, 577, 465}}},
   };
@@ -147,7 +147,7 @@ TEST(PictureScaler, ChangedPartsOverThePictureBeforeGiveTheWholeNewPicture) {
   std::vector<Canvas> pictures = PicturesOfAWalk();
   // Scattered pixels change the colour of whole squares and their smooth edges.
   Canvas speckled = pictures.back();
-  for (int i = 0; i < 40; ++i) speckled.Put(i * 97 % kCanvasWidth, i * 53 % kCanvasHeight, i % 16);
+  for (int i = 0; i < 40; ++i) speckled.Put(i * 97 % kCanvasWidth, i * 53 % kCanvasHeight, Colour(i % 16));
   pictures.push_back(speckled);
   for (const Placing& p : kPlacings) {
     PictureScaler scaler;

@@ -58,12 +58,12 @@ TEST(ScreenGrabNames, NumbersHaveAtLeastTwoDigits) {
 
 TEST_F(ScreenGrabTest, TwoGrabsGiveTwoFilesWithTheirPictures) {
   Canvas canvas;
-  canvas.Put(10, 20, 14);
+  canvas.Put(10, 20, Colour(14));
   std::string error;
   const auto first = SaveScreenGrab(folder.string(), canvas, &error);
   ASSERT_TRUE(first) << error;
-  canvas.Put(10, 20, 4);
-  canvas.SetBackground(63);
+  canvas.Put(10, 20, Colour(4));
+  canvas.SetBackground(DisplayCode(63));
   const auto second = SaveScreenGrab(folder.string(), canvas, &error);
   ASSERT_TRUE(second) << error;
   EXPECT_EQ(Names(), (std::vector<std::string>{"GRAB_01.png", "GRAB_02.png"}));

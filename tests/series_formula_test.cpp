@@ -20,7 +20,7 @@ class SeriesFormula : public ::testing::Test {
   void SetUp() override {
     testing::UseDistinctColours(p);
     p.ResetForMenu();
-    d.SetColours(p.colours.ink8, p.colours.paper7);
+    d.SetColours(p.colours.ink8, p.colours.paper7.AsBackground());
     d.ClearScreen();
   }
   void Enter(int item) {
@@ -89,10 +89,10 @@ class LivePanel : public SeriesFormula {
     DrawLiveFormula(p, item);
     const Canvas drawn = headless.canvas();
     d.ClearScreen();
-    d.DrawText(451, 243, p.colours.ink8, kLightFont, 1, "mathematische Funktion dazu:");
-    d.DrawText(451, 257, p.colours.ink8, kSmallFont, 1, "u(t) =");
+    d.DrawText({451, 243}, LightFont, p.colours.ink8, "mathematische Funktion dazu:");
+    d.DrawText({451, 257}, SmallFont, p.colours.ink8, "u(t) =");
     for (std::size_t k = 0; k < rows.size(); ++k) {
-      d.DrawText(451, 267 + 10 * static_cast<int>(k), p.colours.ink8, kSmallFont, 1, rows[k]);
+      d.DrawText({451, 267 + 10 * static_cast<int>(k)}, SmallFont, p.colours.ink8, rows[k]);
     }
     int differences = 0;
     for (int y = 230; y < 470; ++y) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -14,6 +16,7 @@
 #include "display/font.h"
 #include "platform/headless/headless_platform.h"
 #include "state/language.h"
+#include "scenario.h"
 
 namespace fourierlab {
 namespace {
@@ -45,9 +48,6 @@ struct Place {
   Compose compose = Compose::Alone;
   int clearFrom = 0;  // columns the text must leave free, for symbols drawn beside it
   int clearTo = -1;
-  // Where the German text has always ended when it runs over its place's edge; the
-  // German pictures keep it, every other language keeps to `right`.
-  int germanRight = 0;
 };
 
 // The text grid's last column (columns count from 1), the pixel inside the right frame
@@ -59,14 +59,15 @@ constexpr int kLeftOfDivider = 445;
 const std::vector<Place>& Places() {
   static const std::vector<Place> places = {
       // The menu: entries end before the key column at x 450; the four signals of key 7
-      // stand side by side, "Allgemeines" before its entries at x 200.
+      // stand side by side, each ending before the "= a" to "= d" that key 7 draws after
+      // it, "Allgemeines" before its entries at x 200.
       {"menuTitle", 0, kBoldFont, 1, 70, kInsideFrame},
       {"menuEntries", 0, kBoldFont, 1, 30, 446}, {"menuEntries", 1, kBoldFont, 1, 30, 446},
       {"menuEntries", 2, kBoldFont, 1, 30, 446}, {"menuEntries", 3, kBoldFont, 1, 59, 446},
       {"menuEntries", 4, kBoldFont, 1, 30, 446}, {"menuEntries", 5, kBoldFont, 1, 30, 446},
       {"menuEntries", 6, kBoldFont, 1, 30, 446}, {"menuEntries", 7, kBoldFont, 1, 30, 446},
-      {"menuEntries", 8, kBoldFont, 1, 40, 146}, {"menuEntries", 9, kBoldFont, 1, 150, 296},
-      {"menuEntries", 10, kBoldFont, 1, 150, 446}, {"menuEntries", 11, kBoldFont, 1, 300, 446},
+      {"menuEntries", 8, kBoldFont, 1, 40, 108}, {"menuEntries", 9, kBoldFont, 1, 150, 258},
+      {"menuEntries", 10, kBoldFont, 1, 150, 258}, {"menuEntries", 11, kBoldFont, 1, 300, 358},
       {"menuEntries", 12, kBoldFont, 1, 30, 196}, {"menuEntries", 13, kBoldFont, 1, 200, 446},
       {"menuEntries", 14, kBoldFont, 1, 200, 446}, {"menuEntries", 15, kBoldFont, 1, 200, 446},
       {"menuEntries", 16, kBoldFont, 1, 200, 446}, {"menuEntries", 17, kBoldFont, 1, 30, 446},
@@ -141,8 +142,7 @@ const std::vector<Place>& Places() {
       {"basicsNotes", kEveryLine, kLightFont, 1, 451, kInsideFrame},
       // The decomposition.
       {"decompositionTitles", kEveryLine, kBoldFont, 1, 30, kInsideFrame},
-      {"decompositionNotes", 12, kLightFont, 1, 453, kInsideFrame, Compose::Alone, 0, -1, 639},
-      {"decompositionNotes", kEveryLine, kLightFont, 1, 453, kInsideFrame},
+            {"decompositionNotes", kEveryLine, kLightFont, 1, 453, kInsideFrame},
       {"decompositionNoteHeading", 0, kLightFont, 1, 453, kInsideFrame},
       // The own synthesis: the series caption over the series rows, the sum caption and
       // the prompts in rows 25 to 28 from column 59; a prompt of row 25 holds the order.
@@ -163,7 +163,7 @@ const std::vector<Place>& Places() {
       {"productFunctionCaption", 0, kBoldFont, 1, 455, kInsideFrame},
       {"productCurveCaption", 0, kBoldFont, 1, 62, kLeftOfDivider},
       {"productFormulaRows", kEveryLine, kSmallFont, 1, 456, kInsideFrame},
-      {"productScaleNote", 0, kSmallFont, 1, 20, kLeftOfDivider, Compose::Alone, 0, -1, 471},
+      {"productScaleNote", 0, kSmallFont, 1, 20, kLeftOfDivider},
       {"productNotes", 0, kLightFont, 1, 453, kInsideFrame}, {"productNotes", 1, kLightFont, 1, 453, kInsideFrame},
       {"productNotes", 2, kLightFont, 1, 453, kInsideFrame}, {"productNotes", 3, kLightFont, 1, 453, kInsideFrame},
       {"productNotes", 4, kLightFont, 1, 453, kInsideFrame}, {"productNotes", 5, kLightFont, 1, 453, kInsideFrame},
@@ -267,20 +267,23 @@ struct Extent {
 Extent DrawAndMeasure(const Place& place, const std::string& codes) {
   HeadlessPlatform platform({}, 1);
   Display display(platform);
-  display.DrawText(place.x, 200, 15, place.font, place.spacing, Text::Codes(codes));
+  // Drawn from the canvas's left edge, so that a text that would run past the right edge
+  // at its place is measured whole instead of losing its end there.
+  display.DrawText({0, 200}, *FontByNumber(place.font), Colour(15), Text::Codes(codes), place.spacing);
   Extent extent;
   for (int y = 0; y < kCanvasHeight; ++y) {
     for (int x = 0; x < kCanvasWidth; ++x) {
       if (display.canvas().At(x, y) == 0) continue;
-      extent.left = std::min(extent.left, x);
-      extent.right = std::max(extent.right, x);
-      if (x >= place.clearFrom && x <= place.clearTo) extent.clear = false;
+      const int atPlace = x + place.x;
+      extent.left = std::min(extent.left, atPlace);
+      extent.right = std::max(extent.right, atPlace);
+      if (atPlace >= place.clearFrom && atPlace <= place.clearTo) extent.clear = false;
     }
   }
   return extent;
 }
 
-class TextsFit : public testing::TestWithParam<Language> {};
+class TextsFit : public ::testing::TestWithParam<Language> {};
 
 TEST_P(TextsFit, EveryTextStaysInsideItsPlace) {
   const Catalogue& texts = TextsOf(GetParam());
@@ -306,7 +309,7 @@ TEST_P(TextsFit, EveryTextStaysInsideItsPlace) {
         }
       }
       const Extent extent = DrawAndMeasure(*place, codes);
-      const int right = GetParam() == Language::German && place->germanRight ? place->germanRight : place->right;
+      const int right = place->right;
       EXPECT_GE(extent.left, place->x);
       EXPECT_LE(extent.right, right) << "the text runs " << extent.right - right << " pixels past x " << right;
       EXPECT_TRUE(extent.clear) << "the text covers x " << place->clearFrom << " to " << place->clearTo;
@@ -333,9 +336,166 @@ TEST_P(TextsFit, TheExitAnswersAreLettersOfBothCases) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogues, TextsFit, testing::ValuesIn(Language::All()),
-                         [](const testing::TestParamInfo<Language>& language) {
+INSTANTIATE_TEST_SUITE_P(Catalogues, TextsFit, ::testing::ValuesIn(Language::All()),
+                         [](const ::testing::TestParamInfo<Language>& language) {
                            return std::string(language.param.code());
+                         });
+
+// --- Texts on the screens as the program draws them -------------------------------------
+
+// Watches every text a run of the program draws: a text that lands on a pixel where
+// another text of the screen still stands in its colour overlaps it (a text drawn again
+// in its own place, and the text grid's cells, which overwrite each other by design, are
+// no overlap); a text that sets a pixel on a frame line or next to one touches the frame.
+class TextWatch {
+ public:
+  explicit TextWatch(fourierlab::testing::HeadlessDisplay& headless) : headless_(headless), owner_(kCanvasWidth * kCanvasHeight, -1) {
+    headless.display().textObserver = [this](const Display::TextAboutToBeDrawn& text) { Watch(text); };
+    headless.display().areaObserver = [this](int x1, int y1, int x2, int y2) {
+      for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) owner_[static_cast<std::size_t>(y * kCanvasWidth + x)] = -1;
+    };
+  }
+  ~TextWatch() {
+    headless_.display().textObserver = nullptr;
+    headless_.display().areaObserver = nullptr;
+  }
+  const std::set<std::string>& faults() const { return faults_; }
+
+ private:
+  static std::string Name(const Display::TextAboutToBeDrawn& text) {
+    std::string name;
+    for (char c : text.codes) name += static_cast<unsigned char>(c) >= 32 && static_cast<unsigned char>(c) < 127 ? c : '~';
+    return "\"" + name + "\" at (" + std::to_string(text.x) + ", " + std::to_string(text.y) + ")";
+  }
+  // The lines of the topic screens' frame and of the frame round every page.
+  static bool OnFrameLine(int x, int y) {
+    return x == 0 || x == kCanvasWidth - 1 || y == 0 || y == kCanvasHeight - 1 || y == 16 || y == 463 ||
+           (x == 446 && y > 16 && y < 463);
+  }
+  bool FramePixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= kCanvasWidth || y >= kCanvasHeight || !OnFrameLine(x, y)) return false;
+    const int offset = y * kCanvasWidth + x;
+    const int frame = headless_.program().colours.ink15 & 15;
+    if (headless_.canvas().At(x, y) != frame) return false;
+    // A text's own pixel in the frame's colour is no line.
+    const int owner = owner_[static_cast<std::size_t>(offset)];
+    return owner < 0 || texts_[static_cast<std::size_t>(owner)].colour != frame;
+  }
+  void Watch(const Display::TextAboutToBeDrawn& text) {
+    const Canvas& canvas = headless_.canvas();
+    const int id = static_cast<int>(texts_.size());
+    texts_.push_back(text);
+    bool touches = false;
+    std::set<int> overlapped;
+    for (int offset : text.pixels) {
+      const int x = offset % kCanvasWidth, y = offset / kCanvasWidth;
+      if (!text.gridCell || (x >= 0 && FramePixel(x, y))) {
+        touches = touches || FramePixel(x, y) ||
+                  (!text.gridCell && (FramePixel(x - 1, y) || FramePixel(x + 1, y) || FramePixel(x, y - 1) ||
+                                      FramePixel(x, y + 1)));
+      }
+      const int before = owner_[static_cast<std::size_t>(offset)];
+      if (before >= 0) {
+        const Display::TextAboutToBeDrawn& other = texts_[static_cast<std::size_t>(before)];
+        // A text drawn where another began replaces it (a prompt, a blinking mark); two
+        // single glyphs over each other make one symbol (an arrow in its key cap).
+        const bool samePlace = other.x == text.x && other.y == text.y;
+        const bool symbol = other.codes.size() == 1 && text.codes.size() == 1 && !text.gridCell;
+        const bool cells = other.gridCell && text.gridCell;
+        if (!samePlace && !symbol && !cells && canvas.At(x, y) == other.colour) overlapped.insert(before);
+      }
+    }
+    for (int offset : text.pixels) owner_[static_cast<std::size_t>(offset)] = id;
+    if (!text.gridCell && !text.pixels.empty()) {
+      // A text may also step over a line between two of its letters.
+      int left = kCanvasWidth, right = -1, top = kCanvasHeight, bottom = -1;
+      for (int offset : text.pixels) {
+        left = std::min(left, offset % kCanvasWidth);
+        right = std::max(right, offset % kCanvasWidth);
+        top = std::min(top, offset / kCanvasWidth);
+        bottom = std::max(bottom, offset / kCanvasWidth);
+      }
+      for (int y = top; y <= bottom; ++y) touches = touches || (left < 446 && right > 446 && FramePixel(446, y));
+      for (int x = left; x <= right; ++x) {
+        for (int lineY : {16, 463}) touches = touches || (top < lineY && bottom > lineY && FramePixel(x, lineY));
+      }
+    }
+    if (touches) faults_.insert(Name(text) + " touches a frame line");
+    if (text.pixelsOffCanvas > 0) faults_.insert(Name(text) + " runs off the canvas");
+    for (int other : overlapped) {
+      faults_.insert(Name(text) + " overlaps " + Name(texts_[static_cast<std::size_t>(other)]));
+    }
+  }
+
+  fourierlab::testing::HeadlessDisplay& headless_;
+  std::vector<Display::TextAboutToBeDrawn> texts_;
+  std::vector<int> owner_;
+  std::set<std::string> faults_;
+};
+
+struct ScreenRun {
+  const char* name;
+  std::string keys;
+};
+
+const std::string kSynthesisTerms =
+    "text:1 Return text:0 Return text:50 Return text:12.5 Return text:-45 Return text:30 Return "
+    "text:3 Return text:180 Return text:20 Return Return";
+const std::string kProductFactors =
+    "text:12.5 Return text:-90 Return text:50 Return text:17 Return text:180 Return text:40 Return";
+
+const ScreenRun kScreenRuns[] = {
+    {"Menu", ""},
+    {"ColourSelection", "f"},
+    {"ProgramNotes", "F1"},
+    {"PrintingNotes", "F2"},
+    {"ExitQuestion", "Return"},
+    {"Basics", "g"},
+    {"BasicsLive", "g Right*16 Left*15 Up*60"},
+    {"Square", "1 Right*8 Left*8"},
+    {"SquareNotes", "1 Right F1 Return F2 Return"},
+    {"FlatSawtooth", "2 Right*16"},
+    {"SteepSawtooth", "3 Right*16 F12 Right"},
+    {"Triangle", "4 Right*8"},
+    {"OwnSynthesis", "5 " + kSynthesisTerms + " Right*3 Up Down"},
+    {"Multiplication", "6 " + kProductFactors + " Right Up"},
+    {"DecompositionChoice", "7"},
+    {"DecompositionSquare", "7 a Down"},
+    {"DecompositionFlatSawtooth", "7 b Down"},
+    {"DecompositionSteepSawtooth", "7 c Down"},
+    {"DecompositionTriangle", "7 d Down"},
+    {"WavePuzzleLevels", "9"},
+    {"WavePuzzle", "9 3 Right Right Up Up Up Right*4 Up Up Return"},
+};
+
+struct ScreenTextsCase {
+  ScreenRun run;
+  Language language;
+};
+
+void PrintTo(const ScreenTextsCase& test, std::ostream* out) { *out << test.run.name << " " << test.language.code(); }
+
+std::vector<ScreenTextsCase> ScreenTextsCases() {
+  std::vector<ScreenTextsCase> cases;
+  for (Language language : Language::All())
+    for (const ScreenRun& run : kScreenRuns) cases.push_back({run, language});
+  return cases;
+}
+
+class ScreenTexts : public ::testing::TestWithParam<ScreenTextsCase> {};
+
+TEST_P(ScreenTexts, NeitherOverlapNorTouchAFrameLine) {
+  const ScreenTextsCase& test = GetParam();
+  fourierlab::testing::HeadlessDisplay headless(test.run.keys, 1, test.language);
+  TextWatch watch(headless);
+  headless.RunUntilDone([&] { RunProgram(headless.program()); });
+  for (const std::string& fault : watch.faults()) ADD_FAILURE() << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenTexts, ::testing::ValuesIn(ScreenTextsCases()),
+                         [](const ::testing::TestParamInfo<ScreenTextsCase>& param) {
+                           return std::string(param.param.run.name) + "_" + std::string(param.param.language.code());
                          });
 
 // The room the translators read beside each text is the room of its place here.

@@ -6,19 +6,19 @@
 
 namespace fourierlab {
 
-std::string BlinkPixelPrompt(Program& p, int y, int x, int questionColour, int turnedColour) {
+std::string BlinkPixelPrompt(Program& p, Point at, Colour questionColour, Colour turnedColour) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   std::string key;
   do {
     d.PollKeyTraps();
     key = d.ReadKey();
-    d.DrawText(x, y, questionColour, kBoldFont, 0, "?");
+    d.DrawText(at, BoldFont, questionColour, "?", 0);
     d.Delay(0.2);
-    d.DrawText(x, y, c.paper7, kBoldFont, 0, "?");
-    d.DrawText(x, y, turnedColour, kBoldFont, 0, "¿");
+    d.DrawText(at, BoldFont, c.paper7, "?", 0);
+    d.DrawText(at, BoldFont, turnedColour, "¿", 0);
     d.Delay(0.2);
-    d.DrawText(x, y, c.paper7, kBoldFont, 0, "¿");
+    d.DrawText(at, BoldFont, c.paper7, "¿", 0);
   } while (key.empty());
   return key;
 }

@@ -4,12 +4,15 @@
 
 #include <string>
 
+#include "platform/colour.h"
+#include "platform/geometry.h"
+
 namespace fourierlab {
 
 struct Program;
 
-// Blinks at (x, y) in BoldFont, "?" in `questionColour` and "¿" in `turnedColour`, each
+// Blinks at `at` in BoldFont, "?" in `questionColour` and "¿" in `turnedColour`, each
 // erased in paper7 after its 0.2 seconds; returns the key.
-std::string BlinkPixelPrompt(Program& p, int y, int x, int questionColour, int turnedColour);
+std::string BlinkPixelPrompt(Program& p, Point at, Colour questionColour, Colour turnedColour);
 
 }  // namespace fourierlab

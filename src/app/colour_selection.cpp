@@ -33,13 +33,13 @@ void DrawSelectionList(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   for (std::size_t i = 0; i < p.texts.colourSchemes.size(); ++i) {
-    d.DrawText(30, 360 + 15 * static_cast<int>(i), c.ink15, kBoldFont, 1, p.texts.colourSchemes[i]);
+    d.DrawText({30, 360 + 15 * static_cast<int>(i)}, BoldFont, c.ink15, p.texts.colourSchemes[i]);
   }
   for (const SelectionLine& line : kSelectionKeys) {
-    d.DrawText(line.x, line.y, c.ink15, kBoldFont, 1, line.text);
+    d.DrawText({line.x, line.y}, BoldFont, c.ink15, line.text);
   }
   // The arrowhead completes the RETURN key's symbol, left of the hook drawn above.
-  d.DrawText(558, 363, c.ink15, kBoldFont, 1, Text::Code(kArrowHeadLeft));
+  d.DrawText({558, 363}, BoldFont, c.ink15, Text::Code(kArrowHeadLeft));
 }
 
 
@@ -48,9 +48,9 @@ void DrawSelectionList(Program& p) {
 void ColourSelection(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  d.FillBox(1, 344, 638, 462, c.paper7);
+  d.FillBox({1, 344, 638, 462}, c.paper7);
   DrawSelectionList(p);
-  d.DrawLine(0, 463, 639, 463, c.ink15);
+  d.DrawLine({0, 463}, {639, 463}, c.ink15);
   // A tap on a line or its key chooses that scheme; the menu above takes no taps now.
   d.pointer.targets.Clear();
   int lineY = 360;
@@ -59,7 +59,7 @@ void ColourSelection(Program& p) {
     lineY += 15;
   }
 
-  const std::string key = BlinkPixelPrompt(p, 390, 560, c.ink4, c.ink10);
+  const std::string key = BlinkPixelPrompt(p, {560, 390}, c.ink4, c.ink10);
   d.PrintAt(27, 73, Text::Codes(key), false);
 
   // Exact comparison: an upper-case letter or any other key keeps the scheme.
@@ -74,7 +74,7 @@ void ColourSelection(Program& p) {
   } else if (key == std::string(1, kReturn)) {
     p.ApplyColourScheme(ColourScheme::FullColour);
   }
-  d.FillBox(1, 344, 638, 462, c.paper7);
+  d.FillBox({1, 344, 638, 462}, c.paper7);
 }
 
 }  // namespace fourierlab

@@ -15,10 +15,10 @@ void DrawExitPrompt(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   // Blanks in the question leave room for the RETURN key's symbol.
-  d.DrawText(50, 440, c.ink4, kBoldFont, 1, p.texts.exitQuestion);
-  d.DrawText(425, 443, c.ink4, kBoldFont, 1, Text::Code(kArrowHeadLeft));
-  d.DrawText(429, 440, c.ink4, kBoldFont, 1, "─");
-  d.DrawText(435, 439, c.ink4, kBoldFont, 1, "┘");
+  d.DrawText({50, 440}, BoldFont, c.ink4, p.texts.exitQuestion);
+  d.DrawText({425, 443}, BoldFont, c.ink4, Text::Code(kArrowHeadLeft));
+  d.DrawText({429, 440}, BoldFont, c.ink4, "─");
+  d.DrawText({435, 439}, BoldFont, c.ink4, "┘");
 }
 
 // A tap on the yes letter, on the RETURN symbol or on the no letter of the question
@@ -26,7 +26,7 @@ void DrawExitPrompt(Program& p) {
 void AddAnswerAreas(Program& p) {
   Display& d = p.display;
   d.pointer.targets.Clear();
-  const Font& bold = *FontByNumber(kBoldFont);
+  const Font& bold = BoldFont;
   const std::string question = Text(p.texts.exitQuestion).codes();
   auto addLetter = [&](std::string_view keys, bool last) {
     if (keys.empty()) return;
@@ -60,7 +60,7 @@ void ConfirmExit(Program& p) {
   DrawExitPrompt(p);
   AddAnswerAreas(p);
 
-  const std::string key = BlinkPixelPrompt(p, 440, 560, c.ink4, c.ink4);
+  const std::string key = BlinkPixelPrompt(p, {560, 440}, c.ink4, c.ink4);
   // The language's letters for yes and no, each in both cases; RETURN is yes as well.
   auto oneOf = [&key](std::string_view keys) { return key.size() == 1 && keys.find(key[0]) != keys.npos; };
   if (key == std::string(1, kReturn) || oneOf(p.texts.exitYesKeys)) {

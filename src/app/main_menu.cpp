@@ -20,18 +20,13 @@
 namespace fourierlab {
 namespace {
 
-struct Place {
-  int y;
-  int x;
-};
-
 // Where the menu's entries stand, in the order of the catalogue's list; the texts keep
 // their blanks.
-constexpr auto kEntryPlaces = std::to_array<Place>({
-    {30, 30}, {54, 30}, {78, 30}, {90, 59}, {114, 30}, {138, 30}, {162, 30}, {186, 30},
-    {198, 40}, {198, 150}, {210, 150}, {198, 300},
-    {290, 30}, {290, 200}, {302, 200}, {314, 200}, {326, 200},
-    {262, 30},
+constexpr auto kEntryPlaces = std::to_array<Point>({
+    {30, 30}, {30, 54}, {30, 78}, {59, 90}, {30, 114}, {30, 138}, {30, 162}, {30, 186},
+    {40, 198}, {150, 198}, {150, 210}, {300, 198},
+    {30, 290}, {200, 290}, {200, 302}, {200, 314}, {200, 326},
+    {30, 262},
 });
 
 struct MenuKey {
@@ -67,15 +62,15 @@ void ResetSelectionState(Program& p) {
 void DrawMenuFrame(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  d.FillBox(0, 0, 639, 16, c.paper1);
-  d.FillBox(0, 463, 639, 479, c.paper1);
-  d.DrawText(70, 2, c.ink15, kBoldFont, 1, p.texts.menuTitle);
+  d.FillBox({0, 0, 639, 16}, c.paper1);
+  d.FillBox({0, 463, 639, 479}, c.paper1);
+  d.DrawText({70, 2}, BoldFont, c.ink15, p.texts.menuTitle);
   DrawBrandLine(p);
-  d.DrawText(555, 466, c.ink15, kBoldFont, 1, versionTag);
-  d.DrawBox(0, 0, 639, 479);
-  d.DrawBox(0, 16, 639, 16);
-  d.DrawLine(0, 341, 639, 341);
-  d.DrawLine(0, 463, 639, 463);
+  d.DrawText({555, 466}, BoldFont, c.ink15, versionTag);
+  d.DrawBox({0, 0, 639, 479}, c.ink15);
+  d.DrawBox({0, 16, 639, 16}, c.ink15);
+  d.DrawLine({0, 341}, {639, 341}, c.ink15);
+  d.DrawLine({0, 463}, {639, 463}, c.ink15);
 }
 
 void DrawMenuList(Program& p) {
@@ -83,9 +78,9 @@ void DrawMenuList(Program& p) {
   const ColourRoles& c = p.colours;
   static_assert(kEntryPlaces.size() == std::tuple_size_v<decltype(Catalogue::menuEntries)>);
   for (std::size_t i = 0; i < kEntryPlaces.size(); ++i) {
-    d.DrawText(kEntryPlaces[i].x, kEntryPlaces[i].y, c.ink15, kBoldFont, 1, p.texts.menuEntries[i]);
+    d.DrawText(kEntryPlaces[i], BoldFont, c.ink15, p.texts.menuEntries[i]);
   }
-  for (const MenuKey& key : kMenuKeys) d.DrawText(450, key.y, c.ink15, kBoldFont, 1, key.text);
+  for (const MenuKey& key : kMenuKeys) d.DrawText({450, key.y}, BoldFont, c.ink15, key.text);
 }
 
 // What a tap on the menu presses: a line, from its text to its "= key" column, presses
@@ -114,8 +109,8 @@ void AddMenuAreas(Program& p) {
   }
   // The names are entries 8 to 11 of the list.
   for (std::size_t i = 0; i < 4; ++i) {
-    const Place& place = kEntryPlaces[8 + i];
-    AddTextArea(d, place.x, place.y, kBoldFont, 1, p.texts.menuEntries[8 + i],
+    const Point& place = kEntryPlaces[8 + i];
+    AddTextArea(d, place, BoldFont, p.texts.menuEntries[8 + i],
                 {CharacterPress('7'), CharacterPress(static_cast<char>('a' + i))}, 1);
   }
 }
@@ -171,7 +166,7 @@ void ShowMainMenu(Program& p) {
   ArmMenuKeys(p);
   d.ClearScreen();
   ResetSelectionState(p);
-  d.SetColours(c.ink15, c.paper7);
+  d.SetColours(c.ink15, c.paper7.AsBackground());
   DrawMenuFrame(p);
   DrawMenuList(p);
   d.SetColours(c.ink14);

@@ -57,10 +57,10 @@ const auto kPrintingNotes = std::to_array<NotesLine>({
 
 template <std::size_t N>
 void DrawNotes(Program& p, const std::array<NotesLine, N>& lines, const std::array<std::string_view, N>& texts,
-               int fontNumber, int spacing) {
+               const Font& font, int spacing) {
   Display& d = p.display;
   for (std::size_t i = 0; i < N; ++i) {
-    d.DrawText(lines[i].x, lines[i].y, p.colours[lines[i].role], fontNumber, spacing, texts[i]);
+    d.DrawText({lines[i].x, lines[i].y}, font, p.colours[lines[i].role], texts[i], spacing);
   }
 }
 
@@ -74,10 +74,10 @@ void ShowPage(Program& p, DrawPage drawPage) {
   const ColourRoles& c = p.colours;
   const Display::KeptArea lowerArea = d.KeepArea(1, 342, 638, 462);
   const Display::KeptArea hintArea = d.KeepArea(1, 464, 200, 478);
-  const int bandBackground = d.PixelColour(1, 464);
+  const Colour bandBackground = d.PixelColour(1, 464);
   drawPage();
-  d.FillBox(1, 464, 200, 478, bandBackground);
-  d.DrawText(5, 466, c.ink14, kBoldFont, 0, p.texts.pageContinue);
+  d.FillBox({1, 464, 200, 478}, bandBackground);
+  d.DrawText({5, 466}, BoldFont, c.ink14, p.texts.pageContinue, 0);
   const PointerTargets::Layer page = OpenTapToContinue(d);
   d.WaitForKey();
   d.pointer.targets.Close(page);
@@ -89,15 +89,15 @@ void ShowPage(Program& p, DrawPage drawPage) {
 
 void ProgramNotesPage(Program& p) {
   ShowPage(p, [&p] {
-    p.display.FillBox(1, 343, 638, 462, p.colours.paper7);
-    DrawNotes(p, kProgramNotes, p.texts.programNotes, kLightFont, 1);
+    p.display.FillBox({1, 343, 638, 462}, p.colours.paper7);
+    DrawNotes(p, kProgramNotes, p.texts.programNotes, LightFont, 1);
   });
 }
 
 void PrintingNotesPage(Program& p) {
   ShowPage(p, [&p] {
-    p.display.FillBox(1, 342, 638, 462, p.colours.paper7);
-    DrawNotes(p, kPrintingNotes, p.texts.printingNotes, kSmallFont, 0);
+    p.display.FillBox({1, 342, 638, 462}, p.colours.paper7);
+    DrawNotes(p, kPrintingNotes, p.texts.printingNotes, SmallFont, 0);
   });
 }
 

@@ -23,13 +23,12 @@ void DrawBasicsFormulaPanel(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   FormatAmplitudes(p);
-  d.FillBox(450, 208, 638, 462, c.paper7);
-  d.DrawText(451, 213, c.ink8, kLightFont, 1, p.texts.functionCaption);
-  d.DrawText(451, 227, c.ink8, kSmallFont, 1, "u(t) =");
+  d.FillBox({450, 208, 638, 462}, c.paper7);
+  d.DrawText({451, 213}, LightFont, c.ink8, p.texts.functionCaption);
+  d.DrawText({451, 227}, SmallFont, c.ink8, "u(t) =");
   for (int n = 1; n <= kHarmonicCount; ++n) {
     const std::string lead = n == 1 ? "  = " : "  + ";
-    d.DrawText(451, 237 + 10 * (n - 1), c.ink8, kSmallFont, 1,
-             lead + p.amplitudeText[static_cast<std::size_t>(n)] + TermTail(n));
+    d.DrawText({451, 237 + 10 * (n - 1)}, SmallFont, c.ink8, lead + p.amplitudeText[static_cast<std::size_t>(n)] + TermTail(n));
   }
 }
 

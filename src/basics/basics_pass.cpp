@@ -21,8 +21,8 @@ struct Label {
 void DrawLegend(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  d.DrawText(452, 33, c.ink15, kSmallFont, 1, p.texts.basicsLegend[0]);
-  d.DrawText(452, 45, c.ink15, kSmallFont, 1, p.texts.basicsLegend[1]);
+  d.DrawText({452, 33}, SmallFont, c.ink15, p.texts.basicsLegend[0]);
+  d.DrawText({452, 45}, SmallFont, c.ink15, p.texts.basicsLegend[1]);
 }
 
 // Over the bars of the fundamental and of the odd-numbered overtones, orders 1, 2, 4,
@@ -41,14 +41,13 @@ void DrawOvertoneLabels(Program& p) {
                                                     {566, "11."},
                                                     {586, "13."},
                                                     {605, lastOvertone.c_str()}});
-  for (const Label& label : labels) d.DrawText(label.x, 62, c.ink8, kSmallFont, 1, label.text);
+  for (const Label& label : labels) d.DrawText({label.x, 62}, SmallFont, c.ink8, label.text);
 }
 
 // Pixels from the first to the last column of `text` drawn with spacing 1.
-int DrawnWidth(int fontNumber, const Text& text) {
-  const Font* font = FontByNumber(fontNumber);
-  if (!font || text.empty()) return 0;
-  return TextAdvance(*font, text.codes(), 1) - 1;
+int DrawnWidth(const Font& font, const Text& text) {
+  if (text.empty()) return 0;
+  return TextAdvance(font, text.codes(), 1) - 1;
 }
 
 // The arrow under the selected bar, the order as harmonic, and under it the same wave
@@ -57,10 +56,10 @@ void DrawBasicsMarker(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   const int order = SelectedOrder(p);
-  d.DrawText(10 * order + 447, 181, c.ink14, kBoldFont, 1, Text::Code(kArrowUp));
-  d.DrawText(10 * order + 440, 191, c.ink14, kSmallFont, 1, p.selectedLabel + ".H");
+  d.DrawText({10 * order + 447, 181}, BoldFont, c.ink14, Text::Code(kArrowUp));
+  d.DrawText({10 * order + 440, 191}, SmallFont, c.ink14, p.selectedLabel + ".H");
   if (order == 1) {
-    d.DrawText(10 * order + 443, 201, c.ink14, kSmallFont, 1, "=" + std::string(p.texts.fundamentalMark));
+    d.DrawText({10 * order + 443, 201}, SmallFont, c.ink14, "=" + std::string(p.texts.fundamentalMark));
     return;
   }
   // Under the last bars the overtone label would run past the right frame and lose its
@@ -68,16 +67,16 @@ void DrawBasicsMarker(Program& p) {
   // inside the panel.
   const Text label("=" + p.overtoneLabel + "." + std::string(p.texts.overtoneMark));
   const int rightmostX = kCanvasWidth - 2;
-  const int x = std::min(10 * order + 435, rightmostX - DrawnWidth(kSmallFont, label));
-  d.DrawText(x, 201, c.ink14, kSmallFont, 1, label);
+  const int x = std::min(10 * order + 435, rightmostX - DrawnWidth(SmallFont, label));
+  d.DrawText({x, 201}, SmallFont, c.ink14, label);
 }
 
 void DrawCaptions(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  d.DrawText(45, 32, c.ink15, kSmallFont, 1, p.texts.basicsCaptions[0]);
-  d.DrawText(45, 42, c.ink15, kSmallFont, 1, p.texts.basicsCaptions[1]);
-  d.DrawText(44, 242, c.ink14, kSmallFont, 1, p.texts.basicsCaptions[2]);
+  d.DrawText({45, 32}, SmallFont, c.ink15, p.texts.basicsCaptions[0]);
+  d.DrawText({45, 42}, SmallFont, c.ink15, p.texts.basicsCaptions[1]);
+  d.DrawText({44, 242}, SmallFont, c.ink14, p.texts.basicsCaptions[2]);
 }
 
 }  // namespace
@@ -88,7 +87,7 @@ void DrawBasicsPass(Program& p) {
   // Each step begins at a poll point, so a cursor key pressed during the pass changes the
   // rest of it, as on the series screens.
   d.PollKeyTraps();
-  d.FillBox(453, 171, 638, 208, c.paper7);  // the order labels and the old marker
+  d.FillBox({453, 171, 638, 208}, c.paper7);  // the order labels and the old marker
   d.PollKeyTraps();
   DrawSeriesAxes(p);
   d.PollKeyTraps();

@@ -27,7 +27,7 @@ void DrawBasicsTextBlock(Program& p) {
   const ColourRoles& c = p.colours;
   static_assert(kTextBlock.size() == std::tuple_size_v<decltype(Catalogue::basicsNotes)>);
   for (std::size_t i = 0; i < kTextBlock.size(); ++i) {
-    d.DrawText(kTextBlock[i].x, kTextBlock[i].y, c.ink15, kLightFont, 1, p.texts.basicsNotes[i]);
+    d.DrawText({kTextBlock[i].x, kTextBlock[i].y}, LightFont, c.ink15, p.texts.basicsNotes[i]);
   }
 }
 

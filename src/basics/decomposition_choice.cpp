@@ -13,10 +13,10 @@ namespace {
 void DrawChoiceLetters(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  d.DrawText(110, 198, c.ink15, kBoldFont, 1, "= a");
-  d.DrawText(260, 198, c.ink15, kBoldFont, 1, "= b");
-  d.DrawText(260, 210, c.ink15, kBoldFont, 1, "= c");
-  d.DrawText(360, 198, c.ink15, kBoldFont, 1, "= d");
+  d.DrawText({110, 198}, BoldFont, c.ink15, "= a");
+  d.DrawText({260, 198}, BoldFont, c.ink15, "= b");
+  d.DrawText({260, 210}, BoldFont, c.ink15, "= c");
+  d.DrawText({360, 198}, BoldFont, c.ink15, "= d");
 }
 
 // A tap on a waveform's name in the menu line or on its letter chooses it.
@@ -32,8 +32,8 @@ void AddChoiceAreas(Program& p) {
   constexpr Choice kChoices[] = {{40, 110, 198}, {150, 260, 198}, {150, 260, 210}, {300, 360, 198}};
   for (std::size_t i = 0; i < 4; ++i) {
     const char letter = static_cast<char>('a' + i);
-    AddTextArea(d, kChoices[i].nameX, kChoices[i].y, kBoldFont, 1, p.texts.menuEntries[8 + i], {CharacterPress(letter)}, 1);
-    AddTextArea(d, kChoices[i].letterX, kChoices[i].y, kBoldFont, 1, std::string("= ") + letter, {CharacterPress(letter)}, 1);
+    AddTextArea(d, {kChoices[i].nameX, kChoices[i].y}, BoldFont, p.texts.menuEntries[8 + i], {CharacterPress(letter)}, 1);
+    AddTextArea(d, {kChoices[i].letterX, kChoices[i].y}, BoldFont, std::string("= ") + letter, {CharacterPress(letter)}, 1);
   }
 }
 

@@ -12,14 +12,14 @@ namespace fourierlab {
 void DrawDecompositionEditBar(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  d.FillBox(1, 464, 550, 478, c.paper7);
-  d.DrawText(5, 466, c.special4, kBoldFont, 1, p.texts.decompositionEditBar);
-  d.DrawText(190, 468, c.special4, kBoldFont, 1, Text::Code(kArrowDown));
-  d.DrawText(188, 466, c.special4, kBoldFont, 1, Text::Code(kKeyCap));
-  d.DrawText(209, 468, c.special4, kBoldFont, 1, Text::Code(kArrowUp));
-  d.DrawText(207, 466, c.special4, kBoldFont, 1, Text::Code(kKeyCap));
-  d.DrawText(490, 466, c.special4, kBoldFont, 1, p.texts.editBarMenu);
-  for (int x : {331, 485, 552}) d.DrawLine(x, 464, x, 478, c.ink15);
+  d.FillBox({1, 464, 550, 478}, c.paper7);
+  d.DrawText({5, 466}, BoldFont, c.special4, p.texts.decompositionEditBar);
+  d.DrawText({190, 468}, BoldFont, c.special4, Text::Code(kArrowDown));
+  d.DrawText({188, 466}, BoldFont, c.special4, Text::Code(kKeyCap));
+  d.DrawText({209, 468}, BoldFont, c.special4, Text::Code(kArrowUp));
+  d.DrawText({207, 466}, BoldFont, c.special4, Text::Code(kKeyCap));
+  d.DrawText({490, 466}, BoldFont, c.special4, p.texts.editBarMenu);
+  for (int x : {331, 485, 552}) d.DrawLine({x, 464}, {x, 478}, c.ink15);
 }
 
 void AddDecompositionEditBarButtons(Display& d) {

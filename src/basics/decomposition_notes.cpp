@@ -20,13 +20,12 @@ void DrawDecompositionNotes(Program& p) {
   const ColourRoles& c = p.colours;
   static_assert(kNoteRows.size() == std::tuple_size_v<decltype(Catalogue::decompositionNotes)>);
   for (std::size_t i = 0; i < kNoteRows.size(); ++i) {
-    d.DrawText(453, kNoteRows[i], c.ink15, kLightFont, 1, p.texts.decompositionNotes[i]);
+    d.DrawText({453, kNoteRows[i]}, LightFont, c.ink15, p.texts.decompositionNotes[i]);
   }
   // Underlines the heading that begins the technical note, from the pixel before it to
   // the pixel after it.
-  const Font* font = FontByNumber(kLightFont);
-  const int headingEnd = 453 + TextAdvance(*font, Text(p.texts.decompositionNoteHeading).codes(), 1);
-  d.DrawLine(452, 337, headingEnd - 1, 337, c.ink15);
+  const int headingEnd = 453 + TextAdvance(LightFont, Text(p.texts.decompositionNoteHeading).codes(), 1);
+  d.DrawLine({452, 337}, {headingEnd - 1, 337}, c.ink15);
 }
 
 }  // namespace fourierlab

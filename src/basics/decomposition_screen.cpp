@@ -23,7 +23,7 @@ void AddFundamentalArea(Program& p) {
   SpectrumArea bar;
   bar.left = topic::kSpectrumLeft;
   bar.right = 466;
-  bar.amplitudeTowards = [&p](PointerPoint at) {
+  bar.amplitudeTowards = [&p](Point at) {
     return StepTowards(p.harmonicAmplitude[1], topic::BarAmplitudeAtRow(at.y), 1.0f, 0.0f, p.baseAmplitude);
   };
   AddSpectrumArea(d, std::move(bar));

@@ -20,7 +20,10 @@
 #include "display/listen.h"
 #include "display/pointer.h"
 #include "display/text.h"
+#include "display/font.h"
 #include "platform/canvas.h"
+#include "platform/colour.h"
+#include "platform/geometry.h"
 #include "platform/platform.h"
 
 namespace fourierlab {
@@ -39,17 +42,17 @@ class Display : public InputSink {
   Display& operator=(const Display&) = delete;
 
   // --- Drawing ---------------------------------------------------------------------
-  // Positions are always x first, then y. Colours are taken AND 15.
-  // `ink` becomes the current ink; with `background`, colour 0 shows that display code.
-  void SetColours(int ink);
-  void SetColours(int ink, int background);
+  // Positions are always x first, then y; every drawing names its colour.
+  // `ink` becomes the current ink of the text grid; with `background`, colour 0 shows
+  // that display code.
+  void SetColours(Colour ink);
+  void SetColours(Colour ink, DisplayCode background);
   // Fills the canvas with colour 0 and puts the text cursor home.
   void ClearScreen();
-  void DrawLine(double x1, double y1, double x2, double y2);
-  void DrawLine(double x1, double y1, double x2, double y2, int colour, std::uint16_t style = kSolid);
-  void DrawBox(double x1, double y1, double x2, double y2);
-  void DrawBox(double x1, double y1, double x2, double y2, int colour, std::uint16_t style = kSolid);
-  void FillBox(double x1, double y1, double x2, double y2, int colour);
+  void DrawLine(Point from, Point to, Colour colour, std::uint16_t style = kSolid);
+  // The outline of `box`.
+  void DrawBox(Rect box, Colour colour, std::uint16_t style = kSolid);
+  void FillBox(Rect box, Colour colour);
 
   // A rectangle of the picture as it stands, for putting it back after something has been
   // drawn over it for a while (the information pages over any screen).
@@ -68,7 +71,7 @@ class Display : public InputSink {
   KeptArea KeepArea(int x1, int y1, int x2, int y2) const;
   void PutBackArea(const KeptArea& area);
   // The colour number of one pixel; 0 outside the canvas.
-  int PixelColour(int x, int y) const;
+  Colour PixelColour(int x, int y) const;
 
   // The colour numbers of the box from (x1, y1) to (x2, y2), corners inside the canvas
   // and x1 <= x2, y1 <= y2, row by row; and the same box put back from them.
@@ -89,9 +92,9 @@ class Display : public InputSink {
   RecordedDrawing Record(const std::function<void()>& draw);
   void Replay(const RecordedDrawing& drawing);
   // Inline: the curves set many thousand points a pass.
-  void SetPixel(double x, double y, int colour) {
-    const int column = PixelColumn(x);
-    if (column >= 0) SetPixelInColumn(column, y, colour);
+  void SetPixel(Point at, Colour colour) {
+    const int column = PixelColumn(at.x);
+    if (column >= 0) SetPixelInColumn(column, at.y, colour);
   }
   // The canvas column SetPixel puts a point at abscissa x into, or -1 when it drops every
   // point there: a curve works it out once for all its points of one sample.
@@ -102,7 +105,7 @@ class Display : public InputSink {
     return px < kCanvasWidth ? px : -1;
   }
   // SetPixel(x, y, colour) for an x whose PixelColumn is `column` (not -1).
-  void SetPixelInColumn(int column, double y, int colour) {
+  void SetPixelInColumn(int column, double y, Colour colour) {
     if (!(y > -0.5 - 1e-9 && y < kCanvasHeight + 0.5)) return;
     const int py = RoundHalfEven(y);
     if (py < kCanvasHeight) PutCurvePixel(column, py, colour);
@@ -110,7 +113,7 @@ class Display : public InputSink {
   // The same for a y in single precision, in fewer steps where the processor rounds a
   // float to an integer in one: half to even in its default rounding mode, and NaN or a
   // value beyond the int range becomes INT_MIN, which is off the canvas like the rest.
-  void SetCurvePoint(int column, float y, int colour) {
+  void SetCurvePoint(int column, float y, Colour colour) {
 #if defined(__SSE__)
     const int py = _mm_cvtss_si32(_mm_set_ss(y));
     if (static_cast<unsigned>(py) < static_cast<unsigned>(kCanvasHeight)) PutCurvePixel(column, py, colour);
@@ -128,7 +131,7 @@ class Display : public InputSink {
           display_(&display),
           firstPlotRow_(display.firstPlotRow_),
           plotRowSpan_(static_cast<unsigned>(display.lastPlotRow_ - display.firstPlotRow_)) {}
-    void Set(int column, float y, int colour) const {
+    void Set(int column, float y, Colour colour) const {
 #if defined(__SSE__)
       const int py = _mm_cvtss_si32(_mm_set_ss(y));
       if (static_cast<unsigned>(py) < static_cast<unsigned>(kCanvasHeight)) Put(column, py, colour);
@@ -141,12 +144,12 @@ class Display : public InputSink {
     }
 
    private:
-    void Put(int column, int row, int colour) const {
+    void Put(int column, int row, Colour colour) const {
       if (static_cast<unsigned>(row - firstPlotRow_) > plotRowSpan_) {
         display_->PutCurveMark(row * kCanvasWidth + column, colour);
         return;
       }
-      pixels_[static_cast<std::size_t>(row * kCanvasWidth + column)] = static_cast<std::uint8_t>(colour & 15);
+      pixels_[static_cast<std::size_t>(row * kCanvasWidth + column)] = static_cast<std::uint8_t>(colour.number());
     }
     std::uint8_t* pixels_;
     Display* display_;
@@ -165,11 +168,11 @@ class Display : public InputSink {
   // stay (the sum during a dialogue) notes its marks under a number of its own and erases
   // just those.
   void SetPlotRows(int firstRow, int lastRow);
-  // The same for the bars of a spectrum: a solid vertical line from (x, y1) to (x, y2),
-  // drawn as DrawLine draws it, whose pixels outside rows first..last of the spectrum
-  // panel are marks.
+  // The same for the bars of a spectrum: a solid vertical line from `freeEnd` to its
+  // foot at `footY`, drawn as DrawLine draws it, whose pixels outside rows first..last of
+  // the spectrum panel are marks.
   void SetSpectrumRows(int firstRow, int lastRow);
-  void DrawBar(double x, double y1, double y2, int colour);
+  void DrawBar(Point freeEnd, double footY, Colour colour);
   void CurveMarksOf(int curve) { markCurve_ = static_cast<std::uint8_t>(curve); }
   void EraseCurveMarks();
   void EraseCurveMarks(int curve);
@@ -184,8 +187,24 @@ class Display : public InputSink {
   float InputNumber(const Text& prompt);
 
   // --- Pixel-positioned text ---------------------------------------------------------
-  // The text with its top-left pixel at (x, y) in a registered font, transparent.
-  void DrawText(double x, double y, int colour, int fontNumber, int spacing, const Text& text);
+  // The text with its top-left pixel at `at` in `font`, transparent, `spacing` pixels
+  // between two characters.
+  void DrawText(Point at, const Font& font, Colour colour, const Text& text, int spacing = 1);
+
+  // For checks of the screens' layout: every text about to be drawn, with the canvas
+  // pixels it will set (y * kCanvasWidth + x; for a cell of the text grid, all its pixels).
+  struct TextAboutToBeDrawn {
+    std::string codes;
+    int x = 0, y = 0;
+    int colour = 0;
+    bool gridCell = false;
+    std::vector<int> pixels;
+    int pixelsOffCanvas = 0;  // glyph pixels that fall beside the canvas and are lost
+  };
+  std::function<void(const TextAboutToBeDrawn&)> textObserver;
+  // And every rectangle about to be painted over as a whole (cleared, filled, put back),
+  // corners included, so that the texts which stood there count as gone.
+  std::function<void(int x1, int y1, int x2, int y2)> areaObserver;
 
   // --- Keys --------------------------------------------------------------------------
   // The next key of the keyboard buffer: "", one character, or character 0 and a scan code.
@@ -295,7 +314,7 @@ class Display : public InputSink {
   // The pointer: each screen's hit map (`pointer.targets`) and the presses its actions owe.
   PointerInput pointer;
 
-  int ink = 15;
+  Colour ink{15};
   int cursorRow = 1;
   int cursorColumn = 1;
   std::deque<std::string> keyBuffer;
@@ -311,15 +330,15 @@ class Display : public InputSink {
     constexpr double kRound = 6755399441055744.0;
     return static_cast<int>((v + kRound) - kRound);
   }
-  void StyledLine(double x1, double y1, double x2, double y2, int colour, std::uint16_t style);
-  void PutCurvePixel(int column, int row, int colour) {
+  void StyledLine(double x1, double y1, double x2, double y2, Colour colour, std::uint16_t style);
+  void PutCurvePixel(int column, int row, Colour colour) {
     if (static_cast<unsigned>(row - firstPlotRow_) > static_cast<unsigned>(lastPlotRow_ - firstPlotRow_)) {
       PutCurveMark(row * kCanvasWidth + column, colour);
       return;
     }
     canvas_.Put(column, row, colour);
   }
-  void PutCurveMark(int offset, int colour);
+  void PutCurveMark(int offset, Colour colour);
   void ForgetCurveMarks(int x1, int y1, int x2, int y2);
   void LineEnd();
   void PutCell(unsigned char code);

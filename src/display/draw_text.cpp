@@ -8,12 +8,10 @@
 namespace fourierlab {
 
 const Font* FontByNumber(int number) {
-  switch (number) {
-    case kBoldFont: return &kBoldFontTable;
-    case kSmallFont: return &kSmallFontTable;
-    case kLightFont: return &kLightFontTable;
-    default: return nullptr;
+  for (const Font* font : {&kBoldFontTable, &kSmallFontTable, &kLightFontTable}) {
+    if (font->number == number) return font;
   }
+  return nullptr;
 }
 
 int TextAdvance(const Font& font, const std::string& codes, int spacing) {
@@ -22,20 +20,37 @@ int TextAdvance(const Font& font, const std::string& codes, int spacing) {
   return advance;
 }
 
-void Display::DrawText(double x, double y, int colour, int fontNumber, int spacing, const Text& text) {
-  const Font* font = FontByNumber(fontNumber);
-  if (!font) {
-    if (!text.empty()) CountMissingGlyph();
-    return;
-  }
+void Display::DrawText(Point at, const Font& fontTable, Colour colour, const Text& text, int spacing) {
+  const Font* font = &fontTable;
+  const double x = at.x, y = at.y;
   // A text that starts far off the canvas draws nothing; inside, glyph pixels beyond an
   // edge are dropped one by one.
   if (!(x > -1e6 && x < 1e6 && y > -1e6 && y < 1e6)) return;
   long penX = static_cast<long>(std::nearbyint(x));
   const long top = static_cast<long>(std::nearbyint(y));
   const long advanceSpacing = spacing < 0 ? 0 : spacing > 64 ? 64 : spacing;
+  if (textObserver) {
+    TextAboutToBeDrawn drawn{text.codes(), static_cast<int>(penX), static_cast<int>(top), colour.number(), false, {}, 0};
+    long pen = penX;
+    for (char c : text.codes()) {
+      const Glyph& glyph = font->glyphs[static_cast<unsigned char>(c)];
+      for (int row = 0; row < glyph.height; ++row) {
+        for (int column = 0; column < glyph.width; ++column) {
+          const long px = pen + column, py = top + row;
+          if (!glyph.PixelSet(column, row)) continue;
+          if (px >= 0 && px < kCanvasWidth && py >= 0 && py < kCanvasHeight) {
+            drawn.pixels.push_back(static_cast<int>(py * kCanvasWidth + px));
+          } else {
+            ++drawn.pixelsOffCanvas;
+          }
+        }
+      }
+      pen += glyph.width + advanceSpacing;
+    }
+    textObserver(drawn);
+  }
   Canvas& canvas = canvas_;
-  const int colourNumber = colour & 15;
+  const Colour colourNumber = colour;
   for (char c : text.codes()) {
     const auto code = static_cast<unsigned char>(c);
     if (!font->drawn[code] && code != ' ') CountMissingGlyph();

@@ -40,7 +40,7 @@ bool CutToStepLimit(double& x1, double& y1, double& x2, double& y2) {
 
 }  // namespace
 
-void Display::StyledLine(double fx1, double fy1, double fx2, double fy2, int colour, std::uint16_t style) {
+void Display::StyledLine(double fx1, double fy1, double fx2, double fy2, Colour colour, std::uint16_t style) {
   if (!std::isfinite(fx1) || !std::isfinite(fy1) || !std::isfinite(fx2) || !std::isfinite(fy2)) return;
   if (std::max({std::fabs(fx1), std::fabs(fy1), std::fabs(fx2), std::fabs(fy2)}) > kStepLimit &&
       !CutToStepLimit(fx1, fy1, fx2, fy2))
@@ -55,7 +55,7 @@ void Display::StyledLine(double fx1, double fy1, double fx2, double fy2, int col
   // A line wholly beside the canvas draws nothing.
   if (x2 < 0 || x1 >= kCanvasWidth || std::max(y1, y2) < 0 || std::min(y1, y2) >= kCanvasHeight) return;
   Canvas& canvas = canvas_;
-  const int colourNumber = colour & 15;
+  const Colour colourNumber = colour;
   // Rows and columns, as the grids of the plots are, step straight along the line: the
   // same pixels and the same style bits as the general walk below.
   if (y1 == y2) {
@@ -107,15 +107,16 @@ void Display::StyledLine(double fx1, double fy1, double fx2, double fy2, int col
   }
 }
 
-void Display::SetColours(int inkColour) { ink = inkColour & 15; }
+void Display::SetColours(Colour inkColour) { ink = inkColour; }
 
-void Display::SetColours(int inkColour, int background) {
-  ink = inkColour & 15;
-  canvas_.SetBackground(background & 63);
+void Display::SetColours(Colour inkColour, DisplayCode background) {
+  ink = inkColour;
+  canvas_.SetBackground(background);
 }
 
 void Display::ClearScreen() {
-  canvas_.Fill(0);
+  if (areaObserver) areaObserver(0, 0, kCanvasWidth - 1, kCanvasHeight - 1);
+  canvas_.Fill(Colour(0));
   curveMarks_.clear();
   firstPlotRow_ = 0;
   lastPlotRow_ = kCanvasHeight - 1;
@@ -125,13 +126,12 @@ void Display::ClearScreen() {
   cursorColumn = 1;
 }
 
-void Display::DrawLine(double x1, double y1, double x2, double y2) { StyledLine(x1, y1, x2, y2, ink, kSolid); }
-void Display::DrawLine(double x1, double y1, double x2, double y2, int colour, std::uint16_t style) {
-  StyledLine(x1, y1, x2, y2, colour, style);
+void Display::DrawLine(Point from, Point to, Colour colour, std::uint16_t style) {
+  StyledLine(from.x, from.y, to.x, to.y, colour, style);
 }
 
-void Display::DrawBox(double x1, double y1, double x2, double y2) { DrawBox(x1, y1, x2, y2, ink, kSolid); }
-void Display::DrawBox(double x1, double y1, double x2, double y2, int colour, std::uint16_t style) {
+void Display::DrawBox(Rect box, Colour colour, std::uint16_t style) {
+  const double x1 = box.left, y1 = box.top, x2 = box.right, y2 = box.bottom;
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
   StyledLine(x1, y1, x2, y1, colour, style);
   StyledLine(x2, y1, x2, y2, colour, style);
@@ -139,7 +139,8 @@ void Display::DrawBox(double x1, double y1, double x2, double y2, int colour, st
   StyledLine(x1, y2, x1, y1, colour, style);
 }
 
-void Display::FillBox(double fx1, double fy1, double fx2, double fy2, int colour) {
+void Display::FillBox(Rect box, Colour colour) {
+  const double fx1 = box.left, fy1 = box.top, fx2 = box.right, fy2 = box.bottom;
   if (!std::isfinite(fx1) || !std::isfinite(fy1) || !std::isfinite(fx2) || !std::isfinite(fy2)) return;
   auto clampX = [](double v) { return static_cast<int>(std::nearbyint(std::clamp(v, -1.0, double{kCanvasWidth}))); };
   auto clampY = [](double v) { return static_cast<int>(std::nearbyint(std::clamp(v, -1.0, double{kCanvasHeight}))); };
@@ -152,6 +153,7 @@ void Display::FillBox(double fx1, double fy1, double fx2, double fy2, int colour
   y2 = std::min(y2, kCanvasHeight - 1);
   Canvas& canvas = canvas_;
   if (x1 > x2 || y1 > y2) return;
+  if (areaObserver) areaObserver(x1, y1, x2, y2);
   for (int y = y1; y <= y2; ++y) canvas.FillSpan(x1, x2, y, colour);
   ForgetCurveMarks(x1, y1, x2, y2);
 }
@@ -166,15 +168,15 @@ void Display::SetSpectrumRows(int firstRow, int lastRow) {
   lastSpectrumRow_ = std::clamp(lastRow, firstSpectrumRow_, kCanvasHeight - 1);
 }
 
-void Display::DrawBar(double x, double y1, double y2, int colour) {
+void Display::DrawBar(Point freeEnd, double footY, Colour colour) {
   drawingBar_ = true;
-  StyledLine(x, y1, x, y2, colour, kSolid);
+  StyledLine(freeEnd.x, freeEnd.y, freeEnd.x, footY, colour, kSolid);
   drawingBar_ = false;
 }
 
-void Display::PutCurveMark(int offset, int colour) {
+void Display::PutCurveMark(int offset, Colour colour) {
   std::uint8_t& pixel = canvas_.data()[static_cast<std::size_t>(offset)];
-  const auto drawn = static_cast<std::uint8_t>(colour & 15);
+  const auto drawn = static_cast<std::uint8_t>(colour.number());
   if (pixel == drawn) return;
   curveMarks_.push_back({offset, pixel, drawn, markCurve_});
   pixel = drawn;
@@ -238,6 +240,7 @@ void Display::RestoreBox(int x1, int y1, int x2, int y2, const std::vector<std::
   if (!Canvas::Inside(x1, y1) || !Canvas::Inside(x2, y2) || x1 > x2 || y1 > y2) return;
   const int width = x2 - x1 + 1;
   if (saved.size() != static_cast<std::size_t>(width * (y2 - y1 + 1))) return;
+  if (areaObserver) areaObserver(x1, y1, x2, y2);
   for (int y = y1; y <= y2; ++y) {
     canvas_.PutSpan(x1, y, saved.data() + static_cast<std::ptrdiff_t>((y - y1) * width), width);
   }
@@ -249,6 +252,20 @@ Display::RecordedDrawing Display::Record(const std::function<void()>& draw) {
   // put back.
   static constexpr std::uint8_t kUnset = 0xFF;
   const auto before = canvas_.pixels();
+  if (textObserver || areaObserver) {
+    // Those who watch the texts see the drawing once over the real picture; the recording
+    // itself then runs unwatched over the picture as it was.
+    draw();
+    for (int y = 0; y < kCanvasHeight; ++y) canvas_.PutSpan(0, y, before.data() + y * kCanvasWidth, kCanvasWidth);
+    auto texts = std::move(textObserver);
+    auto areas = std::move(areaObserver);
+    textObserver = nullptr;
+    areaObserver = nullptr;
+    RecordedDrawing drawing = Record(draw);
+    textObserver = std::move(texts);
+    areaObserver = std::move(areas);
+    return drawing;
+  }
   const std::array<std::uint8_t, kCanvasWidth> unsetRow = [] {
     std::array<std::uint8_t, kCanvasWidth> row{};
     row.fill(kUnset);
@@ -300,14 +317,15 @@ Display::KeptArea Display::KeepArea(int x1, int y1, int x2, int y2) const {
 }
 
 void Display::PutBackArea(const KeptArea& area) {
+  if (areaObserver && area.x1 <= area.x2 && area.y1 <= area.y2) areaObserver(area.x1, area.y1, area.x2, area.y2);
   std::size_t i = 0;
   for (int y = area.y1; y <= area.y2; ++y)
-    for (int x = area.x1; x <= area.x2; ++x) canvas_.Put(x, y, area.pixels[i++]);
+    for (int x = area.x1; x <= area.x2; ++x) canvas_.Put(x, y, Colour(area.pixels[i++]));
   if (area.x1 > area.x2 || area.y1 > area.y2) return;
   ForgetCurveMarks(area.x1, area.y1, area.x2, area.y2);
   curveMarks_.insert(curveMarks_.end(), area.marks.begin(), area.marks.end());
 }
 
-int Display::PixelColour(int x, int y) const { return Canvas::Inside(x, y) ? canvas_.At(x, y) : 0; }
+Colour Display::PixelColour(int x, int y) const { return Colour(Canvas::Inside(x, y) ? canvas_.At(x, y) : 0); }
 
 }  // namespace fourierlab

@@ -22,22 +22,26 @@ struct Glyph {
 };
 
 struct Font {
-  int number;  // the number screens pass to DrawText (0 for the grid font)
+  int number;  // the registered font number: 31 bold, 32 small, 35 light (0 for the grid font)
   int height;  // rows of the font's tallest glyphs
   std::array<Glyph, 256> glyphs;
   // Codes whose glyph the font artist drew (the others are empty or placeholders).
   std::array<bool, 256> drawn;
 };
 
-// Font numbers of the pixel-positioned fonts.
-inline constexpr int kBoldFont = 31;
-inline constexpr int kSmallFont = 32;
-inline constexpr int kLightFont = 35;
-
 extern const Font kBoldFontTable;
 extern const Font kSmallFontTable;
 extern const Font kLightFontTable;
 extern const Font kGridFontTable;
+
+// The three pixel-positioned fonts, as DrawText takes them, and the numbers they are
+// registered under (Font::number).
+inline constexpr const Font& BoldFont = kBoldFontTable;
+inline constexpr const Font& SmallFont = kSmallFontTable;
+inline constexpr const Font& LightFont = kLightFontTable;
+inline constexpr int kBoldFont = 31;
+inline constexpr int kSmallFont = 32;
+inline constexpr int kLightFont = 35;
 
 // The font registered under `number`, or nullptr.
 const Font* FontByNumber(int number);

@@ -103,7 +103,7 @@ void PointerInput::OnEvent(const InputEvent& event, double nowSeconds) {
     case Gesture::Move:
     case Gesture::Up: {
       if (!held) return;
-      const PointerPoint at = ClampedToCanvas(event.x, event.y);
+      const Point at = ClampedToCanvas(event.x, event.y);
       if (BeyondDragThreshold(held->start, at)) held->dragged = true;
       if (held->dragged) held->at = at;
       if (event.pointer == Gesture::Up) held->held = false;

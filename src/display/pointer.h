@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/geometry.h"
 #include "platform/platform.h"
 
 namespace fourierlab {
@@ -22,25 +23,20 @@ namespace fourierlab {
 // pixels or more from the press is a drag.
 inline constexpr int kDragThresholdPixels = 3;
 
-struct PointerPoint {
-  int x = 0;
-  int y = 0;
-};
-
 // Where a move or a release at (x, y) counts: off the canvas, at its edge.
-inline PointerPoint ClampedToCanvas(int x, int y) {
+inline Point ClampedToCanvas(int x, int y) {
   return {std::clamp(x, 0, kCanvasWidth - 1), std::clamp(y, 0, kCanvasHeight - 1)};
 }
 
 // True when the pointer at `at` is far enough from its press at `start` to make a drag.
-inline bool BeyondDragThreshold(const PointerPoint& start, const PointerPoint& at) {
+inline bool BeyondDragThreshold(const Point& start, const Point& at) {
   return std::abs(at.x - start.x) >= kDragThresholdPixels || std::abs(at.y - start.y) >= kDragThresholdPixels;
 }
 
 // The next key press that brings the screen closer to what the pointer at a point asks
 // for, or none once the screen is there (or as close as its steps allow). It is asked
 // again each time the screen waits, so it answers from the screen's state of that moment.
-using PointerStep = std::function<std::optional<InputEvent>(PointerPoint)>;
+using PointerStep = std::function<std::optional<InputEvent>(Point)>;
 
 // One area of a screen, in canvas pixels with both corners included.
 struct PointerTarget {
@@ -116,8 +112,8 @@ class PointerInput {
     std::deque<InputEvent> keys;
     PointerStep tap;
     PointerStep drag;
-    PointerPoint start;
-    PointerPoint at;
+    Point start;
+    Point at;
     bool held = false;
     bool dragged = false;
     bool started = false;

@@ -30,10 +30,16 @@ void Display::PutCell(unsigned char code) {
   Canvas& canvas = canvas_;
   const int left = (cursorColumn - 1) * kCellWidth;
   const int top = (cursorRow - 1) * kCellHeight;
+  if (textObserver) {
+    TextAboutToBeDrawn drawn{std::string(1, static_cast<char>(code)), left, top, ink.number(), true, {}, 0};
+    for (int row = 0; row < kCellHeight; ++row)
+      for (int column = 0; column < kCellWidth; ++column) drawn.pixels.push_back((top + row) * kCanvasWidth + left + column);
+    textObserver(drawn);
+  }
   for (int row = 0; row < kCellHeight; ++row)
     for (int column = 0; column < kCellWidth; ++column) {
       const bool set = row < glyph.height && column < glyph.width && glyph.PixelSet(column, row);
-      canvas.Put(left + column, top + row, set ? ink : 0);
+      canvas.Put(left + column, top + row, set ? ink : Colour(0));
     }
 }
 
@@ -69,9 +75,9 @@ Display::KeptArea Display::ShowCursorCell() {
     for (int x = left; x < left + kCellWidth; ++x) {
       const int colour = canvas.At(x, y);
       int inverted = 15 - colour;
-      const Rgb shown = canvas.Displayed(colour);
-      if (canvas.Displayed(inverted) == shown) inverted = shown.r + shown.g + shown.b >= 3 * 128 ? kDarkGrey : kLightGrey;
-      canvas.Put(x, y, inverted);
+      const Rgb shown = canvas.Displayed(Colour(colour));
+      if (canvas.Displayed(Colour(inverted)) == shown) inverted = shown.r + shown.g + shown.b >= 3 * 128 ? kDarkGrey : kLightGrey;
+      canvas.Put(x, y, Colour(inverted));
     }
   }
   return cell;

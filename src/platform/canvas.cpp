@@ -4,8 +4,8 @@
 
 namespace fourierlab {
 
-Rgb RgbFromDisplayCode(int displayCode) {
-  const int code = displayCode & 63;
+Rgb RgbFromDisplayCode(DisplayCode displayCode) {
+  const int code = displayCode.code();
   auto channel = [code](int lowBit, int highBit) {
     const int value = ((code >> highBit) & 1) * 0xAA + ((code >> lowBit) & 1) * 0x55;
     return static_cast<std::uint8_t>(value);
@@ -20,14 +20,14 @@ void Canvas::ScrollUp(int rows) {
   std::fill(pixels_.end() - shift, pixels_.end(), std::uint8_t{0});
 }
 
-Rgb Canvas::Displayed(int colour) const {
-  colour &= 15;
-  return RgbFromDisplayCode(colour == 0 ? background_ : kStandardDisplayCodes[static_cast<std::size_t>(colour)]);
+Rgb Canvas::Displayed(Colour colour) const {
+  const int number = colour.number();
+  return RgbFromDisplayCode(DisplayCode(number == 0 ? background_ : kStandardDisplayCodes[static_cast<std::size_t>(number)]));
 }
 
 void Canvas::ToRgb(std::vector<std::uint8_t>& out) const {
   std::array<Rgb, 16> palette{};
-  for (int c = 0; c < 16; ++c) palette[static_cast<std::size_t>(c)] = Displayed(c);
+  for (int c = 0; c < 16; ++c) palette[static_cast<std::size_t>(c)] = Displayed(Colour(c));
   out.resize(pixels_.size() * 3);
   std::size_t o = 0;
   for (std::uint8_t p : pixels_) {

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/colour.h"
+
 namespace fourierlab {
 
 inline constexpr int kCanvasWidth = 640;
@@ -22,7 +24,9 @@ struct Rgb {
 
 // The displayed colour of a 6-bit display code r g b R G B (bit 5 red low ... bit 0 blue
 // high): two thirds of a channel for its high bit, one third for its low bit.
-Rgb RgbFromDisplayCode(int displayCode);
+Rgb RgbFromDisplayCode(DisplayCode displayCode);
+// The same for a code as a number, taken modulo 64 (what Canvas::background() returns).
+inline Rgb RgbFromDisplayCode(int code) { return RgbFromDisplayCode(DisplayCode(code)); }
 
 // The standard 16 colours of colour numbers 1 to 15 as 6-bit display codes (index 0 is
 // black; colour 0 itself shows the background value).
@@ -41,13 +45,13 @@ class Canvas {
   Canvas() { pixels_.fill(0); }
 
   int At(int x, int y) const { return pixels_[static_cast<std::size_t>(y * kCanvasWidth + x)]; }
-  void Put(int x, int y, int colour) {
-    pixels_[static_cast<std::size_t>(y * kCanvasWidth + x)] = static_cast<std::uint8_t>(colour & 15);
+  void Put(int x, int y, Colour colour) {
+    pixels_[static_cast<std::size_t>(y * kCanvasWidth + x)] = static_cast<std::uint8_t>(colour.number());
   }
   // Sets pixels x1 to x2 of row y (all inside the canvas, x1 <= x2 + 1).
-  void FillSpan(int x1, int x2, int y, int colour) {
+  void FillSpan(int x1, int x2, int y, Colour colour) {
     auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y * kCanvasWidth);
-    std::fill(row + x1, row + x2 + 1, static_cast<std::uint8_t>(colour & 15));
+    std::fill(row + x1, row + x2 + 1, static_cast<std::uint8_t>(colour.number()));
   }
   // Sets `count` pixels of row y from x on to the colour numbers (0 to 15) at `colours`,
   // as a row of this canvas read them.
@@ -58,15 +62,18 @@ class Canvas {
     return x >= 0 && x < kCanvasWidth && y >= 0 && y < kCanvasHeight;
   }
 
+  // The display code that colour 0 shows, as a number 0 to 63.
   int background() const { return background_; }
-  void SetBackground(int displayCode) { background_ = displayCode & 63; }
+  void SetBackground(DisplayCode displayCode) { background_ = displayCode.code(); }
 
-  void Fill(int colour) { pixels_.fill(static_cast<std::uint8_t>(colour & 15)); }
+  void Fill(Colour colour) { pixels_.fill(static_cast<std::uint8_t>(colour.number())); }
   // Moves every pixel row up by `rows`, filling the bottom with colour 0.
   void ScrollUp(int rows);
 
   // The displayed colour of colour number `colour`.
-  Rgb Displayed(int colour) const;
+  Rgb Displayed(Colour colour) const;
+  // The same for a colour number as a pixel holds it (At), taken AND 15.
+  Rgb Displayed(int colourNumber) const { return Displayed(Colour(colourNumber)); }
   // The picture as displayed, 640 x 480 RGB triples row by row.
   void ToRgb(std::vector<std::uint8_t>& out) const;
 

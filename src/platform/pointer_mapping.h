@@ -7,12 +7,12 @@
 #include <cmath>
 
 #include "platform/canvas.h"
+#include "platform/geometry.h"
 
 namespace fourierlab {
 
-struct CanvasPoint {
-  int x = 0;
-  int y = 0;
+// The canvas pixel a pointer stands over, as a Point of whole numbers.
+struct CanvasPoint : Point {
   bool onCanvas = false;  // false: outside the picture; x and y are then its nearest edge
   bool valid = false;     // false: no sensible point at all (an empty picture, NaN ...)
 };
@@ -28,8 +28,8 @@ inline CanvasPoint CanvasPointAt(double pointerX, double pointerY, double left, 
   if (!std::isfinite(x) || !std::isfinite(y)) return point;
   point.valid = true;
   point.onCanvas = x >= 0 && x < kCanvasWidth && y >= 0 && y < kCanvasHeight;
-  point.x = static_cast<int>(std::clamp(x, 0.0, double{kCanvasWidth - 1}));
-  point.y = static_cast<int>(std::clamp(y, 0.0, double{kCanvasHeight - 1}));
+  point.x = std::clamp(x, 0.0, double{kCanvasWidth - 1});
+  point.y = std::clamp(y, 0.0, double{kCanvasHeight - 1});
   return point;
 }
 

@@ -1,6 +1,8 @@
 #include "puzzle/puzzle_screen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "puzzle/puzzle_drawing.h"
 #include "screens/pointer_areas.h"
 #include "screens/topic_frame.h"
+#include "screens/topic_loop.h"
 #include "state/program.h"
 
 namespace fourierlab {
@@ -36,7 +39,7 @@ void MoveSelection(Program& p, int delta) {
   p.selectedHarmonic = static_cast<float>(std::clamp(SelectedPuzzleOrder(p) + delta, 1, kPuzzleOrders));
   p.selectedLabel = NumberToText(p.selectedHarmonic);
   // As on the series screens: the lower edge of the spectrum panel is blank until the pass.
-  p.display.FillBox(455, 202, 630, 220, p.colours.paper7);
+  p.display.FillBox({455, 202, 630, 220}, p.colours.paper7);
 }
 
 // The shared amplitudes follow the attempt, so the spectrum and the formula show it as
@@ -51,25 +54,33 @@ void MirrorAttempt(Program& p, const WavePuzzle& game) {
   }
 }
 
-void BindCursorKeys(Program& p, WavePuzzle& game) {
-  Display& d = p.display;
-  d.TrapKey(trap::Left, [&p] { MoveSelection(p, -1); });
-  d.TrapKey(trap::Right, [&p] { MoveSelection(p, 1); });
-  d.TrapKey(trap::Up, [&p, &game] { game.RaiseAmplitude(SelectedPuzzleOrder(p)); });
-  d.TrapKey(trap::Down, [&p, &game] { game.LowerAmplitude(SelectedPuzzleOrder(p)); });
-  for (int key : {trap::Up, trap::Left, trap::Right, trap::Down}) d.EnableKeyTrap(key);
+// The trapped keys: Left and Right choose, Up and Down change the amplitude.
+std::vector<ScreenKey> CursorKeys(Program& p, WavePuzzle& game) {
+  return {
+      {trap::Left, [&p] { MoveSelection(p, -1); }},
+      {trap::Right, [&p] { MoveSelection(p, 1); }},
+      {trap::Up, [&p, &game] { game.RaiseAmplitude(SelectedPuzzleOrder(p)); }},
+      {trap::Down, [&p, &game] { game.LowerAmplitude(SelectedPuzzleOrder(p)); }},
+  };
+}
+
+void BindKeys(Display& d, const std::vector<ScreenKey>& keys) {
+  for (const ScreenKey& key : keys) {
+    d.TrapKey(key.trapKey, key.handler);
+    d.EnableKeyTrap(key.trapKey);
+  }
   d.DisableKeyTrap(trap::F12);
 }
 
 // A tap on a bar of orders 1 to 9 selects it; a drag sets the selected amplitude.
 void AddPuzzleSpectrumArea(Program& p, const WavePuzzle& game) {
   SpectrumArea area;
-  area.selectTowards = [&p](PointerPoint at) -> std::optional<InputEvent> {
+  area.selectTowards = [&p](Point at) -> std::optional<InputEvent> {
     const std::optional<int> order = SeriesBarAt(at.x);
     if (!order || *order > kPuzzleOrders) return std::nullopt;
     return SelectTowards(p.selectedHarmonic, *order, 1);
   };
-  area.amplitudeTowards = [&p, &game](PointerPoint at) -> std::optional<InputEvent> {
+  area.amplitudeTowards = [&p, &game](Point at) -> std::optional<InputEvent> {
     const int amplitude = game.attempt()[static_cast<std::size_t>(SelectedPuzzleOrder(p))].amplitude;
     return StepTowards(static_cast<float>(amplitude), 120.0f - static_cast<float>(at.y), kPuzzleAmplitudeStep,
                        -kPuzzleAmplitudeLimit, kPuzzleAmplitudeLimit);
@@ -101,37 +112,53 @@ void RunPhaseExperiment(Program& p, const WavePuzzle& game) {
   d.PlaySignal(Components(wave));
   d.Delay(kListenSeconds + 0.5);
   d.PlaySignal(Components(scrambled));
+  // Any key or a tap anywhere goes back to the puzzle.
+  const PointerTargets::Layer layer = OpenTapToContinue(d);
   d.WaitForKey();
+  d.pointer.targets.Close(layer);
   d.DropTypedKeys();
 }
 
-enum class Next { Stay, Leave };
+// A key of the keyboard buffer and what it does on the puzzle; Esc leaves, every key not
+// listed is ignored.
+struct BufferKey {
+  std::string key;
+  std::function<void()> handler;
+};
 
-Next HandleKey(Program& p, WavePuzzle& game, const std::string& key, std::vector<std::string>& lines) {
+std::vector<BufferKey> PuzzleKeys(Program& p, WavePuzzle& game, std::vector<std::string>& lines) {
   Display& d = p.display;
-  if (key == std::string(1, kEscape)) return Next::Leave;
-  if (key == std::string(1, kReturn)) {
+  const auto check = [&p, &d, &game, &lines] {
     const std::vector<PuzzleHint> hints = game.Check();
     lines = HintLines(p.texts, hints);
     if (hints.empty()) PlaySolvedTune(d);
     ShowBesidePicture(p, game, lines);
-  } else if (key == "a" || key == "A") {
+  };
+  const auto answer = [&p, &game, &lines] {
     lines = {std::string(game.ShowAnswer() ? p.texts.puzzleAnswerShown : p.texts.puzzleCheckFirst)};
-  } else if (key == "p" || key == "P") {
-    RunPhaseExperiment(p, game);
-  } else if (key == "h" || key == "H") {
-    d.PlaySignal(Components(game.attempt()));
-  } else if (key == ExtendedKey(scan::Up) || key == ExtendedKey(scan::Down)) {
-    // Typed ahead before the keys were trapped (while the menu still blinked): the same
-    // as the trapped key.
-    const int order = SelectedPuzzleOrder(p);
-    key == ExtendedKey(scan::Up) ? game.RaiseAmplitude(order) : game.LowerAmplitude(order);
-  } else if (key == ExtendedKey(scan::Left) || key == ExtendedKey(scan::Right)) {
-    MoveSelection(p, key == ExtendedKey(scan::Right) ? 1 : -1);
-  } else if (key == ExtendedKey(scan::PgUp) || key == ExtendedKey(scan::PgDn)) {
-    game.TurnPhase(SelectedPuzzleOrder(p), key == ExtendedKey(scan::PgUp) ? 1 : -1);
-  }
-  return Next::Stay;
+  };
+  const auto experiment = [&p, &game] { RunPhaseExperiment(p, game); };
+  const auto hear = [&d, &game] { d.PlaySignal(Components(game.attempt())); };
+  const auto turn = [&p, &game](int direction) {
+    return [&p, &game, direction] { game.TurnPhase(SelectedPuzzleOrder(p), direction); };
+  };
+  std::vector<BufferKey> keys = {
+      {std::string(1, kReturn), check}, {"a", answer},     {"A", answer}, {"p", experiment},
+      {"P", experiment},                {"h", hear},       {"H", hear},   {ExtendedKey(scan::PgUp), turn(1)},
+      {ExtendedKey(scan::PgDn), turn(-1)},
+  };
+  // Cursor keys typed ahead before they were trapped (while the menu still blinked) do
+  // what the trapped keys do.
+  const auto scanOf = [](int trapKey) {
+    switch (trapKey) {
+      case trap::Left: return scan::Left;
+      case trap::Right: return scan::Right;
+      case trap::Up: return scan::Up;
+      default: return scan::Down;
+    }
+  };
+  for (const ScreenKey& key : CursorKeys(p, game)) keys.push_back({ExtendedKey(scanOf(key.trapKey)), key.handler});
+  return keys;
 }
 
 }  // namespace
@@ -160,11 +187,12 @@ void PlayWavePuzzle(Program& p, int level) {
   p.selectedHarmonic = 1;
   p.selectionStep = 1;
   p.selectedLabel = NumberToText(p.selectedHarmonic);
-  BindCursorKeys(p, game);
+  BindKeys(d, CursorKeys(p, game));
   OpenTopicScreen(p, kTitleX, p.texts.puzzleTitle);
   DrawPuzzleBar(p, game);
   AddPuzzleSpectrumArea(p, game);
   std::vector<std::string> lines;
+  const std::vector<BufferKey> keys = PuzzleKeys(p, game, lines);
   ShowBesidePicture(p, game, lines);
   for (;;) {
     MirrorAttempt(p, game);
@@ -176,11 +204,15 @@ void PlayWavePuzzle(Program& p, int level) {
     if (!d.KeyWaiting()) d.WaitForKeyPress();
     // A cursor key's handler has changed the attempt: the loop draws it.
     while (d.KeyWaiting()) {
-      if (HandleKey(p, game, d.ReadKey(), lines) == Next::Leave) {
+      const std::string key = d.ReadKey();
+      if (key == std::string(1, kEscape)) {
         d.DropTypedKeys();
         d.SetCaption("");
         d.SetHeardSignal({});
         return;
+      }
+      for (const BufferKey& entry : keys) {
+        if (entry.key == key) entry.handler();
       }
     }
   }

@@ -13,8 +13,7 @@ namespace fourierlab {
 namespace {
 
 void BlankMarkerEdge(Program& p) {
-  p.display.FillBox(topic::kMarkerEdgeLeft, topic::kMarkerEdgeTop, topic::kMarkerEdgeRight, topic::kMarkerEdgeBottom,
-                    p.colours.paper7);
+  p.display.FillBox({topic::kMarkerEdgeLeft, topic::kMarkerEdgeTop, topic::kMarkerEdgeRight, topic::kMarkerEdgeBottom}, p.colours.paper7);
 }
 
 void MoveSelection(Program& p, float delta) {
@@ -61,12 +60,12 @@ void LowerAmplitudeFine(Program& p) { ChangeAmplitude(p, true, -1); }
 
 void AddSeriesSpectrumArea(Program& p, bool fineSteps) {
   SpectrumArea area;
-  area.selectTowards = [&p](PointerPoint at) -> std::optional<InputEvent> {
+  area.selectTowards = [&p](Point at) -> std::optional<InputEvent> {
     const std::optional<int> order = SeriesBarAt(at.x);
     if (!order) return std::nullopt;
     return SelectTowards(p.selectedHarmonic, *order, p.selectionStep);
   };
-  area.amplitudeTowards = [&p, fineSteps](PointerPoint at) -> std::optional<InputEvent> {
+  area.amplitudeTowards = [&p, fineSteps](Point at) -> std::optional<InputEvent> {
     // The bar runs from the spectrum's zero line up to its amplitude.
     const int order = SelectedOrder(p);
     const float lower = fineSteps && order == 1 ? -p.baseAmplitude : -kAmplitudeLimit;

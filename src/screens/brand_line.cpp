@@ -20,14 +20,14 @@ void DrawBrandLine(Program& p) {
   const ColourRoles& c = p.colours;
   const std::string codes = Text(p.texts.brandBefore).codes() + kRegisteredMark +
                             Text(p.texts.brandAfter).codes();
-  d.DrawText(222, 466, c.ink15, kBoldFont, 1, Text::Codes(codes));
+  d.DrawText({222, 466}, BoldFont, c.ink15, Text::Codes(codes));
 }
 
 void BrandLinePause(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   // The topic's key help at the left of the bottom band gives way to the brand line.
-  d.FillBox(1, 464, 553, 478, c.paper7);
+  d.FillBox({1, 464, 553, 478}, c.paper7);
   DrawBrandLine(p);
   PlayConfirmTune(p);
   // The key that ends the pause stays in the buffer for the interrupted screen.

@@ -16,13 +16,12 @@ constexpr int kBarReachPixels = 4;
 
 }  // namespace
 
-void AddTextArea(Display& d, int x, int y, int fontNumber, int spacing, const Text& text,
-                 std::vector<InputEvent> keys, int padding) {
-  const Font* font = FontByNumber(fontNumber);
-  if (!font) return;
-  const int width = TextAdvance(*font, text.codes(), spacing);
+void AddTextArea(Display& d, Point at, const Font& font, const Text& text, std::vector<InputEvent> keys,
+                 int padding) {
+  const int width = TextAdvance(font, text.codes(), 1);
+  const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
   d.pointer.targets.Add(
-      KeyArea(x - padding, y - padding, x + width - 1 + padding, y + font->height - 1 + padding, std::move(keys)));
+      KeyArea(x - padding, y - padding, x + width - 1 + padding, y + font.height - 1 + padding, std::move(keys)));
 }
 
 PointerTargets::Layer OpenTapToContinue(Display& d) {
@@ -55,11 +54,11 @@ void AddSpectrumArea(Display& d, SpectrumArea area) {
   d.pointer.targets.Add(std::move(target));
 }
 
-std::optional<int> SeriesBarAt(int x) {
+std::optional<int> SeriesBarAt(double x) {
   constexpr int base = topic::kBarBaseX, spacing = topic::kBarSpacing;
   const int order = static_cast<int>(std::lround((x - base) / static_cast<double>(spacing)));
   if (order < 1 || order > kHarmonicCount) return std::nullopt;
-  if (std::abs(x - (base + spacing * order)) > kBarReachPixels) return std::nullopt;
+  if (std::fabs(x - (base + spacing * order)) > kBarReachPixels) return std::nullopt;
   return order;
 }
 

@@ -14,10 +14,10 @@ namespace fourierlab {
 
 struct Program;
 
-// A tap on `text` as DrawText draws it at (x, y) in `fontNumber` presses `keys`; the area
-// reaches `padding` pixels beyond the glyphs on every side.
-void AddTextArea(Display& d, int x, int y, int fontNumber, int spacing, const Text& text,
-                 std::vector<InputEvent> keys, int padding = 2);
+// A tap on `text` as DrawText draws it at `at` in `font` (one pixel between characters)
+// presses `keys`; the area reaches `padding` pixels beyond the glyphs on every side.
+void AddTextArea(Display& d, Point at, const Font& font, const Text& text, std::vector<InputEvent> keys,
+                 int padding = 2);
 
 // A layer over the screen on which a tap anywhere presses Space: the information pages
 // and the brand line pause end with a tap as with a key.
@@ -43,7 +43,7 @@ void AddSpectrumArea(Display& d, SpectrumArea area);
 
 // The order of the series bar at pixel column x (bars at 450 + 10·n), when x is within
 // a few pixels of one of the orders 1 to 17.
-std::optional<int> SeriesBarAt(int x);
+std::optional<int> SeriesBarAt(double x);
 
 // The Left or Right press that moves a selection standing at `selected` towards `goal`
 // by `step`, or none when it is there or cannot get there.

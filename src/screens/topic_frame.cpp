@@ -12,8 +12,8 @@ namespace {
 void DrawKeySymbol(Program& p, int x, int y, char arrow) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  d.DrawText(x + 2, y + 2, c.special4, kBoldFont, 1, Text::Code(arrow));
-  d.DrawText(x, y, c.special4, kBoldFont, 1, Text::Code(kKeyCap));
+  d.DrawText({x + 2, y + 2}, BoldFont, c.special4, Text::Code(arrow));
+  d.DrawText({x, y}, BoldFont, c.special4, Text::Code(kKeyCap));
 }
 
 // The arrows and scan codes of the edit bar's key caps, in the order of kEditBarKeys.
@@ -25,35 +25,35 @@ constexpr int kEditBarScanCodes[] = {scan::Left, scan::Right, scan::Up, scan::Do
 void DrawSeriesFrame(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  d.FillBox(0, 0, 639, 16, c.paper7);
-  d.FillBox(0, 463, 639, 479, c.paper7);
-  d.DrawBox(0, 0, 639, 479, c.ink15);
-  d.DrawBox(0, 16, 639, 16, c.ink15);
-  d.DrawLine(446, 17, 446, 462, c.ink15);
-  d.DrawLine(0, 463, 639, 463, c.ink15);
-  d.DrawText(555, 466, c.ink15, kBoldFont, 1, versionTag);
+  d.FillBox({0, 0, 639, 16}, c.paper7);
+  d.FillBox({0, 463, 639, 479}, c.paper7);
+  d.DrawBox({0, 0, 639, 479}, c.ink15);
+  d.DrawBox({0, 16, 639, 16}, c.ink15);
+  d.DrawLine({446, 17}, {446, 462}, c.ink15);
+  d.DrawLine({0, 463}, {639, 463}, c.ink15);
+  d.DrawText({555, 466}, BoldFont, c.ink15, versionTag);
 }
 
 void OpenTopicScreen(Program& p, double titleX, const Text& title) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  d.SetColours(c.ink8, c.paper7);
+  d.SetColours(c.ink8, c.paper7.AsBackground());
   d.ClearScreen();
   d.pointer.targets.Clear();
   DrawSeriesFrame(p);
-  d.DrawText(titleX, 2, c.ink1, kBoldFont, 1, title);
+  d.DrawText({titleX, 2}, BoldFont, c.ink1, title);
 }
 
 void DrawEditKeys(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   constexpr int y = topic::kEditBarTextY;
-  d.FillBox(topic::kEditBarLeft, topic::kEditBarTop, topic::kEditBarRight, topic::kEditBarBottom, c.paper7);
-  d.DrawText(5, y, c.special4, kBoldFont, 1, p.texts.editBarChange);
-  d.DrawText(60, y, c.special4, kBoldFont, 1, "f<>=");
+  d.FillBox({topic::kEditBarLeft, topic::kEditBarTop, topic::kEditBarRight, topic::kEditBarBottom}, c.paper7);
+  d.DrawText({5, y}, BoldFont, c.special4, p.texts.editBarChange);
+  d.DrawText({60, y}, BoldFont, c.special4, "f<>=");
   DrawKeySymbol(p, topic::kEditBarKeys[0].capX, y, kEditBarArrows[0]);
   DrawKeySymbol(p, topic::kEditBarKeys[1].capX, y, kEditBarArrows[1]);
-  d.DrawText(129, y, c.special4, kBoldFont, 1, p.texts.editBarAmplitude);
+  d.DrawText({129, y}, BoldFont, c.special4, p.texts.editBarAmplitude);
   DrawKeySymbol(p, topic::kEditBarKeys[2].capX, y, kEditBarArrows[2]);
   DrawKeySymbol(p, topic::kEditBarKeys[3].capX, y, kEditBarArrows[3]);
 }
@@ -63,8 +63,8 @@ void DrawEditBar(Program& p) {
   const ColourRoles& c = p.colours;
   constexpr int y = topic::kEditBarTextY;
   DrawEditKeys(p);
-  d.DrawText(490, y, c.special4, kBoldFont, 1, p.texts.editBarMenu);
-  for (int x : {124, 215, 331, 485, 552}) d.DrawLine(x, topic::kEditBarTop, x, topic::kEditBarBottom, c.ink15);
+  d.DrawText({490, y}, BoldFont, c.special4, p.texts.editBarMenu);
+  for (int x : {124, 215, 331, 485, 552}) d.DrawLine({x, topic::kEditBarTop}, {x, topic::kEditBarBottom}, c.ink15);
 }
 
 void AddEditBarButtons(Display& d) {

@@ -44,7 +44,7 @@ inline constexpr float SeriesBarX(int order) {
   return static_cast<float>(kBarBaseX) + static_cast<float>(kBarSpacing) * static_cast<float>(order);
 }
 // The amplitude a bar reaches up to the pixel row y.
-inline constexpr float BarAmplitudeAtRow(int y) { return static_cast<float>(kSpectrumZeroY) - static_cast<float>(y); }
+inline constexpr float BarAmplitudeAtRow(double y) { return static_cast<float>(kSpectrumZeroY) - static_cast<float>(y); }
 
 // The marker strip under the spectrum: the arrow under the selected bar and its label,
 // erased by every pass from (447, 220) to (635, 240). The arrow of order n stands at

@@ -40,14 +40,14 @@ void DrawPlot(Program& p, const PlotGeometry& plot) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   constexpr int left = topic::kPlotLeft, right = topic::kPlotRight;
-  d.DrawBox(left, plot.top, right, plot.bottom, c.ink8);
-  d.DrawLine(left, plot.zeroY, right, plot.zeroY, c.ink8);
+  d.DrawBox({left, plot.top, right, plot.bottom}, c.ink8);
+  d.DrawLine({left, plot.zeroY}, {right, plot.zeroY}, c.ink8);
   for (int y = plot.top + 10; y <= plot.bottom - 10; y += 10) {
-    d.DrawLine(left + 1, y, right - 1, y, c.ink8, kDotted);
+    d.DrawLine({left + 1, y}, {right - 1, y}, c.ink8, kDotted);
   }
-  for (int x = left + 20; x <= right - 20; x += 20) d.DrawLine(x, plot.top + 1, x, plot.bottom - 1, c.ink8, kDotted);
+  for (int x = left + 20; x <= right - 20; x += 20) d.DrawLine({x, plot.top + 1}, {x, plot.bottom - 1}, c.ink8, kDotted);
   for (int x = left; x <= right; x += 20) {
-    d.DrawLine(x, plot.zeroY - plot.tickHalf, x, plot.zeroY + plot.tickHalf, c.ink8);
+    d.DrawLine({x, plot.zeroY - plot.tickHalf}, {x, plot.zeroY + plot.tickHalf}, c.ink8);
   }
   DrawPlotLabels(p, plot);
 }
@@ -57,14 +57,13 @@ void DrawPlotLabels(Program& p, const PlotGeometry& plot) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   for (const AxisLabel& label : kValueLabels) {
-    d.DrawText(label.x, label.y + plot.labelShift, c.ink1, kSmallFont, 1, label.text);
+    d.DrawText({label.x, label.y + plot.labelShift}, SmallFont, c.ink1, label.text);
     if (label.y == 18) {
       // The arrow of the value axis stands between "100" and "80".
-      d.DrawText(8, 27 + plot.labelShift, c.ink1, kBoldFont, 1, Text::Code(kArrowUp));
+      d.DrawText({8, 27 + plot.labelShift}, BoldFont, c.ink1, Text::Code(kArrowUp));
     }
   }
-  d.DrawText(420, plot.timeLabelY, c.ink8, kBoldFont, 1,
-           Text::Codes(std::string(1, kSmallArrowRight) + " t"));
+  d.DrawText({420, plot.timeLabelY}, BoldFont, c.ink8, Text::Codes(std::string(1, kSmallArrowRight) + " t"));
 }
 
 // Canvas row of a spectrum geometry value; far-off values stay far off.
@@ -93,7 +92,7 @@ void DrawSeriesPlots(Program& p, int eraseBottomY) {
     DrawPlotLabels(p, topic::kLowerPlot);
     return;
   }
-  d.FillBox(topic::kPlotsEraseLeft, topic::kPlotsEraseTop, topic::kPlotsEraseRight, eraseBottomY, c.paper7);
+  d.FillBox({topic::kPlotsEraseLeft, topic::kPlotsEraseTop, topic::kPlotsEraseRight, eraseBottomY}, c.paper7);
   DrawPlot(p, topic::kUpperPlot);
   DrawPlot(p, topic::kLowerPlot);
   saved.pixels = d.SaveBox(topic::kPlotsEraseLeft, topic::kPlotsEraseTop, topic::kPlotsEraseRight, eraseBottomY);
@@ -105,23 +104,23 @@ void DrawSpectrumGrid(Program& p) {
   for (int k = 1; k <= kCanvasHeight / 10; ++k) {
     const float y = p.spectrumTop + 10.0f * static_cast<float>(k);
     if (!(y <= p.spectrumBottom - 10.0f)) break;
-    p.display.DrawLine(461, y, 635, y, p.colours.ink8, kDotted);
+    p.display.DrawLine({461, y}, {635, y}, p.colours.ink8, kDotted);
   }
 }
 
 void DrawSpectrumPanel(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  d.FillBox(topic::kSpectrumLeft, topic::kPlotsEraseTop, topic::kSpectrumRight, p.spectrumBottom, c.paper7);
-  d.DrawText(468, 22, c.ink15, kSmallFont, 1, p.texts.spectrumCaption);
+  d.FillBox({topic::kSpectrumLeft, topic::kPlotsEraseTop, topic::kSpectrumRight, p.spectrumBottom}, c.paper7);
+  d.DrawText({468, 22}, SmallFont, c.ink15, p.texts.spectrumCaption);
   for (const AxisLabel& label : kOrderLabels) {
-    d.DrawText(label.x, Row(p.spectrumLabelY), c.ink8, kSmallFont, 1, label.text);
+    d.DrawText({label.x, Row(p.spectrumLabelY)}, SmallFont, c.ink8, label.text);
   }
-  d.DrawBox(460, p.spectrumTop, 635, p.spectrumBottom, c.ink8, kDotted);
+  d.DrawBox({460, p.spectrumTop, 635, p.spectrumBottom}, c.ink8, kDotted);
   constexpr int zeroY = topic::kSpectrumZeroY;
-  d.DrawLine(460, zeroY, 635, zeroY, c.ink8);
+  d.DrawLine({460, zeroY}, {635, zeroY}, c.ink8);
   DrawSpectrumGrid(p);
-  for (int x = 470; x <= 630; x += 10) d.DrawLine(x, zeroY - 1, x, zeroY + 1, c.ink8);
+  for (int x = 470; x <= 630; x += 10) d.DrawLine({x, zeroY - 1}, {x, zeroY + 1}, c.ink8);
 }
 
 void DrawSeriesAxes(Program& p) {
@@ -135,7 +134,7 @@ void DrawHarmonicBars(Program& p, HarmonicSet set, const OrderColours& colours) 
     if (colours[n] == nullptr) continue;
     const float x = topic::SeriesBarX(n);
     constexpr float zeroY = topic::kSpectrumZeroY;
-    d.DrawBar(x, zeroY - p.harmonicAmplitude[n], zeroY, p.colours[colours[n]]);
+    d.DrawBar({x, zeroY - p.harmonicAmplitude[n]}, zeroY, p.colours[colours[n]]);
   }
 }
 
@@ -148,15 +147,15 @@ void DrawSelectionMarker(Program& p) {
   const ColourRoles& c = p.colours;
   const double arrowX = std::nearbyint(10.0f * p.selectedHarmonic + 447.0f);
   const double labelX = std::nearbyint(10.0f * p.selectedHarmonic + 440.0f);
-  d.DrawText(arrowX, topic::kMarkerArrowY, c.ink14, kBoldFont, 1, Text::Code(kArrowUp));
-  d.DrawText(labelX, topic::kMarkerLabelY, c.ink14, kSmallFont, 1, p.selectedLabel + "H");
+  d.DrawText({arrowX, topic::kMarkerArrowY}, BoldFont, c.ink14, Text::Code(kArrowUp));
+  d.DrawText({labelX, topic::kMarkerLabelY}, SmallFont, c.ink14, p.selectedLabel + "H");
 }
 
-void PlotHarmonicCurves(Program& p, HarmonicSet set, const OrderColours& curveColours, int sumColour) {
+void PlotHarmonicCurves(Program& p, HarmonicSet set, const OrderColours& curveColours, Colour sumColour) {
   Display& d = p.display;
   // The orders with a single curve, gathered once so that a pass does no table walks.
   std::array<int, kHarmonicCount + 1> orders{};
-  std::array<int, kHarmonicCount + 1> colours{};
+  std::array<Colour, kHarmonicCount + 1> colours{};
   int curveCount = 0;
   for (int n = 1; n <= kHarmonicCount; n += OrderStep(set)) {
     if (curveColours[n] == nullptr) continue;

@@ -27,6 +27,6 @@ void DrawHarmonicBars(Program& p, HarmonicSet set, const OrderColours& colours);
 void DrawSelectionMarker(Program& p);
 // Every sample point: the single curves that have a colour in `curveColours`, then the
 // sum in `sumColour`, one SetPixel each, unclipped.
-void PlotHarmonicCurves(Program& p, HarmonicSet set, const OrderColours& curveColours, int sumColour);
+void PlotHarmonicCurves(Program& p, HarmonicSet set, const OrderColours& curveColours, Colour sumColour);
 
 }  // namespace fourierlab

@@ -63,14 +63,14 @@ void DrawLiveFormula(Program& p, int item) {
   DerivePhases(p);
   for (int n = 1; n <= kHarmonicCount; ++n) p.phaseText[n] = FormatNumber("###", p.harmonicPhase[n]);
 
-  d.FillBox(450, 238, 638, 462, c.paper7);
-  d.DrawText(451, 243, c.ink8, kLightFont, 1, p.texts.functionCaption);
-  d.DrawText(451, 257, c.ink8, kSmallFont, 1, "u(t) =");
+  d.FillBox({450, 238, 638, 462}, c.paper7);
+  d.DrawText({451, 243}, LightFont, c.ink8, p.texts.functionCaption);
+  d.DrawText({451, 257}, SmallFont, c.ink8, "u(t) =");
   int y = 267;
   for (int n = 1; n <= kHarmonicCount; n += OrderStep(data->set)) {
     const std::string row = std::string(n == 1 ? "  = " : "  + ") + p.amplitudeText[n] +
                             OrderText(n, data->set) + p.phaseText[n] + "°) +";
-    d.DrawText(451, y, c.ink8, kSmallFont, 1, row);
+    d.DrawText({451, y}, SmallFont, c.ink8, row);
     y += 10;
   }
 }

@@ -28,8 +28,7 @@ void DrawSeriesCycle(Program& p, int item) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   d.PollKeyTraps();
-  d.FillBox(topic::kMarkerStripLeft, topic::kMarkerStripTop, topic::kMarkerStripRight, topic::kMarkerStripBottom,
-            c.paper7);
+  d.FillBox({topic::kMarkerStripLeft, topic::kMarkerStripTop, topic::kMarkerStripRight, topic::kMarkerStripBottom}, c.paper7);
   d.PollKeyTraps();
   DrawSeriesAxes(p);
   d.PollKeyTraps();

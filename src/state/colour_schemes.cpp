@@ -1,4 +1,5 @@
 #include <array>
+#include <ostream>
 
 #include "state/colour_roles.h"
 
@@ -70,20 +71,22 @@ const SchemeValues& ValuesOf(ColourScheme scheme) {
 
 }  // namespace
 
+std::ostream& operator<<(std::ostream& out, RoleValue role) { return out << role.value(); }
+
 ColourRoles RolesOf(ColourScheme scheme) {
   const SchemeValues& values = ValuesOf(scheme);
   ColourRoles roles{};
-  const std::array<int ColourRoles::*, 16> inks = {
+  const std::array<RoleValue ColourRoles::*, 16> inks = {
       &ColourRoles::ink0,  &ColourRoles::ink1,  &ColourRoles::ink2,  &ColourRoles::ink3,
       &ColourRoles::ink4,  &ColourRoles::ink5,  &ColourRoles::ink6,  &ColourRoles::ink7,
       &ColourRoles::ink8,  &ColourRoles::ink9,  &ColourRoles::ink10, &ColourRoles::ink11,
       &ColourRoles::ink12, &ColourRoles::ink13, &ColourRoles::ink14, &ColourRoles::ink15};
-  const std::array<int ColourRoles::*, 16> papers = {
+  const std::array<RoleValue ColourRoles::*, 16> papers = {
       &ColourRoles::paper0,  &ColourRoles::paper1,  &ColourRoles::paper2,  &ColourRoles::paper3,
       &ColourRoles::paper4,  &ColourRoles::paper5,  &ColourRoles::paper6,  &ColourRoles::paper7,
       &ColourRoles::paper8,  &ColourRoles::paper9,  &ColourRoles::paper10, &ColourRoles::paper11,
       &ColourRoles::paper12, &ColourRoles::paper13, &ColourRoles::paper14, &ColourRoles::paper15};
-  const std::array<int ColourRoles::*, 11> specials = {
+  const std::array<RoleValue ColourRoles::*, 11> specials = {
       &ColourRoles::special1, &ColourRoles::special2,  &ColourRoles::special3,
       &ColourRoles::special4, &ColourRoles::special5,  &ColourRoles::special6,
       &ColourRoles::special7, &ColourRoles::special8,  &ColourRoles::special9,

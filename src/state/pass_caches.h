@@ -16,9 +16,9 @@ namespace fourierlab {
 struct SavedPlots {
   struct Key {
     int bottomY;
-    int frameColour;
-    int labelColour;
-    int paperColour;
+    Colour frameColour;
+    Colour labelColour;
+    Colour paperColour;
     bool operator==(const Key&) const = default;
   };
   std::optional<Key> key;
@@ -36,17 +36,17 @@ struct RecordedPart {
 // The multiplication screen's spectrum panel: its colours and the spectrum's top and
 // bottom.
 struct ProductPanelKey {
-  int paperColour;
-  int frameColour;
-  int captionColour;
+  Colour paperColour;
+  Colour frameColour;
+  Colour captionColour;
   float spectrumTop;
   float spectrumBottom;
   bool operator==(const ProductPanelKey&) const = default;
 };
 // A part drawn in two colours and nothing else.
 struct TwoColoursKey {
-  int first;
-  int second;
+  Colour first;
+  Colour second;
   bool operator==(const TwoColoursKey&) const = default;
 };
 

@@ -15,7 +15,7 @@ struct SeriesTerm {
   float amplitude = 0;     // peak value in plot pixels
   ColourRole colourRole = nullptr;  // the term's colour on the own synthesis screen
 
-  int Colour(const ColourRoles& roles) const { return colourRole ? roles[colourRole] : 0; }
+  RoleValue Colour(const ColourRoles& roles) const { return colourRole ? roles[colourRole] : RoleValue(0); }
 };
 
 inline constexpr int kTermCount = 6;

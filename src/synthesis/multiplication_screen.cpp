@@ -19,8 +19,8 @@ void ChangeFactorAmplitudes(Program& p, float delta) {
   StepSelectedAmplitudes(p, 2, delta, [&p](int k, const SeriesTerm& term) {
     constexpr std::array<double, 3> kRowY = {0, 266, 278};
     const double y = kRowY[static_cast<std::size_t>(k)];
-    p.display.FillBox(492, y, 512, y + 11, p.colours.paper7);
-    p.display.DrawText(492, y, p.colours.ink8, kSmallFont, 1, FormatNumber("###", term.amplitude));
+    p.display.FillBox({492, y, 512, y + 11}, p.colours.paper7);
+    p.display.DrawText({492, y}, SmallFont, p.colours.ink8, FormatNumber("###", term.amplitude));
   });
 }
 
@@ -30,7 +30,7 @@ void DrawProductPass(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   d.PollKeyTraps();
-  d.FillBox(447, 220, 635, 240, c.paper7);
+  d.FillBox({447, 220, 635, 240}, c.paper7);
   d.PollKeyTraps();
   DrawProductAxes(p);
   DrawTermMarker(p, 5, 452, 445);

@@ -26,7 +26,7 @@ void DrawSynthesisPass(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   d.PollKeyTraps();
-  d.FillBox(447, 220, 635, 240, c.paper7);
+  d.FillBox({447, 220, 635, 240}, c.paper7);
   DrawTermMarker(p, 10, 447, 440);
   d.PollKeyTraps();
   DrawSeriesAxes(p);

@@ -28,21 +28,21 @@ constexpr int kPromptX = 455;
 constexpr int kInsideFrame = 638;
 
 // Pixels from the first column of `codes` in the bold font to its last.
-int BoldWidth(const std::string& codes) { return TextAdvance(*FontByNumber(kBoldFont), codes, 1) - 1; }
+int BoldWidth(const std::string& codes) { return TextAdvance(BoldFont, codes, 1) - 1; }
 
 void ShowPrompt(Program& p, const Text& line1, const Text& line2, const Text& line3, const Text& line4) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  d.FillBox(454, 380, 638, 462, c.paper7);
+  d.FillBox({454, 380, 638, 462}, c.paper7);
   // The first line names the order; one too long for the panel loses its last letters
   // rather than run over the frame.
   std::string first = line1.codes();
   while (!first.empty() && kPromptX + BoldWidth(first) > kInsideFrame) first.pop_back();
-  d.DrawText(kPromptX, 380, c.ink14, kBoldFont, 1, Text::Codes(first));
-  d.DrawText(455, 392, c.ink14, kBoldFont, 1, line2);
-  d.DrawText(455, 404, c.ink14, kBoldFont, 1, line3);
-  d.DrawText(455, 416, c.ink14, kBoldFont, 1, line4);
-  d.DrawBox(510, 430, 560, 449, c.ink15);
+  d.DrawText({kPromptX, 380}, BoldFont, c.ink14, Text::Codes(first));
+  d.DrawText({455, 392}, BoldFont, c.ink14, line2);
+  d.DrawText({455, 404}, BoldFont, c.ink14, line3);
+  d.DrawText({455, 416}, BoldFont, c.ink14, line4);
+  d.DrawBox({510, 430, 560, 449}, c.ink15);
 }
 
 void ShowOrderPrompt(Program& p) {
@@ -107,7 +107,7 @@ float ReadInput(Program& p) {
 void DrawFormulaValue(Program& p, double y, double x, const char* pattern, float value) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  d.DrawText(x, y, c.ink8, kSmallFont, 1, FormatNumber(pattern, value));
+  d.DrawText({x, y}, SmallFont, c.ink8, FormatNumber(pattern, value));
 }
 
 // Reads factor k (1 or 2) into its formula row at `rowY`; false when its order is 0.
@@ -141,18 +141,18 @@ bool ReadFactor(Program& p, int k, double rowY, ColourRole colourRole) {
 void ShowFunctionRows(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  d.FillBox(1, 464, 550, 478, c.paper7);
-  d.DrawText(5, 466, c.special4, kBoldFont, 1, p.texts.enterValues);
-  d.DrawText(455, 240, c.ink8, kBoldFont, 1, p.texts.productFunctionCaption);
-  d.DrawText(455, 254, c.ink8, kSmallFont, 1, "u(t) =A1cos(H1wt)∙A2cos(H2wt)=");
+  d.FillBox({1, 464, 550, 478}, c.paper7);
+  d.DrawText({5, 466}, BoldFont, c.special4, p.texts.enterValues);
+  d.DrawText({455, 240}, BoldFont, c.ink8, p.texts.productFunctionCaption);
+  d.DrawText({455, 254}, SmallFont, c.ink8, "u(t) =A1cos(H1wt)∙A2cos(H2wt)=");
   // The two factor rows: "=" or "∙", then A, "∙cos", H, "wt+", phase and "°", each piece
   // of the template on the same column in both rows and clear of the widest value of the
   // field before it.
   for (const auto& [y, lead] : {std::pair{266, "="}, std::pair{278, "∙"}}) {
-    d.DrawText(481, y, c.ink8, kSmallFont, 1, lead);
-    d.DrawText(513, y, c.ink8, kSmallFont, 1, "∙cos");
-    d.DrawText(kOrderX + kOrderFieldWidth + 1, y, c.ink8, kSmallFont, 1, "wt+");
-    d.DrawText(kPhaseX + kPhaseFieldWidth + 1, y, c.ink8, kSmallFont, 1, "°");
+    d.DrawText({481, y}, SmallFont, c.ink8, lead);
+    d.DrawText({513, y}, SmallFont, c.ink8, "∙cos");
+    d.DrawText({kOrderX + kOrderFieldWidth + 1, y}, SmallFont, c.ink8, "wt+");
+    d.DrawText({kPhaseX + kPhaseFieldWidth + 1, y}, SmallFont, c.ink8, "°");
   }
 }
 
@@ -169,7 +169,7 @@ bool RunProductDialogue(Program& p) {
     if (!ReadFactor(p, 1, 266, &ColourRoles::ink2)) return false;
     if (ReadFactor(p, 2, 278, &ColourRoles::ink5)) break;
   }
-  d.FillBox(454, 380, 638, 462, c.paper7);
+  d.FillBox({454, 380, 638, 462}, c.paper7);
   d.SetColours(c.ink15);
   return true;
 }

@@ -25,7 +25,7 @@ struct PanelLabel {
   const char* text;
 };
 constexpr PanelLabel kOrderLabels[] = {{459, "1.H"}, {478, "5."},  {501, "10."}, {527, "15."},
-                                       {549, "20."}, {574, "25."}, {599, "30."}, {624, "35."}};
+                                       {549, "20."}, {574, "25."}, {599, "30."}, {622, "35."}};
 
 struct Note {
   int y;
@@ -57,16 +57,16 @@ void DrawRecordedPart(Program& p, RecordedPart<Key>& part, const Key& key, const
 void DrawProductSpectrumPanelParts(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  d.FillBox(453, 17, 638, p.spectrumBottom, c.paper7);
-  for (int x = 460; x <= 630; x += 5) d.DrawLine(x, 119, x, 121, c.ink8);
-  for (int x = 480; x <= 630; x += 25) d.DrawLine(x, 122, x, 124, c.ink8);
+  d.FillBox({453, 17, 638, p.spectrumBottom}, c.paper7);
+  for (int x = 460; x <= 630; x += 5) d.DrawLine({x, 119}, {x, 121}, c.ink8);
+  for (int x = 480; x <= 630; x += 25) d.DrawLine({x, 122}, {x, 124}, c.ink8);
   DrawSpectrumGrid(p);
-  d.DrawBox(460, p.spectrumTop, 635, p.spectrumBottom, c.ink8, kDotted);
-  d.DrawLine(460, topic::kSpectrumZeroY, 635, topic::kSpectrumZeroY, c.ink8);
-  d.DrawText(468, 22, c.ink15, kSmallFont, 1, p.texts.spectrumCaption);
-  d.DrawText(498, 32, c.ink15, kSmallFont, 1, p.texts.productSpectrumCaption);
+  d.DrawBox({460, p.spectrumTop, 635, p.spectrumBottom}, c.ink8, kDotted);
+  d.DrawLine({460, topic::kSpectrumZeroY}, {635, topic::kSpectrumZeroY}, c.ink8);
+  d.DrawText({468, 22}, SmallFont, c.ink15, p.texts.spectrumCaption);
+  d.DrawText({498, 32}, SmallFont, c.ink15, p.texts.productSpectrumCaption);
   for (const PanelLabel& label : kOrderLabels) {
-    d.DrawText(label.x, 124, c.ink8, kSmallFont, 1, label.text);
+    d.DrawText({label.x, 124}, SmallFont, c.ink8, label.text);
   }
 }
 
@@ -93,7 +93,7 @@ void DrawProductCurves(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   // The terms are read at every sample: a key pressed during the pass changes the rest.
-  const int firstColour = c.ink2, secondColour = c.ink5, productColour = c.ink14;
+  const Colour firstColour = c.ink2, secondColour = c.ink5, productColour = c.ink14;
   const auto factors = TermComponents(p, CurveShape::Cosine, 2);
   if (factors.size() == 2) {
     std::vector<SignalComponent> scaled = {factors[0]};
@@ -156,8 +156,8 @@ void DrawProductCurves(Program& p) {
   }
   DrawRecordedPart(p, p.productCaptions, TwoColoursKey{c.ink14, c.ink1}, [&p] {
     const ColourRoles& colours = p.colours;
-    p.display.DrawText(62, 231, colours.ink14, kBoldFont, 1, p.texts.productCurveCaption);
-    p.display.DrawText(20, 453, colours.ink1, kSmallFont, 1, p.texts.productScaleNote);
+    p.display.DrawText({62, 231}, BoldFont, colours.ink14, p.texts.productCurveCaption);
+    p.display.DrawText({20, 453}, SmallFont, colours.ink1, p.texts.productScaleNote);
   });
 }
 
@@ -170,8 +170,8 @@ void DrawProductBars(Program& p) {
   const float differenceX =
       SinglePrecisionPosition(kProductBars.barBase, kProductBars.barScale, p.differenceOrder);
   const float sumX = SinglePrecisionPosition(kProductBars.barBase, kProductBars.barScale, p.sumOrder);
-  d.DrawBar(differenceX, freeEnd, topic::kSpectrumZeroY, c.ink1);
-  d.DrawBar(sumX, freeEnd, topic::kSpectrumZeroY, c.ink4);
+  d.DrawBar({differenceX, freeEnd}, topic::kSpectrumZeroY, c.ink1);
+  d.DrawBar({sumX, freeEnd}, topic::kSpectrumZeroY, c.ink4);
   if (p.Term(1).order != 0) DrawTermBar(p, p.Term(1), kProductBars, c.ink2);
   if (p.Term(2).order != 0) DrawTermBar(p, p.Term(2), kProductBars, c.ink5);
 }
@@ -184,9 +184,9 @@ void DrawProductNotes(Program& p) {
     for (std::size_t i = 0; i < std::size(kNotes); ++i) {
       const Note& note = kNotes[i];
       if (note.light) {
-        d.DrawText(453, note.y, c.ink14, kLightFont, 1, p.texts.productNotes[i]);
+        d.DrawText({453, note.y}, LightFont, c.ink14, p.texts.productNotes[i]);
       } else {
-        d.DrawText(453, note.y, c.ink15, kSmallFont, 1, p.texts.productNotes[i]);
+        d.DrawText({453, note.y}, SmallFont, c.ink15, p.texts.productNotes[i]);
       }
     }
   });

@@ -18,7 +18,7 @@ constexpr const char* kDifferenceRowLead = "     + ";
 
 // Where the rows put productText: after the lead, at one pixel of spacing per glyph.
 double ProductTextX() {
-  return kFormulaX + TextAdvance(*FontByNumber(kSmallFont), Text(kSumRowLead).codes(), 1);
+  return kFormulaX + TextAdvance(SmallFont, Text(kSumRowLead).codes(), 1);
 }
 
 void ComputeProductAmplitude(Program& p) {
@@ -34,22 +34,20 @@ void DrawProductFormula(Program& p) {
   const ColourRoles& c = p.colours;
   const float h1 = p.Term(1).order;
   const float h2 = p.Term(2).order;
-  d.DrawText(kFormulaX, 290, c.ink8, kSmallFont, 1, p.texts.productFormulaRows[0]);
+  d.DrawText({kFormulaX, 290}, SmallFont, c.ink8, p.texts.productFormulaRows[0]);
   // Equal orders have no difference component to name.
   if (h1 < h2) {
-    d.DrawText(kFormulaX, 302, c.ink8, kSmallFont, 1, p.texts.productFormulaRows[1]);
+    d.DrawText({kFormulaX, 302}, SmallFont, c.ink8, p.texts.productFormulaRows[1]);
   } else if (h2 < h1) {
-    d.DrawText(kFormulaX, 302, c.ink8, kSmallFont, 1, p.texts.productFormulaRows[2]);
+    d.DrawText({kFormulaX, 302}, SmallFont, c.ink8, p.texts.productFormulaRows[2]);
   }
   ComputeProductAmplitude(p);
   p.sumOrder = static_cast<double>(h1) + static_cast<double>(h2);
   p.differenceOrder = std::fabs(static_cast<double>(h1) - static_cast<double>(h2));
   p.sumText = FormatNumber("##", p.sumOrder);
   p.differenceText = FormatNumber("##", p.differenceOrder);
-  d.DrawText(kFormulaX, 314, c.ink4, kSmallFont, 1,
-           kSumRowLead + p.productText + "∙cos(" + p.sumText + "∙wt)");
-  d.DrawText(kFormulaX, 326, c.ink1, kSmallFont, 1,
-           kDifferenceRowLead + p.productText + "∙cos(" + p.differenceText + "∙wt)");
+  d.DrawText({kFormulaX, 314}, SmallFont, c.ink4, kSumRowLead + p.productText + "∙cos(" + p.sumText + "∙wt)");
+  d.DrawText({kFormulaX, 326}, SmallFont, c.ink1, kDifferenceRowLead + p.productText + "∙cos(" + p.differenceText + "∙wt)");
 }
 
 void UpdateProductAmplitude(Program& p) {
@@ -59,10 +57,10 @@ void UpdateProductAmplitude(Program& p) {
   // The new amplitude stands exactly where the rows drew the first one, so the rest of
   // each row still reads on from it.
   const double x = ProductTextX();
-  d.FillBox(487, 314, 518, 325, c.paper7);
-  d.DrawText(x, 314, c.ink4, kSmallFont, 1, p.productText);
-  d.FillBox(487, 326, 518, 337, c.paper7);
-  d.DrawText(x, 326, c.ink1, kSmallFont, 1, p.productText);
+  d.FillBox({487, 314, 518, 325}, c.paper7);
+  d.DrawText({x, 314}, SmallFont, c.ink4, p.productText);
+  d.FillBox({487, 326, 518, 337}, c.paper7);
+  d.DrawText({x, 326}, SmallFont, c.ink1, p.productText);
 }
 
 }  // namespace fourierlab

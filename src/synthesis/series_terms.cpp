@@ -74,9 +74,9 @@ std::vector<SignalComponent> TermComponents(Program& p, CurveShape shape, int la
 void PlotHarmonicCurve(Program& p, CurveShape shape) {
   Display& d = p.display;
   const SeriesTerm harmonic = p.currentHarmonic;
-  const int colour = harmonic.Colour(p.colours);
+  const Colour colour = harmonic.Colour(p.colours);
   SweepTimes(p.display, kSynthesisStepDegrees, [&](float t) {
-    d.SetPixel(SampleX(t), topic::kUpperZeroLine - TermValue(shape, harmonic, t), colour);
+    d.SetPixel({SampleX(t), topic::kUpperZeroLine - TermValue(shape, harmonic, t)}, colour);
   });
 }
 
@@ -88,12 +88,12 @@ float SinglePrecisionPosition(float base, float scale, double value) {
   return base + product;
 }
 
-void DrawTermBar(Program& p, const SeriesTerm& term, BarGeometry geometry, int colour) {
+void DrawTermBar(Program& p, const SeriesTerm& term, BarGeometry geometry, Colour colour) {
   Display& d = p.display;
   const float x = SinglePrecisionPosition(geometry.barBase, geometry.barScale, term.order);
   const bool upward = term.phaseShift >= 0 && term.phaseShift < 180;
   const float freeEnd = upward ? topic::kUpperZeroLine - term.amplitude : topic::kUpperZeroLine + term.amplitude;
-  d.DrawBar(x, freeEnd, topic::kSpectrumZeroY, colour);
+  d.DrawBar({x, freeEnd}, topic::kSpectrumZeroY, colour);
 }
 
 std::string OrderForPrompt(double order, const std::function<bool(const std::string&)>& fits) {

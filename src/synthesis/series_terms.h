@@ -104,7 +104,7 @@ float SinglePrecisionPosition(float base, float scale, double value);
 
 // The term's bar from the zero line 120: upward by the amplitude when 0 <= phaseShift <
 // 180, downward otherwise.
-void DrawTermBar(Program& p, const SeriesTerm& term, BarGeometry geometry, int colour);
+void DrawTermBar(Program& p, const SeriesTerm& term, BarGeometry geometry, Colour colour);
 
 // The cursor-key handlers of both screens. The marker follows the term the index stood at
 // before the key, so it lags one press behind the index.

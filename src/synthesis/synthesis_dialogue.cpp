@@ -124,8 +124,8 @@ bool ReadTerm(Program& p, int k) {
 void RunSynthesisDialogue(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  d.FillBox(1, 464, 550, 478, c.paper7);
-  d.DrawText(5, 466, c.special4, kBoldFont, 1, p.texts.enterValues);
+  d.FillBox({1, 464, 550, 478}, c.paper7);
+  d.DrawText({5, 466}, BoldFont, c.special4, p.texts.enterValues);
   ShowSeriesRows(p);
   ClearTerms(p, 18);
   for (int k = 1; k <= kTermCount; ++k) {

@@ -17,23 +17,22 @@ namespace {
 void DrawLowerTicks(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  for (int x = 20; x <= 440; x += 20) d.DrawLine(x, 338, x, 342, c.ink8);
+  for (int x = 20; x <= 440; x += 20) d.DrawLine({x, 338}, {x, 342}, c.ink8);
 }
 
 // The value labels of the lower window in ink1; the time label in `timeLabelColour`.
-void DrawLowerLabels(Program& p, int timeLabelColour) {
+void DrawLowerLabels(Program& p, Colour timeLabelColour) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  d.DrawText(2, 238, c.ink1, kSmallFont, 1, "100");
-  d.DrawText(8, 247, c.ink1, kBoldFont, 1, Text::Code(kArrowUp));
-  d.DrawText(5, 257, c.ink1, kSmallFont, 1, "80");
-  d.DrawText(9, 267, c.ink1, kSmallFont, 1, "U");
-  d.DrawText(5, 277, c.ink1, kSmallFont, 1, "60");
-  d.DrawText(5, 297, c.ink1, kSmallFont, 1, "40");
-  d.DrawText(5, 317, c.ink1, kSmallFont, 1, "20");
-  d.DrawText(10, 337, c.ink1, kSmallFont, 1, "0");
-  d.DrawText(420, 340, timeLabelColour, kBoldFont, 1,
-           Text::Codes(std::string(1, kSmallArrowRight) + " t"));
+  d.DrawText({2, 238}, SmallFont, c.ink1, "100");
+  d.DrawText({8, 247}, BoldFont, c.ink1, Text::Code(kArrowUp));
+  d.DrawText({5, 257}, SmallFont, c.ink1, "80");
+  d.DrawText({9, 267}, SmallFont, c.ink1, "U");
+  d.DrawText({5, 277}, SmallFont, c.ink1, "60");
+  d.DrawText({5, 297}, SmallFont, c.ink1, "40");
+  d.DrawText({5, 317}, SmallFont, c.ink1, "20");
+  d.DrawText({10, 337}, SmallFont, c.ink1, "0");
+  d.DrawText({420, 340}, BoldFont, timeLabelColour, Text::Codes(std::string(1, kSmallArrowRight) + " t"));
 }
 
 // The unit curves of the six terms, made ready for a pass.
@@ -68,22 +67,22 @@ void DrawTermBars(Program& p) {
 void RedrawSumWindow(Program& p) {
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  d.FillBox(1, 225, 445, 450, c.paper7);
+  d.FillBox({1, 225, 445, 450}, c.paper7);
   // The sum drawn before goes wholly, also where it left its window; the harmonics stay.
   constexpr int kDialogueSum = 1;
   d.EraseCurveMarks(kDialogueSum);
-  d.DrawBox(20, 230, 440, 450, c.ink8);
-  d.DrawLine(topic::kPlotLeft, topic::kLowerPlot.zeroY, topic::kPlotRight, topic::kLowerPlot.zeroY, c.ink8);
-  for (int y = 240; y <= 440; y += 10) d.DrawLine(21, y, 439, y, c.ink8, kDotted);
-  for (int x = 40; x <= 420; x += 20) d.DrawLine(x, 231, x, 449, c.ink8, kDotted);
+  d.DrawBox({20, 230, 440, 450}, c.ink8);
+  d.DrawLine({topic::kPlotLeft, topic::kLowerPlot.zeroY}, {topic::kPlotRight, topic::kLowerPlot.zeroY}, c.ink8);
+  for (int y = 240; y <= 440; y += 10) d.DrawLine({21, y}, {439, y}, c.ink8, kDotted);
+  for (int x = 40; x <= 420; x += 20) d.DrawLine({x, 231}, {x, 449}, c.ink8, kDotted);
   DrawLowerTicks(p);
   DrawLowerLabels(p, c.ink1);
-  const int sumColour = c.ink14;
+  const Colour sumColour = c.ink14;
   d.SetLowerPlotSignal(TermComponents(p, CurveShape::Sine, kTermCount));
   const TermCurves curves(p);
   d.CurveMarksOf(kDialogueSum);
   SweepTimes(p.display, kSynthesisStepDegrees, [&](float t, int i) {
-    d.SetPixel(SampleX(t), topic::kLowerZeroLine - SumOfTerms(p, curves, i, t), sumColour);
+    d.SetPixel({SampleX(t), topic::kLowerZeroLine - SumOfTerms(p, curves, i, t)}, sumColour);
   });
   d.CurveMarksOf(0);
 }
@@ -93,10 +92,10 @@ void DrawSynthesisPlot(Program& p) {
   const ColourRoles& c = p.colours;
   DrawLowerTicks(p);
   DrawLowerLabels(p, c.ink8);
-  const int sumColour = c.ink14;
+  const Colour sumColour = c.ink14;
   d.SetLowerPlotSignal(TermComponents(p, CurveShape::Sine, kTermCount));
   const TermCurves curves(p);
-  std::array<int, kTermCount + 1> colours{};
+  std::array<Colour, kTermCount + 1> colours{};
   for (int k = 1; k <= kTermCount; ++k) colours[static_cast<std::size_t>(k)] = p.Term(k).Colour(c);
   SweepTimes(p.display, kSynthesisStepDegrees, [&](float t, int i) {
     std::array<float, kTermCount + 1> values{};

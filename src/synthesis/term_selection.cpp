@@ -17,7 +17,7 @@ void TakeSelectionAndMove(Program& p, int delta) {
   const ColourRoles& c = p.colours;
   p.selectedHarmonic = p.Term(p.selectionIndex).order;
   p.selectedLabel = NumberToText(p.selectedHarmonic);
-  d.FillBox(topic::kMarkerEdgeLeft, topic::kMarkerEdgeTop, topic::kMarkerEdgeRight, topic::kMarkerEdgeBottom, c.paper7);
+  d.FillBox({topic::kMarkerEdgeLeft, topic::kMarkerEdgeTop, topic::kMarkerEdgeRight, topic::kMarkerEdgeBottom}, c.paper7);
   p.selectionIndex += delta;
   if (p.selectionIndex > p.termCount) p.selectionIndex = p.termCount;
   if (p.selectionIndex < 1) p.selectionIndex = 1;
@@ -35,10 +35,8 @@ void DrawTermMarker(Program& p, float scale, float arrowBase, float labelBase) {
   // An order that leaves the float range gives an infinite position; DrawText leaves out
   // texts that start far off the canvas.
   const float harmonic = p.selectedHarmonic;
-  d.DrawText(SinglePrecisionPosition(arrowBase, scale, harmonic), topic::kMarkerArrowY, c.ink14, kBoldFont, 1,
-             Text::Code(kArrowUp));
-  d.DrawText(SinglePrecisionPosition(labelBase, scale, harmonic), topic::kMarkerLabelY, c.ink14, kSmallFont, 1,
-             p.selectedLabel + "H");
+  d.DrawText({SinglePrecisionPosition(arrowBase, scale, harmonic), topic::kMarkerArrowY}, BoldFont, c.ink14, Text::Code(kArrowUp));
+  d.DrawText({SinglePrecisionPosition(labelBase, scale, harmonic), topic::kMarkerLabelY}, SmallFont, c.ink14, p.selectedLabel + "H");
 }
 
 namespace {
@@ -47,7 +45,7 @@ namespace {
 constexpr double kTermReachPixels = 4;
 
 // The term whose bar stands nearest to pixel column x, if one is within reach.
-int TermAt(Program& p, BarGeometry geometry, int lastTerm, int x) {
+int TermAt(Program& p, BarGeometry geometry, int lastTerm, double x) {
   int nearest = 0;
   double nearestGap = kTermReachPixels;
   for (int k = 1; k <= lastTerm && k <= p.termCount; ++k) {
@@ -66,7 +64,7 @@ int TermAt(Program& p, BarGeometry geometry, int lastTerm, int x) {
 
 void AddTermSpectrumArea(Program& p, BarGeometry geometry, int lastTerm) {
   SpectrumArea area;
-  area.selectTowards = [&p, geometry, lastTerm](PointerPoint at) -> std::optional<InputEvent> {
+  area.selectTowards = [&p, geometry, lastTerm](Point at) -> std::optional<InputEvent> {
     const int k = TermAt(p, geometry, lastTerm, at.x);
     if (k == 0 || p.selectedHarmonic == p.Term(k).order) return std::nullopt;
     if (p.selectionIndex < k) return ExtendedPress(scan::Right);
@@ -74,7 +72,7 @@ void AddTermSpectrumArea(Program& p, BarGeometry geometry, int lastTerm) {
     // The index stands there: one press takes it, towards the side where it stays.
     return ExtendedPress(k == 1 ? scan::Left : scan::Right);
   };
-  area.amplitudeTowards = [&p, lastTerm](PointerPoint at) -> std::optional<InputEvent> {
+  area.amplitudeTowards = [&p, lastTerm](Point at) -> std::optional<InputEvent> {
     for (int k = 1; k <= lastTerm; ++k) {
       const SeriesTerm& term = p.Term(k);
       if (term.order != p.selectedHarmonic) continue;

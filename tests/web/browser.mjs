@@ -69,11 +69,11 @@ export async function canvasPicture(page) {
 
 // The picture the headless runner draws for `script` in `language`, decoded: the pixels
 // the page has to show for the same keys.
-export function headlessPicture(script, language = 'de') {
+export function headlessPicture(script, language = 'de', options = []) {
   const folder = mkdtempSync(path.join(os.tmpdir(), 'fourierlab-shot-'));
   try {
     const out = path.join(folder, 'shot.png');
-    execFileSync(headlessBinary, ['--headless', '--lang', language, '--keys', script, '--out', out]);
+    execFileSync(headlessBinary, ['--headless', '--lang', language, ...options, '--keys', script, '--out', out]);
     return decodePng(readFileSync(out));
   } finally {
     rmSync(folder, { recursive: true, force: true });

@@ -36,7 +36,7 @@ async function openAt(hash) {
 // The script of a lesson link, and the same without the pauses the user left, which
 // depend on how fast the test ran.
 function linkScript(link) {
-  return decodeURIComponent(link.slice(link.indexOf('#keys=') + 6).replace(/&gap=.*$/, ''));
+  return decodeURIComponent(link.slice(link.indexOf('#keys=') + 6).replace(/&.*$/, ''));
 }
 const withoutPauses = script => script.replace(/wait:[\d.]+ /g, '');
 // How many presses and pointer actions a script holds, KEY*N as N.
@@ -171,6 +171,39 @@ describe('lesson links', () => {
       assert.deepEqual(again.errors, []);
     } finally {
       await again.context.close();
+    }
+  });
+
+  test('#puzzle= and &seed= open the wave puzzle on the runner\'s targets, and the link keeps the seed', async () => {
+    const keys = 'Up Up Right click:480,100 drag:480,110,480,60 Return';
+    const expected = runnerPicture(`9 3 ${keys}`, 'de', ['--seed', '42']).rgb;
+    const { context, page, errors } = await openAt(`#puzzle=3&seed=42&keys=${encodeURIComponent(keys)}`);
+    let link;
+    try {
+      await replayed(page, 8);
+      await page.waitForTimeout(300);
+      assert.ok((await canvasPicture(page)).equals(expected), 'the page shows the runner\'s puzzle');
+      assert.equal(await page.textContent('#script-error'), '');
+      link = await page.getAttribute('#lesson-link', 'href');
+      assert.match(link, /#keys=9%203%20Up\*2%20Right%20click%3A480%2C100%20drag%3A480%2C110%2C480%2C60%20Return&seed=42$/);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+    const again = await openAt(link.slice(link.indexOf('#')));
+    try {
+      await replayed(again.page, 8);
+      await again.page.waitForTimeout(300);
+      assert.ok((await canvasPicture(again.page)).equals(expected), 'the link shows the same puzzle');
+      assert.deepEqual(again.errors, []);
+    } finally {
+      await again.context.close();
+    }
+    const bad = await openAt('#puzzle=7&seed=x');
+    try {
+      assert.match(await bad.page.textContent('#script-error'), /puzzle|seed/);
+    } finally {
+      await bad.context.close();
     }
   });
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "frontends/headless/key_file.h"
+#include "frontends/headless/seed.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <random>
 
 namespace fourierlab {
 namespace {
@@ -71,19 +71,6 @@ bool ReadKeysFileOption(CommandLine& line, bool& keysGiven, const std::optional<
 }
 
 }  // namespace
-
-std::uint32_t FreshSeed() {
-  std::random_device device;
-  return static_cast<std::uint32_t>(device());
-}
-
-std::optional<std::uint32_t> ParseSeed(const std::string& text) {
-  if (text.empty() || text.size() > 10 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
-  const unsigned long long value = std::stoull(text);
-  if (value > 0xFFFFFFFFull) return std::nullopt;
-  return static_cast<std::uint32_t>(value);
-}
 
 std::string UsageText() {
   return "Usage: fourierlab [--lang CODE] [--scale N] [--fullscreen]\n"

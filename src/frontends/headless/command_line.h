@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontends/headless/key_script.h"
+#include "frontends/headless/seed.h"
 #include "state/language.h"
 
 namespace fourierlab {
@@ -38,11 +39,6 @@ struct CommandLine {
   std::optional<std::uint32_t> seed;
 };
 
-// A seed for a run without --seed, different from run to run.
-std::uint32_t FreshSeed();
-
-// The seed of `text`: a whole number from 0 to 4294967295 in decimal digits, nothing else.
-std::optional<std::uint32_t> ParseSeed(const std::string& text);
 
 // The options of `arguments` (without the program name), or nullopt with a message that
 // names what was wrong in *error.

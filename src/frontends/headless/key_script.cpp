@@ -203,11 +203,11 @@ std::vector<std::string> PointerTokens::Finish() {
   Press press = std::move(*held_);
   held_.reset();
   if (!press.dragged) {
-    std::vector<std::string> tokens{PointToken("click:", {press.start.x, press.start.y})};
+    std::vector<std::string> tokens{PointToken("click:", {static_cast<int>(press.start.x), static_cast<int>(press.start.y)})};
     for (std::string& wheel : press.wheels) tokens.push_back(std::move(wheel));
     return tokens;
   }
-  PointerPoint end = press.at;
+  Point end = press.at;
   if (!BeyondDragThreshold(press.start, end)) {
     // Moved away and back to its press: still a drag, which a drag token's one move must
     // reach beyond the threshold. The screens' drags follow the pointer's height, so the
@@ -215,7 +215,8 @@ std::vector<std::string> PointerTokens::Finish() {
     end.x = press.start.x + kDragThresholdPixels < kCanvasWidth ? press.start.x + kDragThresholdPixels
                                                                  : press.start.x - kDragThresholdPixels;
   }
-  return {PointToken("drag:", {press.start.x, press.start.y, end.x, end.y})};
+  return {PointToken("drag:", {static_cast<int>(press.start.x), static_cast<int>(press.start.y),
+                               static_cast<int>(end.x), static_cast<int>(end.y)})};
 }
 
 std::vector<std::string> PointerTokens::Add(const InputEvent& event) {
@@ -227,7 +228,7 @@ std::vector<std::string> PointerTokens::Add(const InputEvent& event) {
     case Gesture::Up: {
       if (!held_) break;
       // Off the canvas, a move or a release ends at its edge.
-      const PointerPoint at = ClampedToCanvas(event.x, event.y);
+      const Point at = ClampedToCanvas(event.x, event.y);
       if (BeyondDragThreshold(held_->start, at)) held_->dragged = true;
       if (held_->dragged) held_->at = at;
       if (event.pointer == Gesture::Up) tokens = Finish();

@@ -57,8 +57,8 @@ class PointerTokens {
 
  private:
   struct Press {
-    PointerPoint start;
-    PointerPoint at;
+    Point start;
+    Point at;
     bool dragged = false;
     std::vector<std::string> wheels;
   };

@@ -41,7 +41,7 @@ bool WriteRows(OutputFile& file, const Canvas& canvas, int scale) {
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[16];
   for (int c = 0; c < 16; ++c) {
-    const Rgb rgb = canvas.Displayed(c);
+    const Rgb rgb = canvas.Displayed(Colour(c));
     palette[c] = {rgb.r, rgb.g, rgb.b};
   }
   png_set_PLTE(png, info, palette, 16);

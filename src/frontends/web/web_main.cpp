@@ -8,6 +8,7 @@
 #include "app/program.h"
 #include "display/display.h"
 #include "frontends/headless/key_script.h"
+#include "frontends/headless/seed.h"
 #include "state/program.h"
 #include "platform/web/web_platform.h"
 
@@ -28,7 +29,7 @@ EM_JS(void, WebAddressPart, (const char* name, char* buffer, int capacity), {
   stringToUTF8(window.fourierlab.addressPart(UTF8ToString(name)), buffer, capacity);
 });
 // One line of text beside the canvas that says what was wrong with the address's script:
-// its kind ("script" or "gap"), the text at fault and the runner's message; the page puts
+// its kind ("script", "gap", "puzzle" or "seed"), the text at fault and the runner's message; the page puts
 // it into its language.
 EM_JS(void, WebScriptError, (const char* kind, const char* detail, const char* message), {
   window.fourierlab.scriptError(UTF8ToString(kind), UTF8ToString(detail), UTF8ToString(message));
@@ -36,6 +37,8 @@ EM_JS(void, WebScriptError, (const char* kind, const char* detail, const char* m
 // The page's lesson link: a token pressed, and the menu shown (the link starts anew).
 EM_JS(void, WebRecordToken, (const char* token), { window.fourierlab.recordToken(UTF8ToString(token)); });
 EM_JS(void, WebMenuShown, (), { window.fourierlab.menuShown(); });
+// The seed the puzzle draws its targets from, for the link.
+EM_JS(void, WebSeedUsed, (double seed), { window.fourierlab.seedUsed(seed); });
 
 std::string AddressPart(const char* name) {
   std::string text(static_cast<std::size_t>(WebAddressPartLength(name)), '\0');
@@ -50,7 +53,15 @@ constexpr double kMaxKeyGapSeconds = 3600;
 // `gapSeconds` becomes the script's key gap.
 fourierlab::KeyTimeline LessonKeys(double& gapSeconds) {
   using namespace fourierlab;
-  const std::string script = AddressPart("keys");
+  std::string script = AddressPart("keys");
+  // #puzzle=N opens the wave puzzle at level N before the keys of the script.
+  if (const std::string level = AddressPart("puzzle"); !level.empty()) {
+    if (level.size() != 1 || level[0] < '1' || level[0] > '5') {
+      WebScriptError("puzzle", level.c_str(), ("puzzle needs a level from 1 to 5, not '" + level + "'").c_str());
+      return {};
+    }
+    script = "9 " + level + (script.empty() ? "" : " " + script);
+  }
   const std::string gapText = AddressPart("gap");
   gapSeconds = 1;
   if (!gapText.empty()) {
@@ -70,6 +81,20 @@ fourierlab::KeyTimeline LessonKeys(double& gapSeconds) {
     return {};
   }
   return std::move(*timeline);
+}
+
+// The seed of the address (&seed=N), or one of the page's own, different on every load.
+std::uint32_t LessonSeed() {
+  using namespace fourierlab;
+  const std::string text = AddressPart("seed");
+  if (text.empty()) return FreshSeed();
+  const std::optional<std::uint32_t> seed = ParseSeed(text);
+  if (!seed) {
+    WebScriptError("seed", text.c_str(),
+                   ("seed needs a whole number from 0 to 4294967295, not '" + text + "'").c_str());
+    return FreshSeed();
+  }
+  return *seed;
 }
 
 }  // namespace
@@ -110,6 +135,7 @@ int main() {
     pauses->Restart(web->NowSeconds());
     WebMenuShown();
   });
+  platform->SetSeedObserver([](std::uint64_t seed) { WebSeedUsed(static_cast<double>(seed)); });
   const auto display = std::make_unique<Display>(*platform);
   // The page is built without catching exceptions, which makes it smaller and faster:
   // the program's end never gets as far as its exception here. A page cannot close
@@ -119,6 +145,7 @@ int main() {
   WebPageLanguage(code.data(), static_cast<int>(code.size()));
   code.resize(code.size() - 1);
   Program program(*display, TextsOf(LanguageNamed(code).value_or(Language::German)));
+  program.puzzleSeed = LessonSeed();
   RunProgram(program);
   return 0;
 }

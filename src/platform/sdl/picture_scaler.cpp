@@ -66,7 +66,7 @@ void PictureScaler::Reach(const std::vector<Tap>& taps, int from, int to, int* b
 PictureScaler::Colours PictureScaler::ColoursOf(const Canvas& canvas, const PixelLayout& layout) {
   Colours colours;
   for (std::size_t c = 0; c < 16; ++c) {
-    colours.rgb[c] = canvas.Displayed(static_cast<int>(c));
+    colours.rgb[c] = canvas.Displayed(Colour(static_cast<int>(c)));
     colours.pixel[c] = Pixel(colours.rgb[c], layout);
   }
   return colours;

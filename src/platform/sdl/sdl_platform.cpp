@@ -438,7 +438,7 @@ bool SdlPlatform::HandlePointer(const SDL_Event& event, InputSink& sink) {
     // A press or the wheel off the picture is nothing; a move or a release there ends
     // at the picture's edge.
     if ((action == Action::Down || action == Action::Wheel) && !at.onCanvas) return false;
-    sink.OnInput(PointerEvent(action, at.x, at.y, code));
+    sink.OnInput(PointerEvent(action, static_cast<int>(at.x), static_cast<int>(at.y), code));
     return true;
   };
   switch (event.type) {
@@ -546,7 +546,7 @@ void SdlPlatform::Present(const Canvas& canvas) {
   }
   // The shown picture takes the changed parts, which hold every pixel that differs.
   if (haveShown_) {
-    shown_.SetBackground(canvas.background());
+    shown_.SetBackground(DisplayCode(canvas.background()));
     for (const CanvasRect& part : changed_)
       for (int y = part.y; y < part.y + part.height; ++y)
         shown_.PutSpan(part.x, y, canvas.pixels().data() + static_cast<std::size_t>(y) * kCanvasWidth + part.x,
@@ -616,7 +616,7 @@ void SdlPlatform::Upload(int firstRow, int lastRow) {
   // The canvas's palette as the texture's 0x00RRGGBB pixels.
   std::array<Uint32, 16> palette{};
   for (int c = 0; c < 16; ++c) {
-    const Rgb rgb = shown_.Displayed(c);
+    const Rgb rgb = shown_.Displayed(Colour(c));
     palette[static_cast<std::size_t>(c)] = Uint32{rgb.r} << 16 | Uint32{rgb.g} << 8 | Uint32{rgb.b};
   }
   xrgb_.resize(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight);

@@ -112,7 +112,7 @@ bool WebPlatform::DeliverPointers(InputSink& sink) {
     // at the picture's edge.
     if ((kind == Action::Down || kind == Action::Wheel) && !at.onCanvas) continue;
     const double notches = std::isfinite(values[4]) ? std::clamp(values[4], -50.0, 50.0) : 0;
-    Deliver(sink, PointerEvent(kind, at.x, at.y, static_cast<int>(notches)));
+    Deliver(sink, PointerEvent(kind, static_cast<int>(at.x), static_cast<int>(at.y), static_cast<int>(notches)));
     delivered = true;
   }
 }
@@ -186,7 +186,7 @@ void WebPlatform::Present(const Canvas& canvas) {
   haveShown_ = true;
   const auto& pixels = canvas.pixels();
   std::array<Rgb, 16> palette;
-  for (int colour = 0; colour < 16; ++colour) palette[static_cast<std::size_t>(colour)] = canvas.Displayed(colour);
+  for (int colour = 0; colour < 16; ++colour) palette[static_cast<std::size_t>(colour)] = canvas.Displayed(Colour(colour));
   for (int y = area.y; y < area.y + area.height; ++y) {
     const std::size_t begin = static_cast<std::size_t>(y) * kCanvasWidth + static_cast<std::size_t>(area.x);
     const std::size_t end = begin + static_cast<std::size_t>(area.width);
@@ -221,6 +221,10 @@ void WebPlatform::ShowCaption(const std::string& text) { WebCaption(text.c_str()
 
 void WebPlatform::MenuShown() {
   if (onMenu_) onMenu_();
+}
+
+void WebPlatform::SeedUsed(std::uint64_t seed) {
+  if (onSeed_) onSeed_(seed);
 }
 
 void WebPlatform::ProgramEnding() {

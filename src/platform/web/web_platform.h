@@ -28,6 +28,7 @@ class WebPlatform : public Platform {
   void PlayLoop(double startSeconds, std::vector<float> period) override;
   void ShowCaption(const std::string& text) override;
   void MenuShown() override;
+  void SeedUsed(std::uint64_t seed) override;
 
   // Presses the keys of `keys` on the page's clock, as the window presses those of
   // --keys: the script of a lesson link. The page writes no files, so shots are skipped.
@@ -36,6 +37,8 @@ class WebPlatform : public Platform {
   // whenever the menu is shown: the page builds its "link to this picture" from them.
   void SetInputObserver(std::function<void(const InputEvent&)> onInput) { onInput_ = std::move(onInput); }
   void SetMenuObserver(std::function<void()> onMenu) { onMenu_ = std::move(onMenu); }
+  // Called with the seed a screen draws from: the link then carries it.
+  void SetSeedObserver(std::function<void(std::uint64_t)> onSeed) { onSeed_ = std::move(onSeed); }
 
   // A tap on the page then brings up the device's keyboard for numbers.
   void ExpectTyping(bool typing) override;
@@ -55,6 +58,7 @@ class WebPlatform : public Platform {
   KeyTimeline keys_;
   std::function<void(const InputEvent&)> onInput_;
   std::function<void()> onMenu_;
+  std::function<void(std::uint64_t)> onSeed_;
 
   double startMs_;
   double lastNowSeconds_ = 0;
