@@ -214,7 +214,7 @@ describe('the page', () => {
     await settled(page);
     assert.ok((await canvasPicture(page)).equals(headlessPicture('1 Alt+I').rgb), 'the ideal curve, as Alt+I draws it');
     assert.deepEqual(await page.$$eval('[data-page-key]', buttons => buttons.map(b => b.textContent)),
-      ['Bild speichern', 'Anhören', 'Dauerton', 'Idealkurve', 'Vollbild']);
+      ['Bild speichern', 'Anhören', 'Dauerton', 'Idealkurve', 'Vollbild', 'Vorlesen', 'Kurve abtasten']);
   }));
 
   test('sleeps while it waits', () => withProgram(async ({ page }) => {
