@@ -101,19 +101,23 @@ int main() {
   const auto pointerTokens = std::make_shared<PointerTokens>();
   platform->SetInputObserver([pointerTokens](const InputEvent& event) {
     // Listening changes no picture; every other key goes into the link.
-    if (event.kind == InputEvent::Kind::Listen || event.kind == InputEvent::Kind::ListenContinuously) return;
+    if (event.kind == InputEvent::Kind::Extended) {
+      const std::optional<WindowAction> action = WindowActionOf(event.code);
+      if (action == WindowAction::Listen || action == WindowAction::ListenContinuously) return;
+    }
     if (event.kind == InputEvent::Kind::Pointer) {
       for (const std::string& token : pointerTokens->Add(event)) WebRecordToken(token.c_str());
       return;
     }
     if (const auto token = TokenOfKey(event)) WebRecordToken(token->c_str());
   });
-  platform->SetMenuObserver([pointerTokens] {
-    pointerTokens->Forget();
-    WebMenuShown();
-  });
   platform->SetSeedObserver([](std::uint64_t seed) { WebSeedUsed(static_cast<double>(seed)); });
   const auto display = std::make_unique<Display>(*platform);
+  // The menu, from which every screen starts afresh, starts the lesson link anew.
+  display->onMenuShown = [pointerTokens] {
+    pointerTokens->Forget();
+    WebMenuShown();
+  };
   // The page is built without catching exceptions, which makes it smaller and faster:
   // the program's end never gets as far as its exception here. A page cannot close
   // itself, so the exit, once its tones have sounded, says the program has ended and

@@ -219,10 +219,6 @@ void WebPlatform::PlayLoop(double startSeconds, std::vector<float> period) {
 
 void WebPlatform::ShowCaption(const std::string& text) { WebCaption(text.c_str()); }
 
-void WebPlatform::MenuShown() {
-  if (onMenu_) onMenu_();
-}
-
 void WebPlatform::SeedUsed(std::uint64_t seed) {
   if (onSeed_) onSeed_(seed);
 }
