@@ -19,7 +19,7 @@
 #include <thread>
 
 #include "frontends/headless/failure_report.h"
-#include "frontends/headless/picture_files.h"
+#include "files/picture_files.h"
 #include "scenario.h"
 
 #if defined(__has_feature)

@@ -7,7 +7,8 @@
 #include "display/display.h"
 #include "state/program.h"
 #include "frontends/desktop/screen_grab.h"
-#include "frontends/headless/picture_files.h"
+#include "files/picture_files.h"
+#include "script/seed.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace fourierlab {
@@ -39,7 +40,7 @@ std::vector<SignalTone> Signal(const TickTone (&tones)[N]) {
 
 }  // namespace
 
-int RunDesktop(const DesktopOptions& options) {
+int RunDesktop(const CommandLine& options) {
   // The folder of the screen copies is checked before the window opens, like the files of
   // the headless runner.
   if (!options.grabDirectory.empty()) {
@@ -54,7 +55,7 @@ int RunDesktop(const DesktopOptions& options) {
   window.fullScreen = options.fullScreen;
   window.wholeScalesOnly = options.wholeScalesOnly;
   window.mute = options.mute;
-  window.keys = options.keys;
+  window.keys = options.timeline;
   window.latencyTracePath = options.latencyTracePath;
   std::string error;
   const std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(window, &error);
@@ -66,7 +67,8 @@ int RunDesktop(const DesktopOptions& options) {
     std::string shotError;
     if (!WritePng(path, canvas, &shotError)) std::cerr << "fourierlab: " << shotError << "\n";
   });
-  platform->SetGrabHandler([&options, &platform](const Canvas& canvas) {
+  const Language language = options.language.value_or(LanguageOfLocale());
+  platform->SetGrabHandler([&options, &platform, language](const Canvas& canvas) {
     std::string grabError;
     GrabFault fault = GrabFault::None;
     const auto path = SaveScreenGrab(options.grabDirectory, canvas, &grabError, &fault);
@@ -77,13 +79,13 @@ int RunDesktop(const DesktopOptions& options) {
       std::cerr << "fourierlab: no screen copy: " << grabError << "\n";
       platform->PlaySignal(Signal(kGrabFailedTone));
     }
-    platform->ShowTitleNotice(GrabNotice(TextsOf(options.language), path, fault), kGrabNoticeSeconds);
+    platform->ShowTitleNotice(GrabNotice(TextsOf(language), path, fault), kGrabNoticeSeconds);
   });
   {
     Display display(*platform);
     try {
-      Program program(display, TextsOf(options.language));
-      program.puzzleSeed = options.seed;
+      Program program(display, TextsOf(language));
+      program.puzzleSeed = options.seed ? *options.seed : FreshSeed();
       RunProgram(program);
     } catch (const ProgramEnded&) {
     }

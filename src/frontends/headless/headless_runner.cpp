@@ -8,9 +8,9 @@
 #include "display/display.h"
 #include "state/program.h"
 #include "platform/headless/headless_platform.h"
-#include "frontends/headless/output_file.h"
-#include "frontends/headless/picture_files.h"
-#include "frontends/headless/wav_stream.h"
+#include "files/output_file.h"
+#include "files/picture_files.h"
+#include "files/wav_stream.h"
 
 namespace fourierlab {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "app/program.h"
 #include "display/display.h"
-#include "frontends/headless/key_script.h"
-#include "frontends/headless/seed.h"
+#include "script/key_script.h"
+#include "script/seed.h"
 #include "state/program.h"
 #include "platform/web/web_platform.h"
 

@@ -1,4 +1,4 @@
-#include "frontends/headless/key_script.h"
+#include "script/key_script.h"
 
 #include <algorithm>
 #include <array>

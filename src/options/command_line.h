@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "frontends/headless/key_script.h"
-#include "frontends/headless/seed.h"
+#include "script/key_script.h"
+#include "script/seed.h"
 #include "state/language.h"
 
 namespace fourierlab {

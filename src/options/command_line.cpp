@@ -1,9 +1,9 @@
-#include "frontends/headless/command_line.h"
+#include "options/command_line.h"
 
 #include <algorithm>
 
-#include "frontends/headless/key_file.h"
-#include "frontends/headless/seed.h"
+#include "script/key_file.h"
+#include "script/seed.h"
 
 #include <charconv>
 #include <cmath>
