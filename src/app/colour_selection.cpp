@@ -6,6 +6,7 @@
 #include "app/screens.h"
 #include "display/display.h"
 #include "display/font.h"
+#include "screens/screen_descriptions.h"
 #include "screens/pointer_areas.h"
 
 namespace fourierlab {
@@ -60,6 +61,7 @@ void ColourSelection(Program& p) {
     lineY += 15;
   }
 
+  DescribeColourSelection(p);
   const std::string key = BlinkPixelPrompt(p, {560, 390}, c.ink4, c.ink10);
   g.PrintAt(27, 73, Text::Codes(key), false);
 

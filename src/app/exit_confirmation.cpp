@@ -6,6 +6,7 @@
 #include "app/screens.h"
 #include "display/display.h"
 #include "display/font.h"
+#include "screens/screen_descriptions.h"
 #include "screens/pointer_areas.h"
 
 namespace fourierlab {
@@ -59,6 +60,7 @@ void ConfirmExit(Program& p) {
   PlayNotes(p, 5, 0, 9);
   DrawExitPrompt(p);
   AddAnswerAreas(p);
+  DescribeExitQuestion(p);
 
   const std::string key = BlinkPixelPrompt(p, {560, 440}, c.ink4, c.ink4);
   // The language's letters for yes and no, each in both cases; RETURN is yes as well.

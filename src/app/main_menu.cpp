@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screens/screen_descriptions.h"
 #include "screens/brand_line.h"
 #include "screens/pointer_areas.h"
 #include "state/program.h"
@@ -128,7 +129,7 @@ std::string AskForMenuKey(Program& p) {
     d.Delay(0.2);
     g.PrintAt(10, 70, "?", true);
     d.Delay(0.2);
-    g.PrintAt(10, 70, "¿", true);
+    g.PrintAt(10, 70, d.steadyPrompts ? "?" : "¿", true);
   } while (menuKey.empty());
   // An extended key fills two cells, columns 70 and 71.
   g.PrintAt(10, 70, Text::Codes(menuKey), true);
@@ -175,6 +176,7 @@ void ShowMainMenu(Program& p) {
   d.TrapKey(trap::F1, [&p] { ProgramNotesPage(p); });
   d.TrapKey(trap::F2, [&p] { PrintingNotesPage(p); });
   AddMenuAreas(p);
+  DescribeMenu(p);
 
   // Only "g" is taken in both cases; any other key restarts the prompt, whose three
   // blanks erase the echoed key.

@@ -148,6 +148,12 @@ void Display::RunWindowKeys() {
       case WindowAction::ListenContinuously:
         ToggleContinuousListening();
         break;
+      case WindowAction::DescribeAgain:
+        DescribeAgain();
+        break;
+      case WindowAction::Trace:
+        Trace();
+        break;
       case WindowAction::IdealCurve:
         if (idealCurveOffered_) {
           idealCurveShown_ = !idealCurveShown_;

@@ -135,6 +135,32 @@ class Display : public InputSink {
   std::vector<SignalComponent> lowerPlotSignal;
   // Plays two seconds of the lower plot's curve.
   void Listen();
+  // Alt+T: the lower plot's curve swept once from left to right as a pitch (audio_trace.h),
+  // from the bottom of the plot to its top; the screens set how far that reaches from the
+  // zero line.
+  void Trace();
+  double lowerPlotHalfHeight = 110;
+
+  // --- Descriptions for a screen reader ---------------------------------------------------
+  // What the screen shows, in words of its language, as named facts in reading order
+  // ("screen", "selected", "shape", "series" ...). Describe hands the platform only the
+  // facts that changed since the last call, or all of them when the screen changed (its
+  // "screen" fact differs); DescribeAgain (Alt+D) hands over the whole screen once more.
+  struct DescribedFact {
+    std::string name;
+    std::string text;
+    // A long fact (the series read aloud) is said with the whole screen, not on each change.
+    bool saidOnChange = true;
+  };
+  void Describe(std::vector<DescribedFact> facts);
+  // One fact of the same screen that changed on its own (a prompt): said alone.
+  void DescribeChange(const std::string& name, const std::string& text);
+  void DescribeAgain();
+  const std::vector<DescribedFact>& describedFacts() const { return described_; }
+
+  // For a user who asks for less motion (--steady, the browser's prefers-reduced-motion):
+  // the prompts that blink their question mark show it steadily, read keys as often.
+  bool steadyPrompts = false;
 
   // The state of one trappable key (key numbers 1, 2, 11 to 14, 31); nullptr otherwise.
   enum class TrapState { Disarmed, Armed, Suspended };
@@ -195,6 +221,7 @@ class Display : public InputSink {
   bool idealCurveShown_ = false;
   std::uint64_t redrawRequests_ = 0;
   std::string caption_;
+  std::vector<DescribedFact> described_;
 };
 
 }  // namespace fourierlab

@@ -106,6 +106,12 @@ class Platform {
   // Called only when the text changes. Returns at once.
   virtual void ShowCaption(const std::string& text) { (void)text; }
 
+  // Speaks a description of what the screen shows or of what changed on it (UTF-8, one
+  // or more sentences), for a screen reader: the runner and the window print it on
+  // standard output when asked to (--describe), the browser page puts it into its live
+  // region. Called only when there is something new to say. Returns at once.
+  virtual void Describe(const std::string& text) { (void)text; }
+
   // Called when a screen starts to draw from the program's seed (the wave puzzle's
   // targets). Returns at once. The browser page puts the seed into its lesson link, so
   // the link replays the same targets; the other platforms ignore it.

@@ -2,6 +2,7 @@
 // sum and one of the difference of their orders.
 #include <array>
 
+#include "screens/screen_descriptions.h"
 #include "screens/brand_line.h"
 #include "screens/topic_loop.h"
 #include "state/program.h"
@@ -74,7 +75,9 @@ void MultiplicationScreen(Program& p) {
                          DrawProductPass(p);
                          g.SetColours(c.ink15);
                        },
-                   .drawLivePanel = [&] { UpdateProductAmplitude(p); }});
+                   .drawLivePanel = [&] { UpdateProductAmplitude(p); },
+                   .describe =
+                       [&p] { return DescribeTopic(p, {.title = p.texts.multiplicationTitle, .withSelection = false}); }});
 }
 
 }  // namespace fourierlab

@@ -1,5 +1,6 @@
 // Menu key 5: Fourier synthesis from up to six harmonics that the user types in, then
 // picked with Left and Right and changed with Up and Down.
+#include "screens/screen_descriptions.h"
 #include "screens/topic_loop.h"
 #include "state/program.h"
 #include "display/font.h"
@@ -64,7 +65,8 @@ void OwnSynthesisScreen(Program& p) {
                        [&p] {
                          DrawSynthesisPass(p);
                          p.painter.SetColours(p.colours.ink15);
-                       }});
+                       },
+                   .describe = [&p] { return DescribeTopic(p, {.title = p.texts.synthesisTitle, .withSelection = false}); }});
 }
 
 }  // namespace fourierlab

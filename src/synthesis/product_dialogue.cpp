@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "screens/screen_descriptions.h"
 #include "state/program.h"
 #include "display/font.h"
 #include "synthesis/multiplication.h"
@@ -43,6 +44,7 @@ void ShowPrompt(Program& p, const Text& line1, const Text& line2, const Text& li
   g.DrawText({455, 404}, BoldFont, c.ink14, line3);
   g.DrawText({455, 416}, BoldFont, c.ink14, line4);
   g.DrawBox({510, 430, 560, 449}, c.ink15);
+  DescribePrompt(p, {first, line2.codes(), line3.codes(), line4.codes()});
 }
 
 void ShowOrderPrompt(Program& p) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "screens/screen_descriptions.h"
 #include "state/program.h"
 #include "display/font.h"
 #include "synthesis/own_synthesis.h"
@@ -34,6 +35,7 @@ void ShowOrderPrompt(Program& p) {
   const auto& lines = p.texts.synthesisOrderPrompt;
   g.PrintAt(25, kPromptColumn, lines[0], true);
   ShowPrompt(p, lines[1], lines[2], lines[3]);
+  DescribePrompt(p, {Text(lines[0]).codes(), Text(lines[1]).codes(), Text(lines[2]).codes(), Text(lines[3]).codes()});
 }
 
 // The first row of the phase and amplitude prompts: the text, the order as PrintNumber
@@ -56,8 +58,10 @@ void ShowPromptWithOrder(Program& p, const std::array<std::string_view, 5>& line
   Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   g.SetColours(c.ink14);
-  g.PrintAt(25, kPromptColumn, PromptRowWithOrder(p, lines[0], lines[1]), true);
+  const Text first = PromptRowWithOrder(p, lines[0], lines[1]);
+  g.PrintAt(25, kPromptColumn, first, true);
   ShowPrompt(p, lines[2], lines[3], lines[4]);
+  DescribePrompt(p, {first.codes(), Text(lines[2]).codes(), Text(lines[3]).codes(), Text(lines[4]).codes()});
 }
 
 void ShowPhasePrompt(Program& p) { ShowPromptWithOrder(p, p.texts.synthesisPhasePrompt); }

@@ -57,6 +57,7 @@ int RunDesktop(const CommandLine& options) {
   window.mute = options.mute;
   window.keys = options.timeline;
   window.latencyTracePath = options.latencyTracePath;
+  window.describe = options.describe;
   std::string error;
   const std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(window, &error);
   if (!platform) {
@@ -83,6 +84,7 @@ int RunDesktop(const CommandLine& options) {
   });
   {
     Display display(*platform);
+    display.steadyPrompts = options.steady;
     try {
       Program program(display, TextsOf(language));
       program.puzzleSeed = options.seed ? *options.seed : FreshSeed();

@@ -270,6 +270,14 @@ void SdlPlatform::ShowCaption(const std::string& text) {
   if (noticeEndSeconds_ < 0) SetWindowTitle(window_, captionTitle_);
 }
 
+void SdlPlatform::Describe(const std::string& text) {
+  if (!options_.describe) return;
+  // A terminal's screen reader speaks each line as it comes.
+  std::fputs(text.c_str(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
 void SdlPlatform::PlayLoop(double startSeconds, std::vector<float> period) {
   AwaitAudio();
   if (synth_) synth_->PlayLoop(startSeconds, std::move(period), NowSeconds());
