@@ -23,7 +23,7 @@ LAYERS = [
     ("front-end libraries", ["options", "files", "script"]),
     ("backends", ["platform/headless", "platform/sdl", "platform/web"]),
     ("shell", ["app"]),
-    ("screens", ["series", "synthesis", "basics", "puzzle"]),
+    ("screens", ["series", "synthesis", "basics", "puzzle", "drawing"]),
     ("shared screen parts", ["screens"]),
     ("state", ["state"]),
     ("display", ["display"]),

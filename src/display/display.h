@@ -102,7 +102,8 @@ class Display : public InputSink {
   // offer switches the curve off.
   void OfferIdealCurve(bool offered);
   bool idealCurveShown() const { return idealCurveShown_; }
-  // Passes asked for by keys of the window (Alt+I), which no screen sees as a key.
+  // Passes asked for by keys of the window (Alt+I) and by strokes on a drawing area,
+  // which no screen sees as a key.
   std::uint64_t redrawRequests() const { return redrawRequests_; }
   // Every key press so far, trapped or not, and every trapped key's handler that has run.
   std::uint64_t keyPresses() const { return pressCount_; }

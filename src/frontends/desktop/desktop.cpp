@@ -1,3 +1,4 @@
+#include "drawing/drawing_screen.h"
 #include "frontends/desktop/desktop.h"
 
 #include <iostream>
@@ -88,6 +89,7 @@ int RunDesktop(const CommandLine& options) {
     try {
       Program program(display, TextsOf(language));
       program.puzzleSeed = options.seed ? *options.seed : FreshSeed();
+      if (options.wave) GiveCurve(program, *options.wave);
       RunProgram(program);
     } catch (const ProgramEnded&) {
     }

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "app/program.h"
+#include "drawing/drawing_screen.h"
 #include "display/display.h"
 #include "state/program.h"
 #include "platform/headless/headless_platform.h"
@@ -30,10 +31,25 @@ int Refuse(const std::string& message) {
   return 2;
 }
 
-// --report: each line the window would have shown beside the picture, as it changed.
+// --coefficients: the table of the drawing screen's harmonics, written whole or not at all.
+bool WriteCoefficients(const OutputTarget& target, const HarmonicTable& table, std::string* error) {
+  const auto file = OutputFile::Open(target, error);
+  if (!file) return false;
+  const std::string text = CoefficientTable(table);
+  file->Write(text.data(), text.size());
+  return file->Commit(error);
+}
+
+// --report: each line the window would have shown beside the picture, as it changed,
+// after the key that brought it, and the line standing at each shot, with the shot's name.
 void PrintCaptions(const HeadlessPlatform& platform) {
-  for (const std::string& caption : platform.captions())
-    if (!caption.empty()) std::cout << caption << "\n";
+  for (const HeadlessPlatform::ReportLine& line : platform.reportLines()) {
+    if (line.shot.empty()) {
+      std::cout << "after key " << line.keysPressed << ": " << line.text << "\n";
+    } else {
+      std::cout << "shot " << line.shot << ": " << line.text << "\n";
+    }
+  }
 }
 
 }  // namespace
@@ -69,6 +85,11 @@ int RunHeadless(const CommandLine& line) {
     if (!add("--wav", line.wavPath, true)) return Refuse(error);
     wav = outputs.back().target;
   }
+  std::optional<OutputTarget> coefficients;
+  if (!line.coefficientsPath.empty()) {
+    if (!add("--coefficients", line.coefficientsPath, true)) return Refuse(error);
+    coefficients = outputs.back().target;
+  }
   for (const std::string& path : line.timeline.Shots())
     if (!add("shot:" + path, path, false)) return Refuse(error);
 
@@ -90,9 +111,10 @@ int RunHeadless(const CommandLine& line) {
   });
   Display display(platform);
   display.steadyPrompts = line.steady;
+  Program program(display, TextsOf(line.language.value_or(Language::German)));
+  program.puzzleSeed = line.seed ? *line.seed : FreshSeed();
+  if (line.wave) GiveCurve(program, *line.wave);
   try {
-    Program program(display, TextsOf(line.language.value_or(Language::German)));
-    program.puzzleSeed = line.seed ? *line.seed : FreshSeed();
     RunProgram(program);
   } catch (const ScriptFinished&) {
   } catch (const ProgramEnded&) {
@@ -108,6 +130,7 @@ int RunHeadless(const CommandLine& line) {
     for (const std::string& text : platform.descriptions()) std::cout << text << "\n";
   if (out && !WritePng(*out, display.canvas(), &error, line.outScale)) code = Refuse(error);
   if (sound && !sound->Finish(platform.NowSeconds(), &error)) code = Refuse(error);
+  if (coefficients && !WriteCoefficients(*coefficients, CurveHarmonics(program.drawnCurve), &error)) code = Refuse(error);
   return code;
 }
 
