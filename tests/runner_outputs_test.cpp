@@ -18,7 +18,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "frontends/headless/failure_report.h"
+#include "options/failure_report.h"
 #include "files/picture_files.h"
 #include "scenario.h"
 
