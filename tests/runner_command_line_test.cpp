@@ -3,7 +3,9 @@
 
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -102,6 +104,33 @@ TEST(KeyScript, OneRuleForTheBytesOfEveryToken) {
   ASSERT_EQ(steps.size(), 6u);
   EXPECT_EQ(steps[0].event.code, 132);
   EXPECT_EQ(steps[2].event.code, steps[4].event.code);
+}
+
+// The numbers of wait: and --key-gap read the same with every C++ library: from_chars
+// where the library has it for real numbers, strtod where it does not (the libc++ build
+// of `make test` runs this table on that path).
+TEST(DecimalNumber, ReadsTheSameWithOrWithoutFromChars) {
+  struct Case {
+    const char* text;
+    std::optional<double> value;
+  } cases[] = {
+      {"0.3", 0.3}, {"1", 1}, {".5", 0.5}, {"5.", 5}, {"00.25", 0.25}, {"-2", -2}, {"-0", -0.0},
+      {"1e3", 1000}, {"2.5E-1", 0.25}, {"1e+2", 100},
+      // The nearest double, rounded as from_chars rounds: the halfway case goes to even.
+      {"0.1", 0.1}, {"9007199254740993", 9007199254740992.0},
+      {"2.2250738585072011e-308", 2.2250738585072011e-308}, {"1e-310", 1e-310},
+      {"", std::nullopt}, {"+1", std::nullopt}, {" 1", std::nullopt}, {"1 ", std::nullopt},
+      {"0x10", std::nullopt}, {"1,5", std::nullopt}, {"1e", std::nullopt}, {"-", std::nullopt},
+      {".", std::nullopt}, {"--1", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
+      {"1e309", std::nullopt}, {"1e-400", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::optional<double> read = ParseDecimalNumber(c.text);
+    ASSERT_EQ(read.has_value(), c.value.has_value()) << "'" << c.text << "'";
+    if (!read) continue;
+    EXPECT_EQ(*read, *c.value) << "'" << c.text << "'";
+    EXPECT_EQ(std::signbit(*read), std::signbit(*c.value)) << "'" << c.text << "'";
+  }
 }
 
 TEST(CommandLine, ARunLastsAtMostTwoDaysOfVirtualTime) {
@@ -290,11 +319,41 @@ TEST_F(Runner, BadInputExitsWithTwoAndWritesNoFile) {
       {"--headless --keys 1 --out " + In("missing/a.png"), "missing"},
       {"--headless --keys 1 --out " + In("") + " --wav " + In("b.wav"), In("")},
       {"--headless --keys 'shot:" + In("missing/s.png") + "' --out " + In("a.png"), "missing"},
+      // Control characters: refused in a script's file names, shown escaped in every
+      // message, so that nothing reaches the terminal but plain text.
+      {"--headless --keys 'shot:red\x1b[31m.png' --out " + In("a.png"),
+       "red\\x1b[31m.png' names a file with a control character"},
+      {"--headless --keys 'shot:" + In("csi\xc2\x9b" "2J.png") + "' --out " + In("a.png"), "control character"},
+      {"--headless --keys 1 --out '" + In("missing/\x1b]0;title\x07.png") + "'", "missing/\\x1b]0;title\\x07.png"},
   };
   for (const Case& c : cases) {
     std::string output;
     EXPECT_EQ(RunBinary(c.arguments, &output), 2) << c.arguments;
     EXPECT_NE(output.find(c.named), std::string::npos) << output;
+    EXPECT_EQ(output.find('\x1b'), std::string::npos) << output;
+    EXPECT_TRUE(fs::is_empty(folder)) << c.arguments;
+  }
+}
+
+// The report's figures and everything else bound for standard output are checked: a
+// full disk or a closed standard output is an error, never exit 0 with the text lost.
+TEST_F(Runner, TextForStandardOutputThatCannotBeWrittenIsAnError) {
+  struct Case {
+    std::string arguments;
+    int exitCode;
+  } cases[] = {
+      {"--headless --keys '1 Alt+I' --report >/dev/full", 2},
+      {"--headless --keys '1 Alt+I' --report >&-", 2},
+      {"--headless --keys '1 Alt+I' --report --out " + In("a.png") + " >&-", 2},
+      {"--headless --keys 1 --out - >&-", 2},
+      {"--help >&-", 1},
+      {"--headless --keys '1 Alt+I' --report >/dev/null", 0},
+  };
+  for (const Case& c : cases) {
+    // Standard error goes elsewhere, as the shell cannot join it to a closed output.
+    const int status = std::system((std::string(FOURIERLAB_BINARY) + " " + c.arguments + " 2>/dev/null").c_str());
+    EXPECT_TRUE(WIFEXITED(status)) << c.arguments;
+    EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.arguments;
     EXPECT_TRUE(fs::is_empty(folder)) << c.arguments;
   }
 }

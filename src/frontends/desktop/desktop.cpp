@@ -1,14 +1,19 @@
 #include "drawing/drawing_screen.h"
 #include "frontends/desktop/desktop.h"
 
+#include <filesystem>
 #include <iostream>
 #include <vector>
 
 #include "app/program.h"
+#include "app/program_icon.h"
 #include "display/display.h"
 #include "state/program.h"
+#include "frontends/desktop/grab_folder.h"
 #include "frontends/desktop/screen_grab.h"
+#include "frontends/headless/failure_report.h"
 #include "frontends/headless/picture_files.h"
+#include "platform/headless/headless_platform.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace fourierlab {
@@ -38,6 +43,16 @@ std::vector<SignalTone> Signal(const TickTone (&tones)[N]) {
   return signal;
 }
 
+// The icon of the window, as the build draws it into the icon files.
+constexpr int kWindowIconSize = 64;
+
+std::vector<std::uint8_t> WindowIcon() {
+  HeadlessPlatform platform({}, 1);
+  Display display(platform);
+  DrawProgramIcon(display, kWindowIconSize);
+  return IconPixels(display.canvas(), kWindowIconSize);
+}
+
 }  // namespace
 
 int RunDesktop(const DesktopOptions& options) {
@@ -46,7 +61,7 @@ int RunDesktop(const DesktopOptions& options) {
   if (!options.grabDirectory.empty()) {
     std::string folderError;
     if (CheckGrabFolder(options.grabDirectory, &folderError) != GrabFault::None) {
-      std::cerr << "fourierlab: option --grab-dir: " << folderError << "\n";
+      std::cerr << "fourierlab: option --grab-dir: " << ShownOnTerminal(folderError) << "\n";
       return 2;
     }
   }
@@ -57,26 +72,37 @@ int RunDesktop(const DesktopOptions& options) {
   window.mute = options.mute;
   window.keys = options.keys;
   window.latencyTracePath = options.latencyTracePath;
+  window.appId = FOURIERLAB_APP_ID;
+  window.icon = WindowIcon();
+  window.iconSize = kWindowIconSize;
   window.describe = options.describe;
   std::string error;
   const std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(window, &error);
   if (!platform) {
-    std::cerr << "fourierlab: " << error << "\n";
+    std::cerr << "fourierlab: " << ShownOnTerminal(error) << "\n";
     return 1;
   }
   platform->SetShotHandler([](const std::string& path, const Canvas& canvas) {
     std::string shotError;
-    if (!WritePng(path, canvas, &shotError)) std::cerr << "fourierlab: " << shotError << "\n";
+    if (!WritePng(path, canvas, &shotError)) std::cerr << "fourierlab: " << ShownOnTerminal(shotError) << "\n";
   });
-  platform->SetGrabHandler([&options, &platform](const Canvas& canvas) {
+  const GrabFolder grabFolder = options.grabDirectory.empty() ? DefaultGrabFolder(GrabFolderSourcesOfThisProcess())
+                                                              : GrabFolder{options.grabDirectory, false};
+  platform->SetGrabHandler([&options, &grabFolder, &platform](const Canvas& canvas) {
+    if (grabFolder.create) {
+      // Made at the first copy, so a start without one leaves no empty folder; a folder
+      // that cannot be made is the fault the save then reports.
+      std::error_code ignored;
+      std::filesystem::create_directories(grabFolder.path, ignored);
+    }
     std::string grabError;
     GrabFault fault = GrabFault::None;
-    const auto path = SaveScreenGrab(options.grabDirectory, canvas, &grabError, &fault);
+    const auto path = SaveScreenGrab(grabFolder.path, canvas, &grabError, &fault);
     if (path) {
-      std::cerr << "fourierlab: screen copy saved as " << *path << "\n";
+      std::cerr << "fourierlab: screen copy saved as " << ShownOnTerminal(*path) << "\n";
       platform->PlaySignal(Signal(kGrabSavedTune));
     } else {
-      std::cerr << "fourierlab: no screen copy: " << grabError << "\n";
+      std::cerr << "fourierlab: no screen copy: " << ShownOnTerminal(grabError) << "\n";
       platform->PlaySignal(Signal(kGrabFailedTone));
     }
     platform->ShowTitleNotice(GrabNotice(TextsOf(options.language), path, fault), kGrabNoticeSeconds);
