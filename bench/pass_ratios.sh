@@ -4,7 +4,8 @@
 # same sines and point stores (bench/plain_loop.h), built like the program and, in the
 # next columns, with -O3 -march=native; the last columns divide by the floor proper: the
 # same clear, grid and curves with the sines read from a table made once. Ratios, because
-# the times themselves move with the machine and with whatever else runs on it.
+# the times themselves move with the machine and with whatever else runs on it; processor
+# time, not wall-clock time, since on a shared machine a benchmark waits for a core.
 # Usage: bench/pass_ratios.sh [FOURIERLAB_BENCH [REPETITIONS]]
 # (defaults: build/bench/fourierlab_bench, 10). Prints the median of each.
 set -eu
@@ -29,7 +30,7 @@ import json, sys
 medians = {}
 for b in json.load(open(sys.argv[1]))["benchmarks"]:
     if b.get("aggregate_name") == "median":
-        medians[b["run_name"]] = b["real_time"]
+        medians[b["run_name"]] = b["cpu_time"]
 
 rows = [("basics Up key", "BasicsUpKey", "BasicsPlainLoop"),
         ("basics pass", "BasicsPass", "BasicsPlainLoop")]
