@@ -417,4 +417,47 @@ std::optional<KeyTimeline> ParseKeyTimeline(std::string_view script, double keyG
   return timeline;
 }
 
+void LessonPauses::Restart(double nowSeconds) {
+  lastEndSeconds_ = nowSeconds;
+  startSeconds_ = nowSeconds;
+  held_ = false;
+}
+
+void LessonPauses::ActionStarted(double nowSeconds) { startSeconds_ = nowSeconds; }
+
+void LessonPauses::PointerEvent(const InputEvent& event, double nowSeconds) {
+  using Gesture = InputEvent::PointerAction;
+  if (event.kind != Kind::Pointer) return;
+  switch (event.pointer) {
+    case Gesture::Down:
+      // The action begins with the press; a second press ends the one before.
+      ActionStarted(nowSeconds);
+      held_ = true;
+      break;
+    case Gesture::Tap:
+      ActionStarted(nowSeconds);
+      held_ = false;
+      break;
+    case Gesture::Wheel:
+      if (!held_) ActionStarted(nowSeconds);
+      break;
+    case Gesture::Up:
+      held_ = false;
+      break;
+    case Gesture::Move:
+      break;
+  }
+}
+
+std::optional<std::string> LessonPauses::WaitBeforeAction() const {
+  const double pause = startSeconds_ - lastEndSeconds_ - gapSeconds_;
+  if (!(pause >= kShortestKeptPauseSeconds)) return std::nullopt;
+  const long tenths = std::lround(std::min(pause, kLongestKeptPauseSeconds) * 10);
+  std::string token = "wait:" + std::to_string(tenths / 10);
+  if (tenths % 10 != 0) token += "." + std::to_string(tenths % 10);
+  return token;
+}
+
+void LessonPauses::ActionEnded(double nowSeconds) { lastEndSeconds_ = nowSeconds; }
+
 }  // namespace fourierlab

@@ -27,6 +27,7 @@ class WebPlatform : public Platform {
   void PlaySamples(double startSeconds, std::vector<float> samples) override;
   void PlayLoop(double startSeconds, std::vector<float> period) override;
   void ShowCaption(const std::string& text) override;
+  void Describe(const std::string& text) override;
   void MenuShown() override;
   void SeedUsed(std::uint64_t seed) override;
 
