@@ -222,10 +222,6 @@ void WebPlatform::ShowCaption(const std::string& text) { WebCaption(text.c_str()
 
 void WebPlatform::Describe(const std::string& text) { WebDescribe(text.c_str()); }
 
-void WebPlatform::MenuShown() {
-  if (onMenu_) onMenu_();
-}
-
 void WebPlatform::SeedUsed(std::uint64_t seed) {
   if (onSeed_) onSeed_(seed);
 }
