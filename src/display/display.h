@@ -18,6 +18,7 @@
 #include "display/listen.h"
 #include "display/pointer.h"
 #include "display/text.h"
+#include "display/window_keys.h"
 #include "display/painter.h"
 #include "platform/canvas.h"
 #include "platform/colour.h"
@@ -111,9 +112,10 @@ class Display : public InputSink {
   // One line beside the picture (Platform::ShowCaption); handed on only when it changes.
   void SetCaption(const std::string& text);
 
-  // The program shows its main menu: listening ends, the ideal curve goes, and the
-  // platform hears of it.
+  // The program shows its main menu: listening ends, the ideal curve goes, and
+  // onMenuShown runs (the browser page starts its lesson link anew there).
   void MenuShown();
+  std::function<void()> onMenuShown;
   // A screen draws from the program's seed (the wave puzzle); the platform hears of it.
   void SeedUsed(std::uint64_t seed) { platform_.SeedUsed(seed); }
 
@@ -132,7 +134,9 @@ class Display : public InputSink {
 
   // What the lower plot of the current screen holds, for Alt+H.
   std::vector<SignalComponent> lowerPlotSignal;
-  // Plays two seconds of the lower plot's curve.
+  // Plays two seconds of the lower plot's curve. The sound is made once the clock moves
+  // on or the program waits: a later Alt+H at the same moment cuts it before it sounds,
+  // so a burst of them costs one sound.
   void Listen();
   // Alt+T: the lower plot's curve swept once from left to right as a pitch (audio_trace.h),
   // from the bottom of the plot to its top; the screens set how far that reaches from the
@@ -190,6 +194,13 @@ class Display : public InputSink {
   // can be handed over then.
   double PointerWake(double deadlineSeconds) const;
 
+  // The keys of the window delivered by the platform, run once it has returned from
+  // delivering input (never inside a backend's event handling); a closed window ends the
+  // program there too.
+  void RunWindowKeys();
+  std::deque<WindowAction> windowActions_;
+  bool quitRequested_ = false;
+
   Platform& platform_;
   Painter painter_;
   double lastPresent_ = -1;
@@ -208,6 +219,12 @@ class Display : public InputSink {
   bool loopPlaying_ = false;
   std::vector<SignalComponent> loopSignal_;
   std::vector<SignalComponent> heardSignal_;
+  // An Alt+H not made into sound yet: when it came and the curve it plays.
+  void PlayPendingListen();
+  bool listenPending_ = false;
+  std::uint64_t inputEvents_ = 0;  // every event the platform delivered
+  double listenAt_ = 0;
+  std::vector<SignalComponent> listenSignal_;
   // The ideal curve.
   bool idealCurveOffered_ = false;
   bool idealCurveShown_ = false;
