@@ -85,8 +85,10 @@ struct SeriesSample {
 // several sums at once; a block is worked out again from the current sample whenever the
 // amplitudes differ from those it was made with, so every sample uses the amplitudes that
 // hold at its poll point.
+// Always compiled into its caller: a plot that reaches its state through a closure would
+// otherwise read it again after every pixel it stores.
 template <typename Plot>
-void SampleSeries(Program& p, HarmonicSet set, Plot&& plot) {
+[[gnu::always_inline]] inline void SampleSeries(Program& p, HarmonicSet set, Plot&& plot) {
   constexpr int kBlock = 32;
   using Amplitudes = std::array<float, kHarmonicCount + 1>;
   const int orderStep = OrderStep(set);
