@@ -11,6 +11,7 @@
 #include "state/program.h"
 #include "frontends/desktop/grab_folder.h"
 #include "frontends/desktop/screen_grab.h"
+#include "files/output_file.h"
 #include "files/picture_files.h"
 #include "script/seed.h"
 #include "options/failure_report.h"
@@ -66,13 +67,25 @@ int RunDesktop(const CommandLine& options) {
       return 2;
     }
   }
+  // The latency trace is checked by the rules of every file the program writes: no link
+  // of another user, no folder or socket, a folder that can be written.
+  std::string tracePath = options.latencyTracePath;
+  if (!tracePath.empty()) {
+    std::string traceError;
+    const auto target = ResolveOutputTarget(tracePath, false, &traceError);
+    if (!target) {
+      std::cerr << "fourierlab: option --trace-latency: " << ShownOnTerminal(traceError) << "\n";
+      return 2;
+    }
+    tracePath = target->resolved;
+  }
   WindowOptions window;
   window.scale = options.scale;
   window.fullScreen = options.fullScreen;
   window.wholeScalesOnly = options.wholeScalesOnly;
   window.mute = options.mute;
   window.keys = options.timeline;
-  window.latencyTracePath = options.latencyTracePath;
+  window.latencyTracePath = tracePath;
   window.appId = FOURIERLAB_APP_ID;
   window.icon = WindowIcon();
   window.iconSize = kWindowIconSize;
@@ -83,9 +96,17 @@ int RunDesktop(const CommandLine& options) {
     std::cerr << "fourierlab: " << ShownOnTerminal(error) << "\n";
     return 1;
   }
-  platform->SetShotHandler([](const std::string& path, const Canvas& canvas) {
+  // The shots follow the runner's rule: one that fails, or one the program ended before,
+  // is named and the exit code is 2.
+  int code = 0;
+  std::size_t shotsTaken = 0;
+  platform->SetShotHandler([&code, &shotsTaken](const std::string& path, const Canvas& canvas) {
+    ++shotsTaken;
     std::string shotError;
-    if (!WritePng(path, canvas, &shotError)) std::cerr << "fourierlab: " << ShownOnTerminal(shotError) << "\n";
+    if (!WritePng(path, canvas, &shotError)) {
+      std::cerr << "fourierlab: " << ShownOnTerminal(shotError) << "\n";
+      code = 2;
+    }
   });
   const GrabFolder grabFolder = options.grabDirectory.empty() ? DefaultGrabFolder(GrabFolderSourcesOfThisProcess())
                                                               : GrabFolder{options.grabDirectory, false};
@@ -121,7 +142,17 @@ int RunDesktop(const CommandLine& options) {
     }
   }
   if (!platform->quitRequested()) platform->FinishTones(kLongestFinalTonesSeconds);
-  return 0;
+  if (const std::vector<std::string> shots = options.timeline.Shots(); shotsTaken < shots.size()) {
+    std::string names;
+    for (std::size_t i = shotsTaken; i < shots.size(); ++i) names += (names.empty() ? "" : ", ") + shots[i];
+    std::cerr << "fourierlab: "
+              << ShownOnTerminal("the program ended before " +
+                                 std::string(shots.size() - shotsTaken == 1 ? "the shot " : "the shots ") + names +
+                                 "; not taken")
+              << "\n";
+    code = 2;
+  }
+  return code;
 }
 
 }  // namespace fourierlab
