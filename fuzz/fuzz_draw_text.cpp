@@ -72,15 +72,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const Font* font = FontByNumber(kFontNumbers[reader.Byte() % std::size(kFontNumbers)]);
       const int spacing = reader.Byte() & 1 ? reader.Int() : reader.Byte() % 4;
       const std::string text = reader.Text();
-      if (font) display.DrawText({x, y}, *font, Colour(colour), Text::Codes(text), spacing);
+      if (font) display.painter().DrawText({x, y}, *font, Colour(colour), Text::Codes(text), spacing);
     } else {
-      display.MoveCursor(reader.Int(), reader.Int());
-      display.SetColours(Colour(reader.Int()));
+      display.painter().MoveCursor(reader.Int(), reader.Int());
+      display.painter().SetColours(Colour(reader.Int()));
       const std::string text = reader.Text();
-      display.PrintText(reader.Byte() & 1 ? Text::Codes(text) : Text(text), reader.Byte() & 1);
+      display.painter().PrintText(reader.Byte() & 1 ? Text::Codes(text) : Text(text), reader.Byte() & 1);
     }
-    Require(display.cursorRow >= 1 && display.cursorRow <= 30 && display.cursorColumn >= 1 &&
-                display.cursorColumn <= 80,
+    Require(display.painter().cursorRow >= 1 && display.painter().cursorRow <= 30 && display.painter().cursorColumn >= 1 &&
+                display.painter().cursorColumn <= 80,
             "the text cursor left the grid");
   }
   bool coloursValid = true;

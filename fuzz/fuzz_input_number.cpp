@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // none is lost.
   HeadlessPlatform platform(steps, 0.01);
   Display display(platform);
-  display.MoveCursor(row, column);
+  display.painter().MoveCursor(row, column);
   float value = 0;
   bool returned = false;
   try {
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (row <= 24)
       Require(value == ParseTypedNumber(line), "InputNumber read '" + line + "' as " + std::to_string(value));
   }
-  Require(display.cursorRow >= 1 && display.cursorRow <= 30 && display.cursorColumn >= 1 && display.cursorColumn <= 80,
+  Require(display.painter().cursorRow >= 1 && display.painter().cursorRow <= 30 && display.painter().cursorColumn >= 1 && display.painter().cursorColumn <= 80,
           "the text cursor left the grid");
   return 0;
 }

@@ -87,8 +87,8 @@ std::string BrokenInvariant(const Program& p) {
   check.Finite("sumOrder", p.sumOrder);
   check.Finite("differenceOrder", p.differenceOrder);
 
-  check.Within("text cursor row", display.cursorRow, 1, 30);
-  check.Within("text cursor column", display.cursorColumn, 1, 80);
+  check.Within("text cursor row", display.painter().cursorRow, 1, 30);
+  check.Within("text cursor column", display.painter().cursorColumn, 1, 80);
   check.Within("keys in the keyboard buffer", display.keyBuffer.size(), std::size_t{0}, kKeyBufferLimit);
   check.Within("tones in the queue", display.queuedTones(), std::size_t{0}, kToneQueueLength);
   return check.failure();

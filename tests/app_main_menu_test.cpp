@@ -201,7 +201,7 @@ TEST_P(MenuDispatch, SendsTheKeyWhereItBelongs) {
   const testing::ShotHookRun run = RunWithShotHook(
       std::string("shot:m.png ") + param.key + " wait:2", 1, [](int, Program& p) {
         testing::MarkScreen(p.display);
-        p.display.PrintAt(10, 71, "#", false);
+        p.display.painter().PrintAt(10, 71, "#", false);
         p.selectedHarmonic = 9;
         p.selectedLabel = " 9";
         p.selectionStep = 2;

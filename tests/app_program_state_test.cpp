@@ -45,7 +45,7 @@ TEST(ProgramState, BrandLinePauseLeavesTheEndingKeyInTheBuffer) {
   testing::HeadlessDisplay headless("x");
   Program& p = headless.program();
   p.ApplyColourScheme(ColourScheme::FullColour);
-  p.display.FillBox({0, 463, 639, 479}, Colour(4));  // stands for a topic's key help
+  p.display.painter().FillBox({0, 463, 639, 479}, Colour(4));  // stands for a topic's key help
   BrandLinePause(p);
   EXPECT_EQ(headless.platform().NowSeconds(), 1.0) << "the pause ends with the key";
   EXPECT_EQ(p.display.ReadKey(), "x");

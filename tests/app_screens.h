@@ -36,7 +36,7 @@ inline ShotHookRun RunWithShotHook(const std::string& keys, double keyGapSeconds
   result.canvas = headless.canvas();
   result.tones = headless.platform().tones();
   result.endSeconds = headless.platform().NowSeconds();
-  result.missingGlyphs = headless.display().missingGlyphs();
+  result.missingGlyphs = headless.display().painter().missingGlyphs();
   return result;
 }
 

@@ -38,13 +38,13 @@ inline ScreenRun RunFromMenu(const std::string& keys, double keyGapSeconds = 1) 
       [&shots](const std::string&, const Canvas& canvas) { shots.push_back(canvas); });
   Program& p = headless.program();
   p.ApplyColourScheme(ColourScheme::FullColour);
-  headless.display().ClearScreen();
+  headless.display().painter().ClearScreen();
   headless.RunUntilDone([&p] {
     for (;;) ShowMainMenu(p);
   });
   headless.platform().SetShotHandler({});
   run.canvas = headless.canvas();
-  run.missingGlyphs = headless.display().missingGlyphs();
+  run.missingGlyphs = headless.display().painter().missingGlyphs();
   return run;
 }
 

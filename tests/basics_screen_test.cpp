@@ -221,11 +221,11 @@ TEST(BasicsScreen, EveryTextHasItsGlyphs) {
   testing::HeadlessDisplay headless;
   Program& p = headless.program();
   p.ApplyColourScheme(ColourScheme::FullColour);
-  headless.display().ClearScreen();
+  headless.display().painter().ClearScreen();
   p.introDrawn = false;
   DrawBasicsTextBlock(p);
   DrawBasicsFormulaPanel(p);
-  EXPECT_EQ(headless.display().missingGlyphs(), 0);
+  EXPECT_EQ(headless.display().painter().missingGlyphs(), 0);
 }
 
 }  // namespace

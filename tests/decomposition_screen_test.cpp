@@ -224,14 +224,14 @@ TEST(DecompositionScreen, EveryTextHasItsGlyphs) {
   Program& p = headless.program();
   Display& d = p.display;
   const ColourRoles& c = p.colours;
-  d.ClearScreen();
+  d.painter().ClearScreen();
   DrawDecompositionNotes(p);
   DrawDecompositionEditBar(p);
   for (auto waveform : {DecompositionWaveform::Square, DecompositionWaveform::FlatSawtooth,
                         DecompositionWaveform::SteepSawtooth, DecompositionWaveform::Triangle}) {
-    d.DrawText({30, 2}, BoldFont, c.ink1, p.texts.decompositionTitles[static_cast<std::size_t>(DataOf(waveform).titleIndex)]);
+    d.painter().DrawText({30, 2}, BoldFont, c.ink1, p.texts.decompositionTitles[static_cast<std::size_t>(DataOf(waveform).titleIndex)]);
   }
-  EXPECT_EQ(headless.display().missingGlyphs(), 0);
+  EXPECT_EQ(headless.display().painter().missingGlyphs(), 0);
 }
 
 TEST(DecompositionChoice, TwoKeysTypedQuicklyTheSecondEndsTheScreenAtTheNextPress) {

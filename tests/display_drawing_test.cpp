@@ -27,37 +27,37 @@ TEST_F(Drawing, RecordedDrawingReplaysTheSamePixelsOverAnotherPicture) {
   // point in colour 0 is set as well: recording draws, and a replay over another picture
   // sets exactly what drawing there would.
   auto draw = [](Display& display) {
-    display.DrawLine({3, 10}, {200, 10}, Colour(5), 0xAAAA);
-    display.DrawText({560, 470}, SmallFont, Colour(14), "Amplitude 35");
-    display.FillBox({630, 0, 639, 4}, Colour(9));
-    display.SetPixel({0, 479}, Colour(0));
+    display.painter().DrawLine({3, 10}, {200, 10}, Colour(5), 0xAAAA);
+    display.painter().DrawText({560, 470}, SmallFont, Colour(14), "Amplitude 35");
+    display.painter().FillBox({630, 0, 639, 4}, Colour(9));
+    display.painter().SetPixel({0, 479}, Colour(0));
   };
   auto paint = [](Display& display, int colour) {
-    display.FillBox({0, 0, 639, 479}, Colour(colour));
-    display.FillBox({100, 5, 300, 300}, Colour(colour + 4));
+    display.painter().FillBox({0, 0, 639, 479}, Colour(colour));
+    display.painter().FillBox({100, 5, 300, 300}, Colour(colour + 4));
   };
   testing::HeadlessDisplay recorded, direct, replayed, directThere;
   paint(recorded.display(), 3);
   paint(direct.display(), 3);
-  const Display::RecordedDrawing drawing = recorded.display().Record([&] { draw(recorded.display()); });
+  const Painter::RecordedDrawing drawing = recorded.display().painter().Record([&] { draw(recorded.display()); });
   draw(direct.display());
   EXPECT_EQ(recorded.canvas().pixels(), direct.canvas().pixels());
   paint(replayed.display(), 1);
   paint(directThere.display(), 1);
-  replayed.display().Replay(drawing);
+  replayed.display().painter().Replay(drawing);
   draw(directThere.display());
   EXPECT_EQ(replayed.canvas().pixels(), directThere.canvas().pixels());
   EXPECT_EQ(replayed.Pixel(0, 479), 0);
 }
 
 TEST_F(Drawing, DottedLineSetsEverySecondPixelFromTheFirst) {
-  d.DrawLine({0, 0}, {9, 0}, Colour(5), 0xAAAA);
+  d.painter().DrawLine({0, 0}, {9, 0}, Colour(5), 0xAAAA);
   for (int x = 0; x <= 10; ++x) EXPECT_EQ(Pixel(x, 0), x % 2 == 0 && x < 10 ? 5 : 0) << x;
 }
 
 TEST_F(Drawing, StylePatternWalksFromTheSmallerX) {
   // Drawn right to left, the pattern still starts at the left end point.
-  d.DrawLine({9, 3}, {0, 3}, Colour(5), 0xAAAA);
+  d.painter().DrawLine({9, 3}, {0, 3}, Colour(5), 0xAAAA);
   EXPECT_EQ(Pixel(0, 3), 5);
   EXPECT_EQ(Pixel(1, 3), 0);
   EXPECT_EQ(Pixel(8, 3), 5);
@@ -65,9 +65,9 @@ TEST_F(Drawing, StylePatternWalksFromTheSmallerX) {
 
 TEST_F(Drawing, StraightLinesFromOffTheCanvasKeepTheirPatternFromTheEndPoint) {
   // The pattern counts from the end point, not from the canvas edge.
-  d.DrawLine({-5, 20}, {12, 20}, Colour(5), 0xAAAA);
-  d.DrawLine({7, -3}, {7, 12}, Colour(6), 0xAAAA);
-  d.DrawLine({630, 9}, {700, 9}, Colour(4), 0xF0F0);
+  d.painter().DrawLine({-5, 20}, {12, 20}, Colour(5), 0xAAAA);
+  d.painter().DrawLine({7, -3}, {7, 12}, Colour(6), 0xAAAA);
+  d.painter().DrawLine({630, 9}, {700, 9}, Colour(4), 0xF0F0);
   for (int i = 0; i <= 12; ++i) {
     EXPECT_EQ(Pixel(i, 20), (i + 5) % 2 == 0 ? 5 : 0) << i;
     EXPECT_EQ(Pixel(7, i), (i + 3) % 2 == 0 ? 6 : 0) << i;
@@ -82,18 +82,18 @@ TEST_F(Drawing, CurvePointsInSinglePrecisionLandWhereSetPixelPutsThem) {
                       std::numeric_limits<float>::quiet_NaN(), 120.4999f, 340.50003f};
   testing::HeadlessDisplay other;
   for (int k = 0; k < static_cast<int>(std::size(ys)); ++k) {
-    const int column = Display::PixelColumn(10.0 + k);
-    d.SetCurvePoint(column, ys[k], Colour(9));
-    other.display().SetPixel({10.0 + k, ys[k]}, Colour(9));
+    const int column = Painter::PixelColumn(10.0 + k);
+    d.painter().SetCurvePoint(column, ys[k], Colour(9));
+    other.display().painter().SetPixel({10.0 + k, ys[k]}, Colour(9));
   }
   EXPECT_EQ(headless.canvas().pixels(), other.canvas().pixels());
-  EXPECT_EQ(Display::PixelColumn(639.5), -1);
-  EXPECT_EQ(Display::PixelColumn(-0.5), 0);
-  EXPECT_EQ(Display::PixelColumn(std::nan("")), -1);
+  EXPECT_EQ(Painter::PixelColumn(639.5), -1);
+  EXPECT_EQ(Painter::PixelColumn(-0.5), 0);
+  EXPECT_EQ(Painter::PixelColumn(std::nan("")), -1);
 }
 
 TEST_F(Drawing, LineIncludesBothEndPointsAndRoundsHalfToEven) {
-  d.DrawLine({10.5, 20.5}, {13.5, 20.5}, Colour(3));  // 10.5 -> 10, 20.5 -> 20, 13.5 -> 14
+  d.painter().DrawLine({10.5, 20.5}, {13.5, 20.5}, Colour(3));  // 10.5 -> 10, 20.5 -> 20, 13.5 -> 14
   for (int x = 10; x <= 14; ++x) EXPECT_EQ(Pixel(x, 20), 3) << x;
   EXPECT_EQ(Pixel(9, 20), 0);
   EXPECT_EQ(Pixel(15, 20), 0);
@@ -101,7 +101,7 @@ TEST_F(Drawing, LineIncludesBothEndPointsAndRoundsHalfToEven) {
 }
 
 TEST_F(Drawing, DiagonalLineHasOnePixelPerColumn) {
-  d.DrawLine({0, 0}, {20, 10}, Colour(2));
+  d.painter().DrawLine({0, 0}, {20, 10}, Colour(2));
   for (int x = 0; x <= 20; ++x) {
     int inColumn = 0;
     for (int y = 0; y < 20; ++y) inColumn += Pixel(x, y) == 2;
@@ -112,23 +112,23 @@ TEST_F(Drawing, DiagonalLineHasOnePixelPerColumn) {
 }
 
 TEST_F(Drawing, ColoursAreMaskedToFourBits) {
-  d.FillBox({0, 0, 1, 1}, Colour(63));
-  d.FillBox({2, 0, 3, 1}, Colour(24));
-  d.SetPixel({5, 5}, Colour(16 + 4));
+  d.painter().FillBox({0, 0, 1, 1}, Colour(63));
+  d.painter().FillBox({2, 0, 3, 1}, Colour(24));
+  d.painter().SetPixel({5, 5}, Colour(16 + 4));
   EXPECT_EQ(Pixel(0, 0), 15);
   EXPECT_EQ(Pixel(3, 1), 8);
   EXPECT_EQ(Pixel(5, 5), 4);
 }
 
 TEST_F(Drawing, FillBoxTakesCornersInEitherOrderInclusive) {
-  d.FillBox({30, 40, 20, 35}, Colour(6));
+  d.painter().FillBox({30, 40, 20, 35}, Colour(6));
   EXPECT_EQ(CountColour(6), 11 * 6);
   EXPECT_EQ(Pixel(20, 35), 6);
   EXPECT_EQ(Pixel(30, 40), 6);
 }
 
 TEST_F(Drawing, DottedBoxRestartsThePatternOnEveryEdge) {
-  d.DrawBox({0, 0, 21, 11}, Colour(1), 0xAAAA);
+  d.painter().DrawBox({0, 0, 21, 11}, Colour(1), 0xAAAA);
   struct Case {
     int x, y, colour;
   } cases[] = {{0, 0, 1},  {1, 0, 0},  {2, 0, 1}, {20, 0, 1}, {21, 0, 1}, {0, 1, 0},   {0, 2, 1},
@@ -137,9 +137,9 @@ TEST_F(Drawing, DottedBoxRestartsThePatternOnEveryEdge) {
 }
 
 TEST_F(Drawing, BackgroundValueRecoloursEarlierPixels) {
-  d.SetPixel({1, 1}, Colour(15));
-  d.SetPixel({2, 2}, Colour(4));
-  d.SetColours(Colour(15), DisplayCode(63 + 64));  // taken AND 63
+  d.painter().SetPixel({1, 1}, Colour(15));
+  d.painter().SetPixel({2, 2}, Colour(4));
+  d.painter().SetColours(Colour(15), DisplayCode(63 + 64));  // taken AND 63
   const Canvas& canvas = headless.canvas();
   EXPECT_EQ(canvas.background(), 63);
   EXPECT_EQ(canvas.Displayed(canvas.At(0, 0)), (Rgb{255, 255, 255}));
@@ -170,47 +170,47 @@ TEST_F(Drawing, PointsOffTheCanvasAreDroppedSafely) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double offCanvas[] = {inf, -inf, nan, 1e300, -1e300, 3e9, -3e9, 640, 480.2, -0.6, 639.5 + 1e-3, 1e10};
   for (double a : offCanvas) {
-    d.SetPixel({a, 480}, Colour(9));
-    d.SetPixel({640, a}, Colour(9));
-    d.SetPixel({a, a}, Colour(9));
+    d.painter().SetPixel({a, 480}, Colour(9));
+    d.painter().SetPixel({640, a}, Colour(9));
+    d.painter().SetPixel({a, a}, Colour(9));
   }
   EXPECT_EQ(CountColour(9), 0);
-  d.SetPixel({639.4, 479.4}, Colour(9));  // rounds onto the last pixel
-  d.SetPixel({-0.4, -0.4}, Colour(9));
+  d.painter().SetPixel({639.4, 479.4}, Colour(9));  // rounds onto the last pixel
+  d.painter().SetPixel({-0.4, -0.4}, Colour(9));
   EXPECT_EQ(Pixel(639, 479), 9);
   EXPECT_EQ(Pixel(0, 0), 9);
 }
 
 TEST_F(Drawing, BoxesWithNonFiniteCornersAreDroppedAndHugeOnesClipped) {
   const double inf = std::numeric_limits<double>::infinity();
-  d.FillBox({inf, 0, 10, 10}, Colour(9));
-  d.FillBox({0, std::nan(""), 10, 10}, Colour(9));
-  d.DrawBox({-inf, 0, 10, 10}, Colour(9));
+  d.painter().FillBox({inf, 0, 10, 10}, Colour(9));
+  d.painter().FillBox({0, std::nan(""), 10, 10}, Colour(9));
+  d.painter().DrawBox({-inf, 0, 10, 10}, Colour(9));
   EXPECT_EQ(CountColour(9), 0);
-  d.FillBox({-1e300, -1e300, 1e300, 1e300}, Colour(9));
+  d.painter().FillBox({-1e300, -1e300, 1e300, 1e300}, Colour(9));
   EXPECT_EQ(CountColour(9), 640 * 480);
-  d.ClearScreen();
-  d.FillBox({700, 500, 800, 900}, Colour(9));
+  d.painter().ClearScreen();
+  d.painter().FillBox({700, 500, 800, 900}, Colour(9));
   EXPECT_EQ(CountColour(9), 0);
 }
 
 TEST_F(Drawing, LinesTowardsHugeCoordinatesAreClippedQuickly) {
-  d.DrawLine({-1e12, 100}, {1e12, 100}, Colour(7));
+  d.painter().DrawLine({-1e12, 100}, {1e12, 100}, Colour(7));
   // Far beyond any integer: the line is dropped or clipped, never stepped for ages.
-  d.DrawLine({0, 0}, {std::numeric_limits<double>::infinity(), 0}, Colour(7));
-  d.DrawLine({std::nan(""), 0}, {10, 10}, Colour(7));
-  d.DrawLine({-5e6, 200}, {5e6, 200}, Colour(7));
+  d.painter().DrawLine({0, 0}, {std::numeric_limits<double>::infinity(), 0}, Colour(7));
+  d.painter().DrawLine({std::nan(""), 0}, {10, 10}, Colour(7));
+  d.painter().DrawLine({-5e6, 200}, {5e6, 200}, Colour(7));
   for (int x = 0; x < 640; ++x) EXPECT_EQ(Pixel(x, 200), 7) << x;
   EXPECT_EQ(Pixel(5, 5), 0);
 }
 
 TEST_F(Drawing, ClearScreenResetsPixelsAndCursor) {
-  d.FillBox({0, 0, 639, 479}, Colour(3));
-  d.MoveCursor(5, 5);
-  d.ClearScreen();
+  d.painter().FillBox({0, 0, 639, 479}, Colour(3));
+  d.painter().MoveCursor(5, 5);
+  d.painter().ClearScreen();
   EXPECT_EQ(CountColour(0), 640 * 480);
-  EXPECT_EQ(headless.display().cursorRow, 1);
-  EXPECT_EQ(headless.display().cursorColumn, 1);
+  EXPECT_EQ(headless.display().painter().cursorRow, 1);
+  EXPECT_EQ(headless.display().painter().cursorColumn, 1);
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ class TextGrid : public ::testing::Test {
 };
 
 TEST_F(TextGrid, BlanksEraseTheirCellsToColourZero) {
-  d.FillBox({540, 140, 570, 162}, Colour(4));
-  d.PrintAt(10, 69, "   ", false);
+  d.painter().FillBox({540, 140, 570, 162}, Colour(4));
+  d.painter().PrintAt(10, 69, "   ", false);
   for (int y = 144; y <= 159; ++y)
     for (int x = 544; x <= 567; ++x) ASSERT_EQ(Pixel(x, y), 0) << x << "," << y;
   EXPECT_EQ(Pixel(543, 150), 4);
@@ -38,34 +38,34 @@ TEST_F(TextGrid, BlanksEraseTheirCellsToColourZero) {
 }
 
 TEST_F(TextGrid, CharactersAreOpaqueInTheCurrentInk) {
-  d.SetColours(Colour(14));
-  d.FillBox({0, 0, 7, 15}, Colour(4));
-  d.PrintAt(1, 1, "W", false);
+  d.painter().SetColours(Colour(14));
+  d.painter().FillBox({0, 0, 7, 15}, Colour(4));
+  d.painter().PrintAt(1, 1, "W", false);
   EXPECT_EQ(CellColours(1, 1), (std::set<int>{0, 14}));
 }
 
 TEST_F(TextGrid, CursorWrapsAfterColumnEightyAndMovesOnLineEnd) {
-  d.PrintAt(3, 79, "ab", false);
-  EXPECT_EQ(headless.display().cursorRow, 4);
-  EXPECT_EQ(headless.display().cursorColumn, 1);
-  d.PrintAt(5, 10, "x", true);
-  EXPECT_EQ(headless.display().cursorRow, 6);
-  EXPECT_EQ(headless.display().cursorColumn, 1);
+  d.painter().PrintAt(3, 79, "ab", false);
+  EXPECT_EQ(headless.display().painter().cursorRow, 4);
+  EXPECT_EQ(headless.display().painter().cursorColumn, 1);
+  d.painter().PrintAt(5, 10, "x", true);
+  EXPECT_EQ(headless.display().painter().cursorRow, 6);
+  EXPECT_EQ(headless.display().painter().cursorColumn, 1);
 }
 
 TEST_F(TextGrid, LineEndOnTheLastRowScrollsUpOneRowOfCells) {
-  d.FillBox({0, 16, 7, 31}, Colour(5));  // cell row 2
-  d.SetColours(Colour(15));
-  d.PrintAt(30, 1, "", true);
+  d.painter().FillBox({0, 16, 7, 31}, Colour(5));  // cell row 2
+  d.painter().SetColours(Colour(15));
+  d.painter().PrintAt(30, 1, "", true);
   EXPECT_EQ(Pixel(0, 0), 5);
   EXPECT_EQ(Pixel(0, 16), 0);
-  EXPECT_EQ(headless.display().cursorRow, 30);
+  EXPECT_EQ(headless.display().painter().cursorRow, 30);
 }
 
 TEST_F(TextGrid, PrintNumberAddsOneBlank) {
-  d.PrintAt(2, 1, "", false);
-  d.PrintNumber(-2.5);
-  EXPECT_EQ(headless.display().cursorColumn, 6);
+  d.painter().PrintAt(2, 1, "", false);
+  d.painter().PrintNumber(-2.5);
+  EXPECT_EQ(headless.display().painter().cursorColumn, 6);
 }
 
 struct TypedCase {
@@ -97,9 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LineInputScreen, EchoesInvertsTheCursorCellAndEndsTheLine) {
   HeadlessDisplay headless("text:7 wait:0.5", 0.1);
   Display& d = headless.display();
-  d.SetColours(Colour(12));
+  d.painter().SetColours(Colour(12));
   headless.RunUntilDone([&] {
-    d.MoveCursor(4, 10);
+    d.painter().MoveCursor(4, 10);
     d.InputNumber("?");
   });
   // "?" at column 10, "7" at 11, the waiting cursor cell at 12 shows inverted (15).
@@ -119,14 +119,14 @@ TEST(LineInputScreen, KeepsTheCharactersOfItsRow) {
   // characters: column 80 stays for the cursor and the line never wraps onto row 2.
   HeadlessDisplay headless("1*10 Return", 0.01);
   Display& d = headless.display();
-  d.FillBox({0, 16, 639, 31}, Colour(4));
+  d.painter().FillBox({0, 16, 639, 31}, Colour(4));
   float value = 0;
   headless.RunUntilDone([&] {
-    d.MoveCursor(1, 75);
+    d.painter().MoveCursor(1, 75);
     value = d.InputNumber("");
   });
   EXPECT_EQ(value, 11111.0f) << "only the five echoed characters are read";
-  EXPECT_EQ(headless.display().cursorRow, 2) << "the line end";
+  EXPECT_EQ(headless.display().painter().cursorRow, 2) << "the line end";
   for (int x = 0; x < 640; x += 8) EXPECT_EQ(headless.Pixel(x, 16), 4) << "row 2 untouched at x " << x;
 }
 
@@ -135,14 +135,14 @@ TEST(LineInputScreen, LongLinesNeverScrollTheScreen) {
   // taking characters, so RETURN's line end does not scroll the screen.
   HeadlessDisplay headless("9*120 Return", 0.01);
   Display& d = headless.display();
-  d.FillBox({0, 0, 639, 15}, Colour(4));
+  d.painter().FillBox({0, 0, 639, 15}, Colour(4));
   float value = 0;
   headless.RunUntilDone([&] {
-    d.MoveCursor(28, 66);
+    d.painter().MoveCursor(28, 66);
     value = d.InputNumber("");
   });
   EXPECT_EQ(headless.Pixel(0, 0), 4) << "the top row stayed where it was";
-  EXPECT_EQ(headless.display().cursorRow, 29);
+  EXPECT_EQ(headless.display().painter().cursorRow, 29);
   EXPECT_EQ(value, 99999999999999.0f) << "the 14 nines of the row are read";
 }
 
@@ -164,11 +164,11 @@ TEST(LineInputScreen, TrappedKeysWaitUntilTheLineIsFinished) {
 TEST(PixelText, AdvancesByGlyphWidthPlusSpacingAndIsTransparent) {
   HeadlessDisplay headless;
   Display& d = headless.display();
-  d.FillBox({0, 0, 100, 20}, Colour(3));
-  d.DrawText({10, 2}, BoldFont, Colour(12), "");
+  d.painter().FillBox({0, 0, 100, 20}, Colour(3));
+  d.painter().DrawText({10, 2}, BoldFont, Colour(12), "");
   for (auto p : headless.canvas().pixels()) ASSERT_TRUE(p == 3 || p == 0);
   const Glyph& i = kBoldFontTable.glyphs['i'];
-  d.DrawText({10, 2}, BoldFont, Colour(12), "ii");
+  d.painter().DrawText({10, 2}, BoldFont, Colour(12), "ii");
   // The second i starts at x = 10 + width + 1: its pixels match the first one's, shifted.
   for (int row = 0; row < i.height; ++row)
     for (int column = 0; column < i.width; ++column) {
@@ -181,12 +181,12 @@ TEST(PixelText, AdvancesByGlyphWidthPlusSpacingAndIsTransparent) {
 TEST(PixelText, GlyphsBeyondTheEdgesAreDropped) {
   HeadlessDisplay headless;
   Display& d = headless.display();
-  d.DrawText({630, 475}, BoldFont, Colour(12), "WWWW");
-  d.DrawText({-5, -5}, LightFont, Colour(12), "Wq", 0);
-  d.DrawText({0, 1e300}, SmallFont, Colour(12), "x");
-  d.DrawText({std::nan(""), 0}, SmallFont, Colour(12), "x");
+  d.painter().DrawText({630, 475}, BoldFont, Colour(12), "WWWW");
+  d.painter().DrawText({-5, -5}, LightFont, Colour(12), "Wq", 0);
+  d.painter().DrawText({0, 1e300}, SmallFont, Colour(12), "x");
+  d.painter().DrawText({std::nan(""), 0}, SmallFont, Colour(12), "x");
   // A font is a table: an unknown number names none, so there is nothing to draw with.
-  if (const Font* unknown = FontByNumber(99)) d.DrawText({10, 10}, *unknown, Colour(12), "unknown font draws nothing");
+  if (const Font* unknown = FontByNumber(99)) d.painter().DrawText({10, 10}, *unknown, Colour(12), "unknown font draws nothing");
   EXPECT_EQ(headless.Pixel(20, 15), 0);
 }
 

@@ -283,6 +283,13 @@ TEST_F(PointerQueue, ANewScreenDropsStepsButFinishesAKeySequenceUnderWay) {
   EXPECT_EQ(value, 0);
 }
 
+TEST_F(PointerQueue, AtMost64ActionsWaitAndTheRestAreDropped) {
+  for (int i = 0; i < 100000; ++i) input.OnEvent(PointerEvent(InputEvent::PointerAction::Tap, 5, 5), 0);
+  std::string expected;
+  for (int i = 0; i < 64; ++i) expected += "ab";
+  EXPECT_EQ(Drain(), expected);
+}
+
 TEST_F(PointerQueue, APageLayerTakesEveryTapUntilItCloses) {
   const PointerTargets::Layer page = input.targets.Open();
   input.targets.Add(KeyArea(0, 0, 639, 479, {CharacterPress(' ')}));

@@ -301,7 +301,7 @@ TEST_P(PuzzleSchemes, ShowTargetAttemptAndKeys) {
     const PuzzleRun run("5 Up Up Up Up Right Up Return", 3, language, 0.1, GetParam().keys);
     const Canvas& canvas = run.headless.display().canvas();
     const ColourRoles& c = run.headless.program().colours;
-    EXPECT_EQ(run.headless.display().missingGlyphs(), 0);
+    EXPECT_EQ(run.headless.display().painter().missingGlyphs(), 0);
     EXPECT_GT(testing::CountColour(canvas, 21, 231, 439, 449, c.idealCurve & 15), 100) << "the target";
     EXPECT_GT(testing::CountColour(canvas, 21, 231, 439, 449, c.ink14 & 15), 300) << "the attempt";
     EXPECT_GT(testing::CountColour(canvas, 220, 464, 551, 478, c.special4 & 15), 100) << "the keys";

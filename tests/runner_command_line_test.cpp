@@ -125,6 +125,39 @@ TEST(CommandLine, ARunLastsAtMostTwoDaysOfVirtualTime) {
   }
 }
 
+// What a run may write is bounded before it starts: the WAV holds an hour, so a script
+// whose last step comes later is refused with --wav; the pictures, shots and --out
+// together, at most 4096 at --out-scale 1 (a quarter as many at 2, ...).
+TEST(CommandLine, WhatARunWritesIsBoundedBeforeItStarts) {
+  std::string shots64;
+  for (int i = 0; i < 64; ++i) shots64 += " shot:s" + std::to_string(i) + ".png";
+  std::string shots4096;
+  for (int i = 0; i < 4096; ++i) shots4096 += " shot:s" + std::to_string(i) + ".png";
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* refusal;  // nullptr: accepted
+  } cases[] = {
+      {{"--headless", "--keys", "wait:3599 Alt+H", "--wav", "a.wav"}, nullptr},
+      {{"--headless", "--keys", "wait:3600", "--wav", "a.wav"}, nullptr},
+      {{"--headless", "--keys", "wait:3700 1 Alt+H", "--wav", "a.wav"}, "one hour of sound a --wav file holds"},
+      {{"--headless", "--key-gap", "2", "--keys", "x*1801", "--wav", "a.wav"}, "one hour of sound"},
+      {{"--headless", "--keys", "wait:3700 1 Alt+H", "--out", "a.png"}, nullptr},
+      {{"--headless", "--keys", "1" + shots64, "--out-scale", "8"}, nullptr},
+      {{"--headless", "--keys", "1" + shots64, "--out-scale", "8", "--out", "a.png"},
+       "65 pictures at --out-scale 8, more than a run may write (64 at this scale, 4096 at scale 1)"},
+      {{"--headless", "--key-gap", "0", "--keys", "1" + shots4096}, nullptr},
+      {{"--headless", "--key-gap", "0", "--keys", "1" + shots4096, "--out", "a.png"}, "4097 pictures"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto line = ParseCommandLine(c.arguments, &error);
+    EXPECT_EQ(line.has_value(), c.refusal == nullptr) << c.arguments[2].substr(0, 40) << ": " << error;
+    if (c.refusal) {
+      EXPECT_NE(error.find(c.refusal), std::string::npos) << error;
+    }
+  }
+}
+
 TEST(CommandLine, OptionsAreReadAndCheckedWithClearMessages) {
   std::string error;
   auto line = ParseCommandLine({"--headless", "--keys", "1 Up", "--out", "a.png", "--wav=b.wav", "--key-gap", "0.25"},

@@ -77,6 +77,82 @@ TEST(KeyFile, AllLinesTogetherKeepThePressLimit) {
   std::string error;
   EXPECT_FALSE(KeyScriptFromLines(half + half, "big.keys", &error));
   EXPECT_NE(error.find("key presses"), std::string::npos) << error;
+  // The running total fails the file at the line that passes the limit, before a later
+  // line (here one with a typo) is read.
+  std::string many;
+  for (int i = 0; i < 100; ++i) many += "Down*1000000\n";
+  EXPECT_FALSE(KeyScriptFromLines("1\n" + many + "Dwn\n", "many.keys", &error));
+  EXPECT_NE(error.find("many.keys, line 2: key script: more than 1000000 key presses"), std::string::npos) << error;
+}
+
+TEST(KeyFile, AByteOrderMarkAtTheStartIsNoToken) {
+  std::string error;
+  const auto script = KeyScriptFromLines("\xEF\xBB\xBF" "1 Down\nUp\n", "bom.keys", &error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(Presses(*script), Presses("1 Down Up"));
+  // Anywhere else it is a character the program cannot show, as before.
+  EXPECT_FALSE(KeyScriptFromLines("1 \xEF\xBB\xBF" "Down\n", "bom.keys", &error));
+}
+
+// The timeline holds a script in a few bytes a press, a repeated key in one step, and
+// replays it at the times each step always had.
+TEST(KeyTimelineStorage, ALongScriptTakesAFewBytesAPress) {
+  std::string error;
+  const auto repeated = ParseKeyTimeline("x*1000000", 0.1, &error);
+  ASSERT_TRUE(repeated) << error;
+  EXPECT_LT(repeated->StorageBytes(), 16u);
+  EXPECT_NEAR(repeated->finishSeconds(), 1000001 * 0.1, 1e-3);
+  std::string distinct;
+  for (int i = 0; i < 500000; ++i) distinct += "a b ";
+  const auto each = ParseKeyTimeline(distinct, 0, &error);
+  ASSERT_TRUE(each) << error;
+  EXPECT_LE(each->StorageBytes(), 3u * 1000000);
+  // Every kind of step comes back as the script says, at the same times as one step after
+  // the other with the gap or the wait added.
+  const std::string mixed =
+      "1 Down*3 wait:0.25 text:ab shot:a.png click:10,20 drag:1,2,639,479 wheel:5,6,-50 Alt+H Right*1 F12 ä";
+  const auto timeline = ParseKeyTimeline(mixed, 0.3, &error);
+  const auto steps = ParseKeyScript(mixed, &error);
+  ASSERT_TRUE(timeline && steps) << error;
+  const std::vector<KeyTimeline::Entry> entries = timeline->entries();
+  double t = 0;
+  std::size_t i = 0;
+  for (const ScriptStep& step : *steps) {
+    t += step.kind == ScriptStep::Kind::Wait ? step.seconds : 0.3;
+    if (step.kind == ScriptStep::Kind::Wait) continue;
+    ASSERT_LT(i, entries.size());
+    const KeyTimeline::Entry& entry = entries[i++];
+    EXPECT_EQ(entry.atSeconds, t);
+    EXPECT_EQ(entry.step.kind, step.kind);
+    EXPECT_EQ(entry.step.path, step.path);
+    EXPECT_EQ(entry.step.event.kind, step.event.kind);
+    EXPECT_EQ(entry.step.event.code, step.event.code);
+    EXPECT_EQ(entry.step.event.pointer, step.event.pointer);
+    EXPECT_EQ(entry.step.event.x, step.event.x);
+    EXPECT_EQ(entry.step.event.y, step.event.y);
+  }
+  EXPECT_EQ(i, entries.size());
+  EXPECT_EQ(timeline->Shots(), std::vector<std::string>{"a.png"});
+}
+
+// The window, the runner and the page read scripts through the one timeline parser, so
+// they refuse the same scripts with the same words.
+TEST(KeyTimelineLimits, EveryFrontEndRefusesTheSameScripts) {
+  struct Case {
+    const char* script;
+    double keyGapSeconds;
+    const char* message;
+  } cases[] = {
+      {"wait:86400 wait:86400 wait:86400", 1, "more than the 48 hours a run may last"},
+      {"x*100000", 3600, "more than the 48 hours a run may last"},
+      {"wheel:5,5,2147483648", 1, "turns the wheel by 1 to 50 notches"},
+      {"click:4294967296,5", 1, "points off the canvas"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseKeyTimeline(c.script, c.keyGapSeconds, &error)) << c.script;
+    EXPECT_NE(error.find(c.message), std::string::npos) << c.script << " -> " << error;
+  }
 }
 
 using testing::RunBinary;

@@ -245,8 +245,18 @@ TEST_F(Outputs, PeakMemoryStaysSmallHoweverLongTheRunOrOftenAltH) {
 #ifdef FOURIERLAB_TEST_SANITIZED
   GTEST_SKIP() << "the sanitizers keep freed memory on purpose";
 #else
-  // Each Alt+H makes two seconds of sound, 350 KB; an hour of WAV is 317 MB.
-  for (const char* arguments : {"--keys '1 Alt+H*400' --wav a.wav", "--keys 'wait:3600' --wav b.wav"}) {
+  // Each Alt+H makes two seconds of sound, 350 KB; an hour of WAV is 317 MB. The longest
+  // scripts: a million presses of one key, a million presses each its own token, and a
+  // key file of 4 MB of drags, which the pointer takes at once at a key gap of 0.
+  {
+    std::ofstream distinct(folder / "distinct.keys");
+    for (int i = 0; i < 500000; ++i) distinct << "a b ";
+    std::ofstream drags(folder / "drags.keys");
+    for (long size = 0; size < 4 * 1024 * 1024 - 40; size += 22) drags << "drag:100,200,300,400 ";
+  }
+  for (const char* arguments :
+       {"--keys '1 Alt+H*400' --wav a.wav", "--keys 'wait:3600' --wav b.wav", "--key-gap 0 --keys x*1000000 --out c.png",
+        "--key-gap 0 --keys-file distinct.keys --out d.png", "--key-gap 0 --keys-file drags.keys --out e.png"}) {
     const pid_t child = ::fork();
     if (child == 0) {
       ::execl("/bin/sh", "sh", "-c",

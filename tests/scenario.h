@@ -108,6 +108,7 @@ struct ScenarioResult {
   int missingGlyphs = 0;
   std::vector<Canvas> shots;  // the pictures of shot: tokens, in order
   ColourRoles colours{};      // the program's colour roles at the end
+  std::vector<std::string> descriptions;  // what a screen reader was given, in order
 };
 
 inline ScenarioResult RunScenario(const std::string& keys, double keyGapSeconds = 1,
@@ -122,8 +123,9 @@ inline ScenarioResult RunScenario(const std::string& keys, double keyGapSeconds 
   result.clips = headless.platform().clips();
   result.endSeconds = headless.platform().NowSeconds();
   result.loops = headless.platform().LoopClips(result.endSeconds);
-  result.missingGlyphs = headless.display().missingGlyphs();
+  result.missingGlyphs = headless.display().painter().missingGlyphs();
   result.colours = headless.program().colours;
+  result.descriptions = headless.platform().descriptions();
   return result;
 }
 

@@ -79,19 +79,19 @@ TEST_P(FractionalOrderTest, StandsOnTheSinglePrecisionPixel) {
     case PositionCase::Arrow:
       region = {447, 221, 639, 230};
       expected = ExpectedMask(region, colour, [&](Display& d) {
-        d.DrawText({test.x, 221}, BoldFont, Colour(colour), Text::Code(kArrowUp));
+        d.painter().DrawText({test.x, 221}, BoldFont, Colour(colour), Text::Code(kArrowUp));
       });
       break;
     case PositionCase::Label:
       region = {445, 231, 639, 239};
       expected = ExpectedMask(region, colour, [&](Display& d) {
-        d.DrawText({test.x, 231}, SmallFont, Colour(colour), test.label);
+        d.painter().DrawText({test.x, 231}, SmallFont, Colour(colour), test.label);
       });
       break;
     case PositionCase::Bar:
       // Upward bars of amplitude 50; the factors' own bars point down (negative phase).
       region = {447, 75, 639, 115};
-      expected = ExpectedMask(region, colour, [&](Display& d) { d.DrawLine({test.x, 70}, {test.x, 120}, Colour(colour)); });
+      expected = ExpectedMask(region, colour, [&](Display& d) { d.painter().DrawLine({test.x, 70}, {test.x, 120}, Colour(colour)); });
       break;
   }
   EXPECT_EQ(ColourMask(run.canvas, region.x1, region.y1, region.x2, region.y2, colour), expected)
@@ -133,7 +133,7 @@ TEST(FractionalOrderTest, DifferenceBarOfOrdersPointOneAndOne) {
   const int colour = p.colours.ink1;
   const Region region{447, 75, 639, 115};
   EXPECT_EQ(ColourMask(headless.canvas(), region.x1, region.y1, region.x2, region.y2, colour),
-            ExpectedMask(region, colour, [&](Display& d) { d.DrawLine({460, 70}, {460, 120}, Colour(colour)); }));
+            ExpectedMask(region, colour, [&](Display& d) { d.painter().DrawLine({460, 70}, {460, 120}, Colour(colour)); }));
 }
 
 
@@ -203,8 +203,8 @@ TEST_P(PageOverScreenTest, DrawsOnlyInsideItsArea) {
   const Region hint{1, 464, 200, 478};
   const int ink = open.colours.ink14;
   const auto expected = [&](Display& d) {
-    d.FillBox({1, 464, 200, 478}, Colour(bandBackground));
-    d.DrawText({5, 466}, BoldFont, Colour(ink), "-> Weiter mit beliebiger Taste !", 0);
+    d.painter().FillBox({1, 464, 200, 478}, Colour(bandBackground));
+    d.painter().DrawText({5, 466}, BoldFont, Colour(ink), "-> Weiter mit beliebiger Taste !", 0);
   };
   for (int colour : {bandBackground, ink}) {
     EXPECT_EQ(ColourMask(open.canvas, hint.x1, hint.y1, hint.x2, hint.y2, colour),
@@ -362,7 +362,7 @@ TEST_P(ScreenTextTest, ReadsAsWritten) {
   const int colour = run.colours[test.role];
   const Region& r = test.region;
   EXPECT_EQ(ColourMask(run.canvas, r.x1, r.y1, r.x2, r.y2, colour), ExpectedMask(r, colour, [&](Display& d) {
-              for (const auto& [at, text] : test.lines) d.DrawText({at.x, at.y}, *FontByNumber(test.fontNumber), Colour(colour), text, test.spacing);
+              for (const auto& [at, text] : test.lines) d.painter().DrawText({at.x, at.y}, *FontByNumber(test.fontNumber), Colour(colour), text, test.spacing);
             }))
       << test.name;
 }

@@ -57,7 +57,7 @@ TEST_F(SeriesEditing, SawtoothSelectionTakesEveryOrder) {
 }
 
 TEST_F(SeriesEditing, SelectionBlanksTheLowerEdgeOfTheSpectrum) {
-  headless.display().FillBox({440, 195, 639, 230}, Colour(9));
+  headless.display().painter().FillBox({440, 195, 639, 230}, Colour(9));
   SelectNextHarmonic(p);
   EXPECT_EQ(headless.Pixel(455, 202), 0);
   EXPECT_EQ(headless.Pixel(630, 220), 0);

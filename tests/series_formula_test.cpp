@@ -20,8 +20,8 @@ class SeriesFormula : public ::testing::Test {
   void SetUp() override {
     testing::UseDistinctColours(p);
     p.ResetForMenu();
-    d.SetColours(p.colours.ink8, p.colours.paper7.AsBackground());
-    d.ClearScreen();
+    d.painter().SetColours(p.colours.ink8, p.colours.paper7.AsBackground());
+    d.painter().ClearScreen();
   }
   void Enter(int item) {
     const SeriesItem& data = *FindSeriesItem(item);
@@ -88,11 +88,11 @@ class LivePanel : public SeriesFormula {
   void ExpectPanel(int item, const std::vector<std::string>& rows) {
     DrawLiveFormula(p, item);
     const Canvas drawn = headless.canvas();
-    d.ClearScreen();
-    d.DrawText({451, 243}, LightFont, p.colours.ink8, "mathematische Funktion dazu:");
-    d.DrawText({451, 257}, SmallFont, p.colours.ink8, "u(t) =");
+    d.painter().ClearScreen();
+    d.painter().DrawText({451, 243}, LightFont, p.colours.ink8, "mathematische Funktion dazu:");
+    d.painter().DrawText({451, 257}, SmallFont, p.colours.ink8, "u(t) =");
     for (std::size_t k = 0; k < rows.size(); ++k) {
-      d.DrawText({451, 267 + 10 * static_cast<int>(k)}, SmallFont, p.colours.ink8, rows[k]);
+      d.painter().DrawText({451, 267 + 10 * static_cast<int>(k)}, SmallFont, p.colours.ink8, rows[k]);
     }
     int differences = 0;
     for (int y = 230; y < 470; ++y) {

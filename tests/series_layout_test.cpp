@@ -21,7 +21,7 @@ class SeriesLayout : public ::testing::Test {
   void SetUp() override {
     testing::UseDistinctColours(p);
     p.ResetForMenu();
-    d.FillBox({0, 0, 639, 479}, Colour(kUntouched));
+    d.painter().FillBox({0, 0, 639, 479}, Colour(kUntouched));
   }
   void Enter(int item) {
     const SeriesItem& data = *FindSeriesItem(item);
@@ -158,7 +158,7 @@ TEST_F(SeriesLayout, MarkerStandsUnderTheSelectedBar) {
     SetUp();
     Enter(2);
     for (int k = 0; k < c.presses; ++k) SelectNextHarmonic(p);
-    d.FillBox({440, 220, 639, 245}, Colour(kUntouched));
+    d.painter().FillBox({440, 220, 639, 245}, Colour(kUntouched));
     DrawSelectionMarker(p);
     EXPECT_GT(Count(c.arrowX, 221, c.arrowX + 6, 227, 14), 0) << c.arrowX;
     EXPECT_EQ(Count(440, 221, c.arrowX - 1, 229, 14), 0) << c.arrowX;
@@ -197,7 +197,7 @@ TEST_F(SeriesLayout, CurvePointsRoundHalfToEvenAndFallOffTheCanvasQuietly) {
                              {70, 481.2, -1, -1},    {80, 1e300, -1, -1}};
   for (const PointCase& c : cases) {
     SetUp();
-    d.SetPixel({c.x, c.y}, Colour(3));
+    d.painter().SetPixel({c.x, c.y}, Colour(3));
     const int drawn = Count(0, 0, 639, 479, 3);
     if (c.expectX < 0) {
       EXPECT_EQ(drawn, 0) << c.x << ", " << c.y;

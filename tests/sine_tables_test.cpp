@@ -139,11 +139,11 @@ TEST(SavedPlots, CopiedPlotsAreThePixelsOfPlotsDrawnAfresh) {
     };
     for (ColourScheme scheme : schemes) {
       p.ApplyColourScheme(scheme);
-      p.display.FillBox({0, 0, kCanvasWidth - 1, kCanvasHeight - 1}, Colour(5));
+      p.display.painter().FillBox({0, 0, kCanvasWidth - 1, kCanvasHeight - 1}, Colour(5));
       drawAxes(p);
       testing::HeadlessDisplay fresh;
       fresh.program().ApplyColourScheme(scheme);
-      fresh.display().FillBox({0, 0, kCanvasWidth - 1, kCanvasHeight - 1}, Colour(5));
+      fresh.display().painter().FillBox({0, 0, kCanvasWidth - 1, kCanvasHeight - 1}, Colour(5));
       drawAxes(fresh.program());
       EXPECT_EQ(kept.canvas().pixels(), fresh.canvas().pixels())
           << (product ? "multiplication, scheme " : "series, scheme ") << static_cast<int>(scheme);

@@ -34,8 +34,8 @@ constexpr Box kPromptRow25 = {464, 384, 631, 399};
 
 std::vector<bool> GridTextMask(const std::string& text, int row, int column, int colour, Box box) {
   HeadlessDisplay blank;
-  blank.display().SetColours(Colour(colour));
-  blank.display().PrintAt(row, column, Text(text), false);
+  blank.display().painter().SetColours(Colour(colour));
+  blank.display().painter().PrintAt(row, column, Text(text), false);
   return Mask(blank.canvas(), box, colour);
 }
 
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, OwnSynthesisPrompt, ::testing::ValuesIn(kPrompt
 
 std::vector<bool> BoldTextMask(const std::string& text, int colour, Box box) {
   HeadlessDisplay blank;
-  blank.display().DrawText({box.x1, box.y1}, BoldFont, Colour(colour), Text(text));
+  blank.display().painter().DrawText({box.x1, box.y1}, BoldFont, Colour(colour), Text(text));
   return Mask(blank.canvas(), box, colour);
 }
 
@@ -142,7 +142,7 @@ TEST_P(MultiplicationFormulaRows, ValuesStandBesideTheirTemplate) {
     const std::string text = FormatNumber(field.pattern, field.value);
     SCOPED_TRACE(text + " at x " + std::to_string(field.x) + ", y " + std::to_string(field.y));
     HeadlessDisplay blank;
-    blank.display().DrawText({field.x, field.y}, SmallFont, Colour(ink), Text(text));
+    blank.display().painter().DrawText({field.x, field.y}, SmallFont, Colour(ink), Text(text));
     for (int y = field.y; y < field.y + 8; ++y) {
       for (int x = 456; x <= 638; ++x) {
         if (blank.Pixel(x, y) != ink) continue;

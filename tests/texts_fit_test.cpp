@@ -109,6 +109,42 @@ const std::vector<Place>& Places() {
       {"idealCurveFigures", 0, kNotDrawn, 0, 0, 0},
       {"idealCurveFigures", 1, kNotDrawn, 0, 0, 0},
       {"idealCurveFigures", 2, kNotDrawn, 0, 0, 0},
+      // The descriptions for a screen reader are spoken, not drawn.
+      {"describeMenu", 0, kNotDrawn, 0, 0, 0},
+      {"describePage", 0, kNotDrawn, 0, 0, 0},
+      {"describePage", 1, kNotDrawn, 0, 0, 0},
+      {"describePage", 2, kNotDrawn, 0, 0, 0},
+      {"describePage", 3, kNotDrawn, 0, 0, 0},
+      {"describeKeys", 0, kNotDrawn, 0, 0, 0},
+      {"describeSelected", 0, kNotDrawn, 0, 0, 0},
+      {"describeAmplitude", 0, kNotDrawn, 0, 0, 0},
+      {"describePhase", 0, kNotDrawn, 0, 0, 0},
+      {"describeShape", 0, kNotDrawn, 0, 0, 0},
+      {"describeShape", 1, kNotDrawn, 0, 0, 0},
+      {"describeShape", 2, kNotDrawn, 0, 0, 0},
+      {"describeShape", 3, kNotDrawn, 0, 0, 0},
+      {"describeShape", 4, kNotDrawn, 0, 0, 0},
+      {"describeShape", 5, kNotDrawn, 0, 0, 0},
+      {"describeShape", 6, kNotDrawn, 0, 0, 0},
+      {"describeShape", 7, kNotDrawn, 0, 0, 0},
+      {"describeShape", 8, kNotDrawn, 0, 0, 0},
+      {"describeShape", 9, kNotDrawn, 0, 0, 0},
+      {"describeShape", 10, kNotDrawn, 0, 0, 0},
+      {"describeShape", 11, kNotDrawn, 0, 0, 0},
+      {"describeShape", 12, kNotDrawn, 0, 0, 0},
+      {"describeShape", 13, kNotDrawn, 0, 0, 0},
+      {"describeShape", 14, kNotDrawn, 0, 0, 0},
+      {"describeReturnKey", 0, kNotDrawn, 0, 0, 0},
+      {"describeSeries", 0, kNotDrawn, 0, 0, 0},
+      {"describeSeries", 1, kNotDrawn, 0, 0, 0},
+      {"describeSeries", 2, kNotDrawn, 0, 0, 0},
+      {"describeSeries", 3, kNotDrawn, 0, 0, 0},
+      {"describeSeries", 4, kNotDrawn, 0, 0, 0},
+      {"describeSeries", 5, kNotDrawn, 0, 0, 0},
+      {"describeNumbers", 0, kNotDrawn, 0, 0, 0},
+      {"describePrompt", 0, kNotDrawn, 0, 0, 0},
+      {"describeColours", 0, kNotDrawn, 0, 0, 0},
+      {"describeExit", 0, kNotDrawn, 0, 0, 0},
       // The window's title after Alt+G.
       {"grabSaved", 0, kNotDrawn, 0, 0, 0},
       {"grabNotSaved", 0, kNotDrawn, 0, 0, 0},
@@ -269,7 +305,7 @@ Extent DrawAndMeasure(const Place& place, const std::string& codes) {
   Display display(platform);
   // Drawn from the canvas's left edge, so that a text that would run past the right edge
   // at its place is measured whole instead of losing its end there.
-  display.DrawText({0, 200}, *FontByNumber(place.font), Colour(15), Text::Codes(codes), place.spacing);
+  display.painter().DrawText({0, 200}, *FontByNumber(place.font), Colour(15), Text::Codes(codes), place.spacing);
   Extent extent;
   for (int y = 0; y < kCanvasHeight; ++y) {
     for (int x = 0; x < kCanvasWidth; ++x) {
@@ -350,20 +386,20 @@ INSTANTIATE_TEST_SUITE_P(Catalogues, TextsFit, ::testing::ValuesIn(Language::All
 class TextWatch {
  public:
   explicit TextWatch(fourierlab::testing::HeadlessDisplay& headless) : headless_(headless), owner_(kCanvasWidth * kCanvasHeight, -1) {
-    headless.display().textObserver = [this](const Display::TextAboutToBeDrawn& text) { Watch(text); };
-    headless.display().areaObserver = [this](int x1, int y1, int x2, int y2) {
+    headless.display().painter().textObserver = [this](const Painter::TextAboutToBeDrawn& text) { Watch(text); };
+    headless.display().painter().areaObserver = [this](int x1, int y1, int x2, int y2) {
       for (int y = y1; y <= y2; ++y)
         for (int x = x1; x <= x2; ++x) owner_[static_cast<std::size_t>(y * kCanvasWidth + x)] = -1;
     };
   }
   ~TextWatch() {
-    headless_.display().textObserver = nullptr;
-    headless_.display().areaObserver = nullptr;
+    headless_.display().painter().textObserver = nullptr;
+    headless_.display().painter().areaObserver = nullptr;
   }
   const std::set<std::string>& faults() const { return faults_; }
 
  private:
-  static std::string Name(const Display::TextAboutToBeDrawn& text) {
+  static std::string Name(const Painter::TextAboutToBeDrawn& text) {
     std::string name;
     for (char c : text.codes) name += static_cast<unsigned char>(c) >= 32 && static_cast<unsigned char>(c) < 127 ? c : '~';
     return "\"" + name + "\" at (" + std::to_string(text.x) + ", " + std::to_string(text.y) + ")";
@@ -382,7 +418,7 @@ class TextWatch {
     const int owner = owner_[static_cast<std::size_t>(offset)];
     return owner < 0 || texts_[static_cast<std::size_t>(owner)].colour != frame;
   }
-  void Watch(const Display::TextAboutToBeDrawn& text) {
+  void Watch(const Painter::TextAboutToBeDrawn& text) {
     const Canvas& canvas = headless_.canvas();
     const int id = static_cast<int>(texts_.size());
     texts_.push_back(text);
@@ -397,7 +433,7 @@ class TextWatch {
       }
       const int before = owner_[static_cast<std::size_t>(offset)];
       if (before >= 0) {
-        const Display::TextAboutToBeDrawn& other = texts_[static_cast<std::size_t>(before)];
+        const Painter::TextAboutToBeDrawn& other = texts_[static_cast<std::size_t>(before)];
         // A text drawn where another began replaces it (a prompt, a blinking mark); two
         // single glyphs over each other make one symbol (an arrow in its key cap).
         const bool samePlace = other.x == text.x && other.y == text.y;
@@ -429,7 +465,7 @@ class TextWatch {
   }
 
   fourierlab::testing::HeadlessDisplay& headless_;
-  std::vector<Display::TextAboutToBeDrawn> texts_;
+  std::vector<Painter::TextAboutToBeDrawn> texts_;
   std::vector<int> owner_;
   std::set<std::string> faults_;
 };

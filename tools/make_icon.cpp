@@ -43,15 +43,15 @@ void DrawIcon(Display& d, int size) {
   const double swing = s * 0.3;
   const double left = s * 0.1;
   const double width = s * 0.8;
-  d.FillBox({0, 0, s - 1, s - 1}, kBlue);
-  d.DrawBox({0, 0, s - 1, s - 1}, kWhite);
+  d.painter().FillBox({0, 0, s - 1, s - 1}, kBlue);
+  d.painter().DrawBox({0, 0, s - 1, s - 1}, kWhite);
   for (int i = 1; i < 8; ++i) {
     const double at = s * i / 8;
-    d.DrawLine({at, 2}, {at, s - 3}, kDarkGrey, 0xAAAA);
-    d.DrawLine({2, at}, {s - 3, at}, kDarkGrey, 0xAAAA);
+    d.painter().DrawLine({at, 2}, {at, s - 3}, kDarkGrey, 0xAAAA);
+    d.painter().DrawLine({2, at}, {s - 3, at}, kDarkGrey, 0xAAAA);
   }
-  d.DrawLine({left, middle}, {left + width, middle}, kWhite);
-  d.DrawLine({left, middle - swing * 1.3}, {left, middle + swing * 1.3}, kWhite);
+  d.painter().DrawLine({left, middle}, {left + width, middle}, kWhite);
+  d.painter().DrawLine({left, middle - swing * 1.3}, {left, middle + swing * 1.3}, kWhite);
 
   // Two periods across the plot, sampled finer than a pixel like the screens' curves.
   const int samples = size * 8;
@@ -59,12 +59,12 @@ void DrawIcon(Display& d, int size) {
   for (int i = 0; i <= samples; ++i) {
     const double x = left + width * i / samples;
     const double angle = 4 * 3.14159265358979 * i / samples;
-    d.SetPixel({x, middle - swing * std::sin(angle)}, kLightRed);
+    d.painter().SetPixel({x, middle - swing * std::sin(angle)}, kLightRed);
     const double y = middle - swing * SquareWaveSum(angle, 4);
     if (i > 0) {
       // The sum curve is drawn two pixels thick so that it reads at small sizes.
-      d.DrawLine({lastX, lastY}, {x, y}, kYellow);
-      d.DrawLine({lastX, lastY + 1}, {x, y + 1}, kYellow);
+      d.painter().DrawLine({lastX, lastY}, {x, y}, kYellow);
+      d.painter().DrawLine({lastX, lastY + 1}, {x, y + 1}, kYellow);
     }
     lastX = x;
     lastY = y;
@@ -139,8 +139,8 @@ int main(int argc, char** argv) {
   }
   HeadlessPlatform platform({}, 1);
   Display display(platform);
-  display.ClearScreen();
-  display.SetColours(kWhite, DisplayCode(0));
+  display.painter().ClearScreen();
+  display.painter().SetColours(kWhite, DisplayCode(0));
   DrawIcon(display, size);
   const std::string path = argv[2];
   const bool svg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;

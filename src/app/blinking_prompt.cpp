@@ -8,17 +8,18 @@ namespace fourierlab {
 
 std::string BlinkPixelPrompt(Program& p, Point at, Colour questionColour, Colour turnedColour) {
   Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   std::string key;
   do {
     d.PollKeyTraps();
     key = d.ReadKey();
-    d.DrawText(at, BoldFont, questionColour, "?", 0);
+    g.DrawText(at, BoldFont, questionColour, "?", 0);
     d.Delay(0.2);
-    d.DrawText(at, BoldFont, c.paper7, "?", 0);
-    d.DrawText(at, BoldFont, turnedColour, "¿", 0);
+    g.DrawText(at, BoldFont, c.paper7, "?", 0);
+    g.DrawText(at, BoldFont, turnedColour, "¿", 0);
     d.Delay(0.2);
-    d.DrawText(at, BoldFont, c.paper7, "¿", 0);
+    g.DrawText(at, BoldFont, c.paper7, "¿", 0);
   } while (key.empty());
   return key;
 }

@@ -6,6 +6,7 @@
 #include "app/screens.h"
 #include "display/display.h"
 #include "display/font.h"
+#include "screens/screen_descriptions.h"
 #include "screens/pointer_areas.h"
 
 namespace fourierlab {
@@ -30,16 +31,16 @@ constexpr auto kSelectionKeys = std::to_array<SelectionLine>({
 });
 
 void DrawSelectionList(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   for (std::size_t i = 0; i < p.texts.colourSchemes.size(); ++i) {
-    d.DrawText({30, 360 + 15 * static_cast<int>(i)}, BoldFont, c.ink15, p.texts.colourSchemes[i]);
+    g.DrawText({30, 360 + 15 * static_cast<int>(i)}, BoldFont, c.ink15, p.texts.colourSchemes[i]);
   }
   for (const SelectionLine& line : kSelectionKeys) {
-    d.DrawText({line.x, line.y}, BoldFont, c.ink15, line.text);
+    g.DrawText({line.x, line.y}, BoldFont, c.ink15, line.text);
   }
   // The arrowhead completes the RETURN key's symbol, left of the hook drawn above.
-  d.DrawText({558, 363}, BoldFont, c.ink15, Text::Code(kArrowHeadLeft));
+  g.DrawText({558, 363}, BoldFont, c.ink15, Text::Code(kArrowHeadLeft));
 }
 
 
@@ -47,10 +48,11 @@ void DrawSelectionList(Program& p) {
 
 void ColourSelection(Program& p) {
   Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
-  d.FillBox({1, 344, 638, 462}, c.paper7);
+  g.FillBox({1, 344, 638, 462}, c.paper7);
   DrawSelectionList(p);
-  d.DrawLine({0, 463}, {639, 463}, c.ink15);
+  g.DrawLine({0, 463}, {639, 463}, c.ink15);
   // A tap on a line or its key chooses that scheme; the menu above takes no taps now.
   d.pointer.targets.Clear();
   int lineY = 360;
@@ -59,8 +61,9 @@ void ColourSelection(Program& p) {
     lineY += 15;
   }
 
+  DescribeColourSelection(p);
   const std::string key = BlinkPixelPrompt(p, {560, 390}, c.ink4, c.ink10);
-  d.PrintAt(27, 73, Text::Codes(key), false);
+  g.PrintAt(27, 73, Text::Codes(key), false);
 
   // Exact comparison: an upper-case letter or any other key keeps the scheme.
   if (key == "c") {
@@ -74,7 +77,7 @@ void ColourSelection(Program& p) {
   } else if (key == std::string(1, kReturn)) {
     p.ApplyColourScheme(ColourScheme::FullColour);
   }
-  d.FillBox({1, 344, 638, 462}, c.paper7);
+  g.FillBox({1, 344, 638, 462}, c.paper7);
 }
 
 }  // namespace fourierlab

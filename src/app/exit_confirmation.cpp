@@ -6,19 +6,20 @@
 #include "app/screens.h"
 #include "display/display.h"
 #include "display/font.h"
+#include "screens/screen_descriptions.h"
 #include "screens/pointer_areas.h"
 
 namespace fourierlab {
 namespace {
 
 void DrawExitPrompt(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   // Blanks in the question leave room for the RETURN key's symbol.
-  d.DrawText({50, 440}, BoldFont, c.ink4, p.texts.exitQuestion);
-  d.DrawText({425, 443}, BoldFont, c.ink4, Text::Code(kArrowHeadLeft));
-  d.DrawText({429, 440}, BoldFont, c.ink4, "─");
-  d.DrawText({435, 439}, BoldFont, c.ink4, "┘");
+  g.DrawText({50, 440}, BoldFont, c.ink4, p.texts.exitQuestion);
+  g.DrawText({425, 443}, BoldFont, c.ink4, Text::Code(kArrowHeadLeft));
+  g.DrawText({429, 440}, BoldFont, c.ink4, "─");
+  g.DrawText({435, 439}, BoldFont, c.ink4, "┘");
 }
 
 // A tap on the yes letter, on the RETURN symbol or on the no letter of the question
@@ -59,6 +60,7 @@ void ConfirmExit(Program& p) {
   PlayNotes(p, 5, 0, 9);
   DrawExitPrompt(p);
   AddAnswerAreas(p);
+  DescribeExitQuestion(p);
 
   const std::string key = BlinkPixelPrompt(p, {560, 440}, c.ink4, c.ink4);
   // The language's letters for yes and no, each in both cases; RETURN is yes as well.

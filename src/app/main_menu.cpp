@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screens/screen_descriptions.h"
 #include "screens/brand_line.h"
 #include "screens/pointer_areas.h"
 #include "state/program.h"
@@ -60,27 +61,27 @@ void ResetSelectionState(Program& p) {
 
 
 void DrawMenuFrame(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
-  d.FillBox({0, 0, 639, 16}, c.paper1);
-  d.FillBox({0, 463, 639, 479}, c.paper1);
-  d.DrawText({70, 2}, BoldFont, c.ink15, p.texts.menuTitle);
+  g.FillBox({0, 0, 639, 16}, c.paper1);
+  g.FillBox({0, 463, 639, 479}, c.paper1);
+  g.DrawText({70, 2}, BoldFont, c.ink15, p.texts.menuTitle);
   DrawBrandLine(p);
-  d.DrawText({555, 466}, BoldFont, c.ink15, versionTag);
-  d.DrawBox({0, 0, 639, 479}, c.ink15);
-  d.DrawBox({0, 16, 639, 16}, c.ink15);
-  d.DrawLine({0, 341}, {639, 341}, c.ink15);
-  d.DrawLine({0, 463}, {639, 463}, c.ink15);
+  g.DrawText({555, 466}, BoldFont, c.ink15, versionTag);
+  g.DrawBox({0, 0, 639, 479}, c.ink15);
+  g.DrawBox({0, 16, 639, 16}, c.ink15);
+  g.DrawLine({0, 341}, {639, 341}, c.ink15);
+  g.DrawLine({0, 463}, {639, 463}, c.ink15);
 }
 
 void DrawMenuList(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   static_assert(kEntryPlaces.size() == std::tuple_size_v<decltype(Catalogue::menuEntries)>);
   for (std::size_t i = 0; i < kEntryPlaces.size(); ++i) {
-    d.DrawText(kEntryPlaces[i], BoldFont, c.ink15, p.texts.menuEntries[i]);
+    g.DrawText(kEntryPlaces[i], BoldFont, c.ink15, p.texts.menuEntries[i]);
   }
-  for (const MenuKey& key : kMenuKeys) d.DrawText({450, key.y}, BoldFont, c.ink15, key.text);
+  for (const MenuKey& key : kMenuKeys) g.DrawText({450, key.y}, BoldFont, c.ink15, key.text);
 }
 
 // What a tap on the menu presses: a line, from its text to its "= key" column, presses
@@ -118,19 +119,20 @@ void AddMenuAreas(Program& p) {
 // The blinking prompt in the text grid; returns the first key typed.
 std::string AskForMenuKey(Program& p) {
   Display& d = p.display;
-  d.PrintAt(9, 67, p.texts.menuPrompt, true);
-  d.PrintAt(10, 69, "   ", true);
+  Painter& g = p.painter;
+  g.PrintAt(9, 67, p.texts.menuPrompt, true);
+  g.PrintAt(10, 69, "   ", true);
   std::string menuKey;
   do {
     d.PollKeyTraps();
     menuKey = d.ReadKey();
     d.Delay(0.2);
-    d.PrintAt(10, 70, "?", true);
+    g.PrintAt(10, 70, "?", true);
     d.Delay(0.2);
-    d.PrintAt(10, 70, "¿", true);
+    g.PrintAt(10, 70, "¿", true);
   } while (menuKey.empty());
   // An extended key fills two cells, columns 70 and 71.
-  d.PrintAt(10, 70, Text::Codes(menuKey), true);
+  g.PrintAt(10, 70, Text::Codes(menuKey), true);
   return menuKey;
 }
 
@@ -162,17 +164,19 @@ const auto kMenuEntries = std::to_array<MenuEntry>({
 
 void ShowMainMenu(Program& p) {
   Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   ArmMenuKeys(p);
-  d.ClearScreen();
+  g.ClearScreen();
   ResetSelectionState(p);
-  d.SetColours(c.ink15, c.paper7.AsBackground());
+  g.SetColours(c.ink15, c.paper7.AsBackground());
   DrawMenuFrame(p);
   DrawMenuList(p);
-  d.SetColours(c.ink14);
+  g.SetColours(c.ink14);
   d.TrapKey(trap::F1, [&p] { ProgramNotesPage(p); });
   d.TrapKey(trap::F2, [&p] { PrintingNotesPage(p); });
   AddMenuAreas(p);
+  DescribeMenu(p);
 
   // Only "g" is taken in both cases; any other key restarts the prompt, whose three
   // blanks erase the echoed key.

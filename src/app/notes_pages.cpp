@@ -5,6 +5,7 @@
 #include "app/screens.h"
 #include "display/display.h"
 #include "display/font.h"
+#include "screens/screen_descriptions.h"
 #include "screens/pointer_areas.h"
 
 namespace fourierlab {
@@ -58,9 +59,9 @@ const auto kPrintingNotes = std::to_array<NotesLine>({
 template <std::size_t N>
 void DrawNotes(Program& p, const std::array<NotesLine, N>& lines, const std::array<std::string_view, N>& texts,
                const Font& font, int spacing) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   for (std::size_t i = 0; i < N; ++i) {
-    d.DrawText({lines[i].x, lines[i].y}, font, p.colours[lines[i].role], texts[i], spacing);
+    g.DrawText({lines[i].x, lines[i].y}, font, p.colours[lines[i].role], texts[i], spacing);
   }
 }
 
@@ -68,37 +69,42 @@ void DrawNotes(Program& p, const std::array<NotesLine, N>& lines, const std::arr
 // end of the bottom band) and put it back when their key comes, so that screen reads on as
 // before. The hint stands on the band's own background, cleared of what the screen showed
 // there.
-template <class DrawPage>
-void ShowPage(Program& p, DrawPage drawPage) {
+template <class DrawPage, std::size_t N>
+void ShowPage(Program& p, DrawPage drawPage, std::string_view title, const std::array<std::string_view, N>& lines) {
   Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
-  const Display::KeptArea lowerArea = d.KeepArea(1, 342, 638, 462);
-  const Display::KeptArea hintArea = d.KeepArea(1, 464, 200, 478);
-  const Colour bandBackground = d.PixelColour(1, 464);
+  const Painter::KeptArea lowerArea = g.KeepArea(1, 342, 638, 462);
+  const Painter::KeptArea hintArea = g.KeepArea(1, 464, 200, 478);
+  const Colour bandBackground = g.PixelColour(1, 464);
   drawPage();
-  d.FillBox({1, 464, 200, 478}, bandBackground);
-  d.DrawText({5, 466}, BoldFont, c.ink14, p.texts.pageContinue, 0);
+  g.FillBox({1, 464, 200, 478}, bandBackground);
+  g.DrawText({5, 466}, BoldFont, c.ink14, p.texts.pageContinue, 0);
   const PointerTargets::Layer page = OpenTapToContinue(d);
+  std::vector<Display::DescribedFact> beneath = d.describedFacts();
+  DescribePage(p, title, std::vector<std::string_view>(lines.begin(), lines.end()));
   d.WaitForKey();
   d.pointer.targets.Close(page);
-  d.PutBackArea(lowerArea);
-  d.PutBackArea(hintArea);
+  g.PutBackArea(lowerArea);
+  g.PutBackArea(hintArea);
+  // The screen beneath is back: a screen reader hears it again.
+  d.Describe(std::move(beneath));
 }
 
 }  // namespace
 
 void ProgramNotesPage(Program& p) {
   ShowPage(p, [&p] {
-    p.display.FillBox({1, 343, 638, 462}, p.colours.paper7);
+    p.painter.FillBox({1, 343, 638, 462}, p.colours.paper7);
     DrawNotes(p, kProgramNotes, p.texts.programNotes, LightFont, 1);
-  });
+  }, p.texts.describePage[2], p.texts.programNotes);
 }
 
 void PrintingNotesPage(Program& p) {
   ShowPage(p, [&p] {
-    p.display.FillBox({1, 342, 638, 462}, p.colours.paper7);
+    p.painter.FillBox({1, 342, 638, 462}, p.colours.paper7);
     DrawNotes(p, kPrintingNotes, p.texts.printingNotes, SmallFont, 0);
-  });
+  }, p.texts.describePage[3], p.texts.printingNotes);
 }
 
 }  // namespace fourierlab

@@ -8,7 +8,7 @@ namespace fourierlab {
 void RunProgram(Program& program) {
   // The constants and the fonts are compiled in; the program object starts with the
   // default colour scheme, the one part of the start-up that runs.
-  program.display.ClearScreen();
+  program.display.painter().ClearScreen();
   // Every screen ends by showing the menu again; the program ends only through the exit
   // confirmation, which leaves this loop by ProgramEnded.
   for (;;) ShowMainMenu(program);

@@ -20,15 +20,15 @@ std::string TermTail(int order) {
 }  // namespace
 
 void DrawBasicsFormulaPanel(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   FormatAmplitudes(p);
-  d.FillBox({450, 208, 638, 462}, c.paper7);
-  d.DrawText({451, 213}, LightFont, c.ink8, p.texts.functionCaption);
-  d.DrawText({451, 227}, SmallFont, c.ink8, "u(t) =");
+  g.FillBox({450, 208, 638, 462}, c.paper7);
+  g.DrawText({451, 213}, LightFont, c.ink8, p.texts.functionCaption);
+  g.DrawText({451, 227}, SmallFont, c.ink8, "u(t) =");
   for (int n = 1; n <= kHarmonicCount; ++n) {
     const std::string lead = n == 1 ? "  = " : "  + ";
-    d.DrawText({451, 237 + 10 * (n - 1)}, SmallFont, c.ink8, lead + p.amplitudeText[static_cast<std::size_t>(n)] + TermTail(n));
+    g.DrawText({451, 237 + 10 * (n - 1)}, SmallFont, c.ink8, lead + p.amplitudeText[static_cast<std::size_t>(n)] + TermTail(n));
   }
 }
 

@@ -19,16 +19,16 @@ struct Label {
 };
 
 void DrawLegend(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
-  d.DrawText({452, 33}, SmallFont, c.ink15, p.texts.basicsLegend[0]);
-  d.DrawText({452, 45}, SmallFont, c.ink15, p.texts.basicsLegend[1]);
+  g.DrawText({452, 33}, SmallFont, c.ink15, p.texts.basicsLegend[0]);
+  g.DrawText({452, 45}, SmallFont, c.ink15, p.texts.basicsLegend[1]);
 }
 
 // Over the bars of the fundamental and of the odd-numbered overtones, orders 1, 2, 4,
 // ..., 16; the row under the grid names the odd orders.
 void DrawOvertoneLabels(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   const std::string fundamental(p.texts.fundamentalMark);
   const std::string lastOvertone = "15." + std::string(p.texts.overtoneMark);
@@ -41,7 +41,7 @@ void DrawOvertoneLabels(Program& p) {
                                                     {566, "11."},
                                                     {586, "13."},
                                                     {605, lastOvertone.c_str()}});
-  for (const Label& label : labels) d.DrawText({label.x, 62}, SmallFont, c.ink8, label.text);
+  for (const Label& label : labels) g.DrawText({label.x, 62}, SmallFont, c.ink8, label.text);
 }
 
 // Pixels from the first to the last column of `text` drawn with spacing 1.
@@ -53,13 +53,13 @@ int DrawnWidth(const Font& font, const Text& text) {
 // The arrow under the selected bar, the order as harmonic, and under it the same wave
 // named as fundamental or overtone.
 void DrawBasicsMarker(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   const int order = SelectedOrder(p);
-  d.DrawText({10 * order + 447, 181}, BoldFont, c.ink14, Text::Code(kArrowUp));
-  d.DrawText({10 * order + 440, 191}, SmallFont, c.ink14, p.selectedLabel + ".H");
+  g.DrawText({10 * order + 447, 181}, BoldFont, c.ink14, Text::Code(kArrowUp));
+  g.DrawText({10 * order + 440, 191}, SmallFont, c.ink14, p.selectedLabel + ".H");
   if (order == 1) {
-    d.DrawText({10 * order + 443, 201}, SmallFont, c.ink14, "=" + std::string(p.texts.fundamentalMark));
+    g.DrawText({10 * order + 443, 201}, SmallFont, c.ink14, "=" + std::string(p.texts.fundamentalMark));
     return;
   }
   // Under the last bars the overtone label would run past the right frame and lose its
@@ -68,26 +68,27 @@ void DrawBasicsMarker(Program& p) {
   const Text label("=" + p.overtoneLabel + "." + std::string(p.texts.overtoneMark));
   const int rightmostX = kCanvasWidth - 2;
   const int x = std::min(10 * order + 435, rightmostX - DrawnWidth(SmallFont, label));
-  d.DrawText({x, 201}, SmallFont, c.ink14, label);
+  g.DrawText({x, 201}, SmallFont, c.ink14, label);
 }
 
 void DrawCaptions(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
-  d.DrawText({45, 32}, SmallFont, c.ink15, p.texts.basicsCaptions[0]);
-  d.DrawText({45, 42}, SmallFont, c.ink15, p.texts.basicsCaptions[1]);
-  d.DrawText({44, 242}, SmallFont, c.ink14, p.texts.basicsCaptions[2]);
+  g.DrawText({45, 32}, SmallFont, c.ink15, p.texts.basicsCaptions[0]);
+  g.DrawText({45, 42}, SmallFont, c.ink15, p.texts.basicsCaptions[1]);
+  g.DrawText({44, 242}, SmallFont, c.ink14, p.texts.basicsCaptions[2]);
 }
 
 }  // namespace
 
 void DrawBasicsPass(Program& p) {
   Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   // Each step begins at a poll point, so a cursor key pressed during the pass changes the
   // rest of it, as on the series screens.
   d.PollKeyTraps();
-  d.FillBox({453, 171, 638, 208}, c.paper7);  // the order labels and the old marker
+  g.FillBox({453, 171, 638, 208}, c.paper7);  // the order labels and the old marker
   d.PollKeyTraps();
   DrawSeriesAxes(p);
   d.PollKeyTraps();

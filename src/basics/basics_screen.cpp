@@ -1,5 +1,6 @@
 #include "basics/basics_screen.h"
 
+#include "screens/screen_descriptions.h"
 #include "screens/brand_line.h"
 #include "screens/topic_loop.h"
 #include "state/program.h"
@@ -52,7 +53,8 @@ void RunBasicsScreen(Program& p) {
                        [&] {
                          p.introDrawn = true;
                          DrawBasicsFormulaPanel(p);
-                       }});
+                       },
+                   .describe = [&p] { return DescribeTopic(p, {.title = p.texts.basicsTitle}); }});
 }
 
 }  // namespace fourierlab

@@ -23,11 +23,11 @@ constexpr auto kTextBlock = std::to_array<TextLine>({
 }  // namespace
 
 void DrawBasicsTextBlock(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   static_assert(kTextBlock.size() == std::tuple_size_v<decltype(Catalogue::basicsNotes)>);
   for (std::size_t i = 0; i < kTextBlock.size(); ++i) {
-    d.DrawText({kTextBlock[i].x, kTextBlock[i].y}, LightFont, c.ink15, p.texts.basicsNotes[i]);
+    g.DrawText({kTextBlock[i].x, kTextBlock[i].y}, LightFont, c.ink15, p.texts.basicsNotes[i]);
   }
 }
 

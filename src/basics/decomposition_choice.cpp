@@ -11,12 +11,12 @@ namespace {
 
 // The letters go beside the waveform names that the menu shows in its line of key 7.
 void DrawChoiceLetters(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
-  d.DrawText({110, 198}, BoldFont, c.ink15, "= a");
-  d.DrawText({260, 198}, BoldFont, c.ink15, "= b");
-  d.DrawText({260, 210}, BoldFont, c.ink15, "= c");
-  d.DrawText({360, 198}, BoldFont, c.ink15, "= d");
+  g.DrawText({110, 198}, BoldFont, c.ink15, "= a");
+  g.DrawText({260, 198}, BoldFont, c.ink15, "= b");
+  g.DrawText({260, 210}, BoldFont, c.ink15, "= c");
+  g.DrawText({360, 198}, BoldFont, c.ink15, "= d");
 }
 
 // A tap on a waveform's name in the menu line or on its letter chooses it.
@@ -40,12 +40,13 @@ void AddChoiceAreas(Program& p) {
 // Blinks the prompt cell until a key comes; the keyboard is read once per blink.
 std::string ReadChoiceBlinking(Program& p) {
   Display& d = p.display;
+  Painter& g = p.painter;
   for (;;) {
     p.decompositionChoice = d.ReadKey();
     d.Delay(0.2);
-    d.PrintAt(14, 52, "?", false);
+    g.PrintAt(14, 52, "?", false);
     d.Delay(0.2);
-    d.PrintAt(14, 52, "¿", false);
+    g.PrintAt(14, 52, "¿", false);
     if (!p.decompositionChoice.empty()) return p.decompositionChoice;
   }
 }
@@ -54,13 +55,14 @@ std::string ReadChoiceBlinking(Program& p) {
 
 void RunDecompositionChoice(Program& p) {
   Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   DrawChoiceLetters(p);
   AddChoiceAreas(p);
-  d.SetColours(c.ink9);
+  g.SetColours(c.ink9);
   const std::string key = ReadChoiceBlinking(p);
   if (key == std::string(1, kReturn)) return;
-  d.PrintAt(12, 51, Text::Codes(key), false);
+  g.PrintAt(12, 51, Text::Codes(key), false);
   bool screenRan = false;
   if (key.size() == 1) {
     if (const auto waveform = WaveformOfKey(key[0])) {

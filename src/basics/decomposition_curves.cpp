@@ -15,6 +15,7 @@ namespace fourierlab {
 // fundamental on its own.
 void PlotDecompositionCurves(Program& p, DecompositionWaveform waveform) {
   Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   const DecompositionData& data = DataOf(waveform);
   // The lower sum, for listening: without its fundamental it still sounds at its pitch.
@@ -36,14 +37,14 @@ void PlotDecompositionCurves(Program& p, DecompositionWaveform waveform) {
       value[index] = HarmonicValue(waveform, n, p.harmonicAmplitude[index], sine[n]);
       overtones += value[index];
     }
-    const int column = Display::PixelColumn(SampleX(t));
+    const int column = Painter::PixelColumn(SampleX(t));
     if (column < 0) return;
     for (const SingleCurve& curve : data.singleCurves) {
-      d.SetCurvePoint(column, topic::kUpperZeroLine - value[static_cast<std::size_t>(curve.order)], c[curve.colourRole]);
+      g.SetCurvePoint(column, topic::kUpperZeroLine - value[static_cast<std::size_t>(curve.order)], c[curve.colourRole]);
     }
-    d.SetCurvePoint(column, topic::kUpperZeroLine - (value[1] + overtones), c.ink14);
-    d.SetCurvePoint(column, topic::kLowerZeroLine - (lowerFundamental + overtones), c.ink15);
-    d.SetCurvePoint(column, topic::kLowerZeroLine - value[1], c.ink4);
+    g.SetCurvePoint(column, topic::kUpperZeroLine - (value[1] + overtones), c.ink14);
+    g.SetCurvePoint(column, topic::kLowerZeroLine - (lowerFundamental + overtones), c.ink15);
+    g.SetCurvePoint(column, topic::kLowerZeroLine - value[1], c.ink4);
   });
 }
 

@@ -10,16 +10,16 @@ namespace fourierlab {
 
 // The words point at the keys: "subtrahieren ->" at Down, "<- addieren" at Up.
 void DrawDecompositionEditBar(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
-  d.FillBox({1, 464, 550, 478}, c.paper7);
-  d.DrawText({5, 466}, BoldFont, c.special4, p.texts.decompositionEditBar);
-  d.DrawText({190, 468}, BoldFont, c.special4, Text::Code(kArrowDown));
-  d.DrawText({188, 466}, BoldFont, c.special4, Text::Code(kKeyCap));
-  d.DrawText({209, 468}, BoldFont, c.special4, Text::Code(kArrowUp));
-  d.DrawText({207, 466}, BoldFont, c.special4, Text::Code(kKeyCap));
-  d.DrawText({490, 466}, BoldFont, c.special4, p.texts.editBarMenu);
-  for (int x : {331, 485, 552}) d.DrawLine({x, 464}, {x, 478}, c.ink15);
+  g.FillBox({1, 464, 550, 478}, c.paper7);
+  g.DrawText({5, 466}, BoldFont, c.special4, p.texts.decompositionEditBar);
+  g.DrawText({190, 468}, BoldFont, c.special4, Text::Code(kArrowDown));
+  g.DrawText({188, 466}, BoldFont, c.special4, Text::Code(kKeyCap));
+  g.DrawText({209, 468}, BoldFont, c.special4, Text::Code(kArrowUp));
+  g.DrawText({207, 466}, BoldFont, c.special4, Text::Code(kKeyCap));
+  g.DrawText({490, 466}, BoldFont, c.special4, p.texts.editBarMenu);
+  for (int x : {331, 485, 552}) g.DrawLine({x, 464}, {x, 478}, c.ink15);
 }
 
 void AddDecompositionEditBarButtons(Display& d) {

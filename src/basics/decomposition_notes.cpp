@@ -16,16 +16,16 @@ constexpr auto kNoteRows = std::to_array<int>({240, 252, 264, 276, 288, 300, 312
 }  // namespace
 
 void DrawDecompositionNotes(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   static_assert(kNoteRows.size() == std::tuple_size_v<decltype(Catalogue::decompositionNotes)>);
   for (std::size_t i = 0; i < kNoteRows.size(); ++i) {
-    d.DrawText({453, kNoteRows[i]}, LightFont, c.ink15, p.texts.decompositionNotes[i]);
+    g.DrawText({453, kNoteRows[i]}, LightFont, c.ink15, p.texts.decompositionNotes[i]);
   }
   // Underlines the heading that begins the technical note, from the pixel before it to
   // the pixel after it.
   const int headingEnd = 453 + TextAdvance(LightFont, Text(p.texts.decompositionNoteHeading).codes(), 1);
-  d.DrawLine({452, 337}, {headingEnd - 1, 337}, c.ink15);
+  g.DrawLine({452, 337}, {headingEnd - 1, 337}, c.ink15);
 }
 
 }  // namespace fourierlab

@@ -1,5 +1,6 @@
 #include "basics/decomposition_screen.h"
 
+#include "screens/screen_descriptions.h"
 #include "screens/topic_loop.h"
 #include "state/program.h"
 #include "display/display.h"
@@ -50,6 +51,12 @@ void RunDecompositionScreen(Program& p, DecompositionWaveform waveform) {
                        },
                    .drawPass = [&] { DrawDecompositionPass(p, waveform); },
                    .leaveKeyInBuffer = true,
+                   .describe =
+                       [&p, &data] {
+                         return DescribeTopic(
+                             p, {.title = p.texts.decompositionTitles[static_cast<std::size_t>(data.titleIndex)],
+                                 .withSelection = false});
+                       },
                    .offersIdealCurve = true});
 }
 

@@ -80,6 +80,12 @@ void Display::OnInput(const InputEvent& event) {
         ++redrawRequests_;
       }
       return;
+    case InputEvent::Kind::DescribeAgain:
+      DescribeAgain();
+      return;
+    case InputEvent::Kind::Trace:
+      Trace();
+      return;
     case InputEvent::Kind::Modifier:
       ++pressCount_;
       return;
@@ -146,13 +152,13 @@ void Display::Pump() {
   platform_.PollInput(*this);
   const double now = platform_.NowSeconds();
   if (now - lastPresent_ >= kPresentIntervalSeconds) {
-    platform_.Present(canvas_);
+    platform_.Present(painter_.canvas());
     lastPresent_ = now;
   }
 }
 
 void Display::Sleep(double deadlineSeconds) {
-  platform_.Present(canvas_);
+  platform_.Present(painter_.canvas());
   lastPresent_ = platform_.NowSeconds();
   platform_.WaitForInput(*this, deadlineSeconds);
 }

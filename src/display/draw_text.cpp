@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "display/display.h"
+#include "display/painter.h"
 #include "display/font.h"
 
 namespace fourierlab {
@@ -20,7 +20,7 @@ int TextAdvance(const Font& font, const std::string& codes, int spacing) {
   return advance;
 }
 
-void Display::DrawText(Point at, const Font& fontTable, Colour colour, const Text& text, int spacing) {
+void Painter::DrawText(Point at, const Font& fontTable, Colour colour, const Text& text, int spacing) {
   const Font* font = &fontTable;
   const double x = at.x, y = at.y;
   // A text that starts far off the canvas draws nothing; inside, glyph pixels beyond an

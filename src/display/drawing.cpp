@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <unordered_map>
 
-#include "display/display.h"
+#include "display/painter.h"
 
 namespace fourierlab {
 namespace {
@@ -40,7 +40,7 @@ bool CutToStepLimit(double& x1, double& y1, double& x2, double& y2) {
 
 }  // namespace
 
-void Display::StyledLine(double fx1, double fy1, double fx2, double fy2, Colour colour, std::uint16_t style) {
+void Painter::StyledLine(double fx1, double fy1, double fx2, double fy2, Colour colour, std::uint16_t style) {
   if (!std::isfinite(fx1) || !std::isfinite(fy1) || !std::isfinite(fx2) || !std::isfinite(fy2)) return;
   if (std::max({std::fabs(fx1), std::fabs(fy1), std::fabs(fx2), std::fabs(fy2)}) > kStepLimit &&
       !CutToStepLimit(fx1, fy1, fx2, fy2))
@@ -107,14 +107,14 @@ void Display::StyledLine(double fx1, double fy1, double fx2, double fy2, Colour 
   }
 }
 
-void Display::SetColours(Colour inkColour) { ink = inkColour; }
+void Painter::SetColours(Colour inkColour) { ink = inkColour; }
 
-void Display::SetColours(Colour inkColour, DisplayCode background) {
+void Painter::SetColours(Colour inkColour, DisplayCode background) {
   ink = inkColour;
   canvas_.SetBackground(background);
 }
 
-void Display::ClearScreen() {
+void Painter::ClearScreen() {
   if (areaObserver) areaObserver(0, 0, kCanvasWidth - 1, kCanvasHeight - 1);
   canvas_.Fill(Colour(0));
   curveMarks_.clear();
@@ -126,11 +126,11 @@ void Display::ClearScreen() {
   cursorColumn = 1;
 }
 
-void Display::DrawLine(Point from, Point to, Colour colour, std::uint16_t style) {
+void Painter::DrawLine(Point from, Point to, Colour colour, std::uint16_t style) {
   StyledLine(from.x, from.y, to.x, to.y, colour, style);
 }
 
-void Display::DrawBox(Rect box, Colour colour, std::uint16_t style) {
+void Painter::DrawBox(Rect box, Colour colour, std::uint16_t style) {
   const double x1 = box.left, y1 = box.top, x2 = box.right, y2 = box.bottom;
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
   StyledLine(x1, y1, x2, y1, colour, style);
@@ -139,7 +139,7 @@ void Display::DrawBox(Rect box, Colour colour, std::uint16_t style) {
   StyledLine(x1, y2, x1, y1, colour, style);
 }
 
-void Display::FillBox(Rect box, Colour colour) {
+void Painter::FillBox(Rect box, Colour colour) {
   const double fx1 = box.left, fy1 = box.top, fx2 = box.right, fy2 = box.bottom;
   if (!std::isfinite(fx1) || !std::isfinite(fy1) || !std::isfinite(fx2) || !std::isfinite(fy2)) return;
   auto clampX = [](double v) { return static_cast<int>(std::nearbyint(std::clamp(v, -1.0, double{kCanvasWidth}))); };
@@ -158,23 +158,23 @@ void Display::FillBox(Rect box, Colour colour) {
   ForgetCurveMarks(x1, y1, x2, y2);
 }
 
-void Display::SetPlotRows(int firstRow, int lastRow) {
+void Painter::SetPlotRows(int firstRow, int lastRow) {
   firstPlotRow_ = std::clamp(firstRow, 0, kCanvasHeight - 1);
   lastPlotRow_ = std::clamp(lastRow, firstPlotRow_, kCanvasHeight - 1);
 }
 
-void Display::SetSpectrumRows(int firstRow, int lastRow) {
+void Painter::SetSpectrumRows(int firstRow, int lastRow) {
   firstSpectrumRow_ = std::clamp(firstRow, 0, kCanvasHeight - 1);
   lastSpectrumRow_ = std::clamp(lastRow, firstSpectrumRow_, kCanvasHeight - 1);
 }
 
-void Display::DrawBar(Point freeEnd, double footY, Colour colour) {
+void Painter::DrawBar(Point freeEnd, double footY, Colour colour) {
   drawingBar_ = true;
   StyledLine(freeEnd.x, freeEnd.y, freeEnd.x, footY, colour, kSolid);
   drawingBar_ = false;
 }
 
-void Display::PutCurveMark(int offset, Colour colour) {
+void Painter::PutCurveMark(int offset, Colour colour) {
   std::uint8_t& pixel = canvas_.data()[static_cast<std::size_t>(offset)];
   const auto drawn = static_cast<std::uint8_t>(colour.number());
   if (pixel == drawn) return;
@@ -182,7 +182,7 @@ void Display::PutCurveMark(int offset, Colour colour) {
   pixel = drawn;
 }
 
-void Display::EraseCurveMarks() {
+void Painter::EraseCurveMarks() {
   // Newest first, so that a pixel marked twice gets back what stood there before both; a
   // mark that something else has drawn over since stays as that drawing left it.
   std::uint8_t* pixels = canvas_.data();
@@ -193,7 +193,7 @@ void Display::EraseCurveMarks() {
   curveMarks_.clear();
 }
 
-void Display::EraseCurveMarks(int curve) {
+void Painter::EraseCurveMarks(int curve) {
   // The marks of one curve come out of each pixel's pile of marks: where one of another
   // curve lies above, that one now covers what this one covered.
   std::uint8_t* pixels = canvas_.data();
@@ -216,7 +216,7 @@ void Display::EraseCurveMarks(int curve) {
   std::erase_if(curveMarks_, [curve](const CurveMark& mark) { return mark.curve == curve; });
 }
 
-void Display::ForgetCurveMarks(int x1, int y1, int x2, int y2) {
+void Painter::ForgetCurveMarks(int x1, int y1, int x2, int y2) {
   if (curveMarks_.empty()) return;
   std::erase_if(curveMarks_, [&](const CurveMark& mark) {
     const int x = mark.offset % kCanvasWidth, y = mark.offset / kCanvasWidth;
@@ -224,7 +224,7 @@ void Display::ForgetCurveMarks(int x1, int y1, int x2, int y2) {
   });
 }
 
-std::vector<std::uint8_t> Display::SaveBox(int x1, int y1, int x2, int y2) const {
+std::vector<std::uint8_t> Painter::SaveBox(int x1, int y1, int x2, int y2) const {
   std::vector<std::uint8_t> saved;
   if (!Canvas::Inside(x1, y1) || !Canvas::Inside(x2, y2) || x1 > x2 || y1 > y2) return saved;
   const int width = x2 - x1 + 1;
@@ -236,7 +236,7 @@ std::vector<std::uint8_t> Display::SaveBox(int x1, int y1, int x2, int y2) const
   return saved;
 }
 
-void Display::RestoreBox(int x1, int y1, int x2, int y2, const std::vector<std::uint8_t>& saved) {
+void Painter::RestoreBox(int x1, int y1, int x2, int y2, const std::vector<std::uint8_t>& saved) {
   if (!Canvas::Inside(x1, y1) || !Canvas::Inside(x2, y2) || x1 > x2 || y1 > y2) return;
   const int width = x2 - x1 + 1;
   if (saved.size() != static_cast<std::size_t>(width * (y2 - y1 + 1))) return;
@@ -246,7 +246,7 @@ void Display::RestoreBox(int x1, int y1, int x2, int y2, const std::vector<std::
   }
 }
 
-Display::RecordedDrawing Display::Record(const std::function<void()>& draw) {
+Painter::RecordedDrawing Painter::Record(const std::function<void()>& draw) {
   // The drawing runs over a canvas of a value no colour number has, so every pixel that
   // differs from it afterwards is one the drawing set; then the pixels it did not set are
   // put back.
@@ -296,7 +296,7 @@ Display::RecordedDrawing Display::Record(const std::function<void()>& draw) {
   return drawing;
 }
 
-void Display::Replay(const RecordedDrawing& drawing) {
+void Painter::Replay(const RecordedDrawing& drawing) {
   const std::uint8_t* colours = drawing.colours.data();
   for (const RecordedDrawing::Run& run : drawing.runs) {
     canvas_.PutSpan(run.offset % kCanvasWidth, run.offset / kCanvasWidth, colours, run.count);
@@ -304,7 +304,7 @@ void Display::Replay(const RecordedDrawing& drawing) {
   }
 }
 
-Display::KeptArea Display::KeepArea(int x1, int y1, int x2, int y2) const {
+Painter::KeptArea Painter::KeepArea(int x1, int y1, int x2, int y2) const {
   KeptArea area{std::max(x1, 0), std::max(y1, 0), std::min(x2, kCanvasWidth - 1),
                 std::min(y2, kCanvasHeight - 1), {}, {}};
   for (int y = area.y1; y <= area.y2; ++y)
@@ -316,7 +316,7 @@ Display::KeptArea Display::KeepArea(int x1, int y1, int x2, int y2) const {
   return area;
 }
 
-void Display::PutBackArea(const KeptArea& area) {
+void Painter::PutBackArea(const KeptArea& area) {
   if (areaObserver && area.x1 <= area.x2 && area.y1 <= area.y2) areaObserver(area.x1, area.y1, area.x2, area.y2);
   std::size_t i = 0;
   for (int y = area.y1; y <= area.y2; ++y)
@@ -326,6 +326,6 @@ void Display::PutBackArea(const KeptArea& area) {
   curveMarks_.insert(curveMarks_.end(), area.marks.begin(), area.marks.end());
 }
 
-Colour Display::PixelColour(int x, int y) const { return Colour(Canvas::Inside(x, y) ? canvas_.At(x, y) : 0); }
+Colour Painter::PixelColour(int x, int y) const { return Colour(Canvas::Inside(x, y) ? canvas_.At(x, y) : 0); }
 
 }  // namespace fourierlab

@@ -17,16 +17,16 @@ constexpr int kLastColumn = 80;
 
 std::string NumberToText(double value) { return FormatFree(value); }
 
-void Display::PrintNumber(double value) { PrintText(Text(FormatFree(value) + " "), false); }
+void Painter::PrintNumber(double value) { PrintText(Text(FormatFree(value) + " "), false); }
 
 std::string FormatNumber(std::string_view pattern, double value) { return FormatPattern(pattern, value); }
 
-void Display::PrintFormatted(std::string_view pattern, double value, bool lineEnd) {
+void Painter::PrintFormatted(std::string_view pattern, double value, bool lineEnd) {
   PrintText(Text(FormatPattern(pattern, value)), lineEnd);
 }
 
 float Display::InputNumber(const Text& prompt) {
-  PrintText(prompt, false);
+  painter_.PrintText(prompt, false);
   // The screen's areas are not what a tap means while a number is typed.
   const PointerTargets::Layer typing = pointer.targets.Open();
   platform_.ExpectTyping(true);
@@ -37,12 +37,12 @@ float Display::InputNumber(const Text& prompt) {
     const auto [row, column] = cells.back();
     cells.pop_back();
     line.pop_back();
-    MoveCursor(row, column);
-    PrintText(" ", false);
-    MoveCursor(row, column);
+    painter_.MoveCursor(row, column);
+    painter_.PrintText(" ", false);
+    painter_.MoveCursor(row, column);
   };
   for (;;) {
-    const KeptArea cursorCell = ShowCursorCell();
+    const Painter::KeptArea cursorCell = painter_.ShowCursorCell();
     // Trapped keys pressed meanwhile stay pending until the line is finished: no poll
     // point runs here.
     std::string key;
@@ -54,7 +54,7 @@ float Display::InputNumber(const Text& prompt) {
     }
     key = std::move(keyBuffer.front());
     keyBuffer.pop_front();
-    PutBackArea(cursorCell);
+    painter_.PutBackArea(cursorCell);
     if (key == ExtendedKey(scan::Left) || key == std::string(1, kBackspace)) {
       if (!line.empty()) eraseLast();
       continue;
@@ -70,14 +70,14 @@ float Display::InputNumber(const Text& prompt) {
     // The echo stops at the end of its row, whose last cell stays for the cursor, so a
     // long line never wraps over the row below; and it never reaches the last row of the
     // grid, where the line end of RETURN would scroll the whole screen up.
-    if (cursorRow > kLastInputRow || cursorColumn >= kLastColumn) continue;
-    cells.emplace_back(cursorRow, cursorColumn);
+    if (painter_.cursorRow > kLastInputRow || painter_.cursorColumn >= kLastColumn) continue;
+    cells.emplace_back(painter_.cursorRow, painter_.cursorColumn);
     line.push_back(c);
-    PrintText(Text::Code(c), false);
+    painter_.PrintText(Text::Code(c), false);
   }
   pointer.targets.Close(typing);
   platform_.ExpectTyping(false);
-  PrintText(Text::Codes(""), true);
+  painter_.PrintText(Text::Codes(""), true);
   return ParseTypedNumber(line);
 }
 

@@ -25,6 +25,11 @@ constexpr int kMaxPressesPerAction = 4000;
 // The most wheel notches one event counts.
 constexpr int kMaxWheelNotches = 50;
 
+// The most actions waiting at once, as the keyboard buffer holds the keys typed ahead: a
+// pointer working faster than the screens follow loses what comes beyond them, and a
+// script of a million taps at once cannot fill the memory.
+constexpr std::size_t kMaxWaitingActions = 64;
+
 bool OnCanvasExactly(const InputEvent& event) {
   return event.x >= 0 && event.x < kCanvasWidth && event.y >= 0 && event.y < kCanvasHeight;
 }
@@ -113,7 +118,7 @@ void PointerInput::OnEvent(const InputEvent& event, double nowSeconds) {
     case Gesture::Tap: {
       // A second finger, or a press whose release went astray, ends the action before.
       if (held) held->held = false;
-      if (!OnCanvasExactly(event)) return;
+      if (!OnCanvasExactly(event) || actions_.size() >= kMaxWaitingActions) return;
       const PointerTarget* target = targets.Hit(event.x, event.y);
       if (!target) return;  // a tap on nothing does nothing
       Action action;
@@ -132,7 +137,7 @@ void PointerInput::OnEvent(const InputEvent& event, double nowSeconds) {
       return;
     }
     case Gesture::Wheel: {
-      if (!OnCanvasExactly(event) || event.code == 0) return;
+      if (!OnCanvasExactly(event) || event.code == 0 || actions_.size() >= kMaxWaitingActions) return;
       const PointerTarget* target = targets.Hit(event.x, event.y);
       if (!target) return;
       const std::optional<InputEvent>& key = event.code > 0 ? target->wheelUp : target->wheelDown;

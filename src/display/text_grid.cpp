@@ -1,7 +1,7 @@
 // The text grid: 80 x 30 cells of 8 x 16 pixels with opaque characters.
 #include <algorithm>
 
-#include "display/display.h"
+#include "display/painter.h"
 #include "display/font.h"
 
 namespace fourierlab {
@@ -14,7 +14,7 @@ constexpr int kCellHeight = 16;
 
 }  // namespace
 
-void Display::LineEnd() {
+void Painter::LineEnd() {
   cursorColumn = 1;
   if (cursorRow >= kRows) {
     canvas_.ScrollUp(kCellHeight);
@@ -24,7 +24,7 @@ void Display::LineEnd() {
   }
 }
 
-void Display::PutCell(unsigned char code) {
+void Painter::PutCell(unsigned char code) {
   const Glyph& glyph = kGridFontTable.glyphs[code];
   if (!kGridFontTable.drawn[code] && code != ' ' && code != 0) CountMissingGlyph();
   Canvas& canvas = canvas_;
@@ -43,12 +43,12 @@ void Display::PutCell(unsigned char code) {
     }
 }
 
-void Display::MoveCursor(int row, int column) {
+void Painter::MoveCursor(int row, int column) {
   cursorRow = std::clamp(row, 1, kRows);
   cursorColumn = std::clamp(column, 1, kColumns);
 }
 
-void Display::PrintText(const Text& text, bool lineEnd) {
+void Painter::PrintText(const Text& text, bool lineEnd) {
   for (char c : text.codes()) {
     PutCell(static_cast<unsigned char>(c));
     if (++cursorColumn > kColumns) LineEnd();
@@ -56,7 +56,7 @@ void Display::PrintText(const Text& text, bool lineEnd) {
   if (lineEnd) LineEnd();
 }
 
-void Display::PrintAt(int row, int column, const Text& text, bool lineEnd) {
+void Painter::PrintAt(int row, int column, const Text& text, bool lineEnd) {
   MoveCursor(row, column);
   PrintText(text, lineEnd);
 }
@@ -65,7 +65,7 @@ void Display::PrintAt(int row, int column, const Text& text, bool lineEnd) {
 // Where both show alike (colour 0 over a white background and colour 15 are both white in
 // the printing schemes) the pixel takes the grey of the other brightness instead, so the
 // cursor is seen in every scheme. Returns the cell as it was, for putting it back.
-Display::KeptArea Display::ShowCursorCell() {
+Painter::KeptArea Painter::ShowCursorCell() {
   const int left = (cursorColumn - 1) * kCellWidth;
   const int top = (cursorRow - 1) * kCellHeight;
   KeptArea cell = KeepArea(left, top, left + kCellWidth - 1, top + kCellHeight - 1);

@@ -53,7 +53,7 @@ void Display::PlayTone(double frequencyHz, int durationTicks) {
 
 void Display::EndProgram() {
     while (platform_.NowSeconds() < lastToneEnd_) Sleep(lastToneEnd_);
-  platform_.Present(canvas_);
+  platform_.Present(painter_.canvas());
   platform_.ProgramEnding();
   throw ProgramEnded{};
 }

@@ -28,11 +28,13 @@ int Run(int argc, char** argv) {
   using namespace fourierlab;
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   std::string error;
-  const auto line = ParseCommandLine(arguments, &error);
+  auto line = ParseCommandLine(arguments, &error);
   if (!line) {
     std::cerr << "fourierlab: " << error << "\n";
     return 2;
   }
+  // The timeline holds the script now; a key file's text need not stay for the run.
+  std::string().swap(line->keys);
   if (line->help) return Answer(UsageText());
   if (line->version) return Answer(VersionText());
   if (line->headless) return RunHeadless(*line);
@@ -42,6 +44,7 @@ int Run(int argc, char** argv) {
   options.fullScreen = line->fullScreen;
   options.wholeScalesOnly = line->wholeScalesOnly;
   options.mute = line->mute;
+  options.describe = line->describe;
   options.grabDirectory = line->grabDirectory;
   options.keys = line->timeline;
   options.latencyTracePath = line->latencyTracePath;

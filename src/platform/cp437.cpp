@@ -71,4 +71,28 @@ std::string Cp437FromUtf8(std::string_view utf8, int* unmapped) {
   return codes;
 }
 
+std::string Utf8FromCp437(std::string_view codes) {
+  std::string utf8;
+  for (const char byte : codes) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (code < 32 || code == 127) {
+      utf8 += ' ';
+      continue;
+    }
+    if (code < 128) {
+      utf8 += static_cast<char>(code);
+      continue;
+    }
+    const char32_t c = kUpperHalf[code - 128];
+    if (c < 0x800) {
+      utf8 += static_cast<char>(0xC0 | (c >> 6));
+    } else {
+      utf8 += static_cast<char>(0xE0 | (c >> 12));
+      utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    }
+    utf8 += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return utf8;
+}
+
 }  // namespace fourierlab

@@ -29,4 +29,8 @@ int Cp437FromUnicode(char32_t codePoint);
 // its own, so key codes read from the keyboard pass through unchanged.
 std::string Cp437FromUtf8(std::string_view utf8, int* unmapped = nullptr);
 
+// Encodes code-page-437 codes as UTF-8: codes 32 to 126 as themselves, 128 to 255 as the
+// characters the code page shows; control codes and the symbols below 32 become blanks.
+std::string Utf8FromCp437(std::string_view codes);
+
 }  // namespace fourierlab

@@ -22,6 +22,8 @@ struct InputEvent {
     Pointer,    // the mouse, a finger or a pen: `pointer` says what it did at (x, y)
     ListenContinuously,  // Alt+L, a key of the window: let the lower plot's curve sound on
     IdealCurve,          // Alt+I, a key of the window: show the ideal curve over the sum
+    DescribeAgain,       // Alt+D, a key of the window: describe the whole screen once more
+    Trace,               // Alt+T, a key of the window: sweep the lower plot's curve as a pitch
   };
   // What the pointer did. Tap is a press and a release at one place at once; Wheel turns
   // the mouse wheel by `code` notches (positive away from the user, negative towards).
@@ -107,6 +109,12 @@ class Platform {
   // browser's canvas, in the headless runner's report. An empty text takes it away.
   // Called only when the text changes. Returns at once.
   virtual void ShowCaption(const std::string& text) { (void)text; }
+
+  // Speaks a description of what the screen shows or of what changed on it (UTF-8, one
+  // or more sentences), for a screen reader: the runner and the window print it on
+  // standard output when asked to (--describe), the browser page puts it into its live
+  // region. Called only when there is something new to say. Returns at once.
+  virtual void Describe(const std::string& text) { (void)text; }
 
   // Called whenever the program shows its main menu, from which every screen starts
   // afresh. Returns at once. The browser page starts its lesson link anew there; the

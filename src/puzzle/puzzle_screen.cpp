@@ -39,7 +39,7 @@ void MoveSelection(Program& p, int delta) {
   p.selectedHarmonic = static_cast<float>(std::clamp(SelectedPuzzleOrder(p) + delta, 1, kPuzzleOrders));
   p.selectedLabel = NumberToText(p.selectedHarmonic);
   // As on the series screens: the lower edge of the spectrum panel is blank until the pass.
-  p.display.FillBox({455, 202, 630, 220}, p.colours.paper7);
+  p.painter.FillBox({455, 202, 630, 220}, p.colours.paper7);
 }
 
 // The shared amplitudes follow the attempt, so the spectrum and the formula show it as

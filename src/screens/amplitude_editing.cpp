@@ -13,7 +13,7 @@ namespace fourierlab {
 namespace {
 
 void BlankMarkerEdge(Program& p) {
-  p.display.FillBox({topic::kMarkerEdgeLeft, topic::kMarkerEdgeTop, topic::kMarkerEdgeRight, topic::kMarkerEdgeBottom}, p.colours.paper7);
+  p.painter.FillBox({topic::kMarkerEdgeLeft, topic::kMarkerEdgeTop, topic::kMarkerEdgeRight, topic::kMarkerEdgeBottom}, p.colours.paper7);
 }
 
 void MoveSelection(Program& p, float delta) {

@@ -16,18 +16,19 @@ void PlayConfirmTune(Program& p) {
 }
 
 void DrawBrandLine(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   const std::string codes = Text(p.texts.brandBefore).codes() + kRegisteredMark +
                             Text(p.texts.brandAfter).codes();
-  d.DrawText({222, 466}, BoldFont, c.ink15, Text::Codes(codes));
+  g.DrawText({222, 466}, BoldFont, c.ink15, Text::Codes(codes));
 }
 
 void BrandLinePause(Program& p) {
   Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   // The topic's key help at the left of the bottom band gives way to the brand line.
-  d.FillBox({1, 464, 553, 478}, c.paper7);
+  g.FillBox({1, 464, 553, 478}, c.paper7);
   DrawBrandLine(p);
   PlayConfirmTune(p);
   // The key that ends the pause stays in the buffer for the interrupted screen.

@@ -90,7 +90,7 @@ std::string FiguresIn(const std::array<std::string_view, 3>& words, const IdealC
 }
 
 void EraseFiguresCell(Program& p) {
-  p.display.FillBox({topic::kFiguresCellLeft, topic::kEditBarTop, topic::kFiguresCellRight, topic::kEditBarBottom}, p.colours.paper7);
+  p.painter.FillBox({topic::kFiguresCellLeft, topic::kEditBarTop, topic::kFiguresCellRight, topic::kEditBarBottom}, p.colours.paper7);
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ void DrawIdealCurveWithFigures(Program& p, int item) {
   DrawIdealCurve(p, item);
   const IdealCurveFigures figures = CompareWithIdeal(item, p.baseAmplitude, p.display.lowerPlotSignal);
   // On the picture, where the class looks (a full screen has no title), and beside it.
-  p.display.DrawText({topic::kFiguresTextX, topic::kFiguresTextY}, SmallFont, p.colours.special4, IdealCurveBandLine(p.texts, figures), 0);
+  p.painter.DrawText({topic::kFiguresTextX, topic::kFiguresTextY}, SmallFont, p.colours.special4, IdealCurveBandLine(p.texts, figures), 0);
   p.idealCurveFiguresDrawn = true;
   p.display.SetCaption(IdealCurveCaption(p.texts, figures));
 }
@@ -120,11 +120,12 @@ void EraseIdealCurveFigures(Program& p) {
 
 void DrawIdealCurve(Program& p, int item) {
   Display& d = p.display;
+  Painter& g = p.painter;
   const Colour colour = p.colours.idealCurve;
   const double uo = p.baseAmplitude;
   SweepSampleTimes(d, [&](float t) {
     const double y = std::nearbyint(topic::kLowerPlot.zeroY - uo * IdealCurveValue(item, t));
-    if (y >= kFirstErasedRow && y <= kLastErasedRow) d.SetPixel({SampleX(t), y}, colour);
+    if (y >= kFirstErasedRow && y <= kLastErasedRow) g.SetPixel({SampleX(t), y}, colour);
   });
 }
 

@@ -10,10 +10,10 @@ namespace fourierlab {
 namespace {
 
 void DrawKeySymbol(Program& p, int x, int y, char arrow) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
-  d.DrawText({x + 2, y + 2}, BoldFont, c.special4, Text::Code(arrow));
-  d.DrawText({x, y}, BoldFont, c.special4, Text::Code(kKeyCap));
+  g.DrawText({x + 2, y + 2}, BoldFont, c.special4, Text::Code(arrow));
+  g.DrawText({x, y}, BoldFont, c.special4, Text::Code(kKeyCap));
 }
 
 // The arrows and scan codes of the edit bar's key caps, in the order of kEditBarKeys.
@@ -23,48 +23,49 @@ constexpr int kEditBarScanCodes[] = {scan::Left, scan::Right, scan::Up, scan::Do
 }  // namespace
 
 void DrawSeriesFrame(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
-  d.FillBox({0, 0, 639, 16}, c.paper7);
-  d.FillBox({0, 463, 639, 479}, c.paper7);
-  d.DrawBox({0, 0, 639, 479}, c.ink15);
-  d.DrawBox({0, 16, 639, 16}, c.ink15);
-  d.DrawLine({446, 17}, {446, 462}, c.ink15);
-  d.DrawLine({0, 463}, {639, 463}, c.ink15);
-  d.DrawText({555, 466}, BoldFont, c.ink15, versionTag);
+  g.FillBox({0, 0, 639, 16}, c.paper7);
+  g.FillBox({0, 463, 639, 479}, c.paper7);
+  g.DrawBox({0, 0, 639, 479}, c.ink15);
+  g.DrawBox({0, 16, 639, 16}, c.ink15);
+  g.DrawLine({446, 17}, {446, 462}, c.ink15);
+  g.DrawLine({0, 463}, {639, 463}, c.ink15);
+  g.DrawText({555, 466}, BoldFont, c.ink15, versionTag);
 }
 
 void OpenTopicScreen(Program& p, double titleX, const Text& title) {
   Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
-  d.SetColours(c.ink8, c.paper7.AsBackground());
-  d.ClearScreen();
+  g.SetColours(c.ink8, c.paper7.AsBackground());
+  g.ClearScreen();
   d.pointer.targets.Clear();
   DrawSeriesFrame(p);
-  d.DrawText({titleX, 2}, BoldFont, c.ink1, title);
+  g.DrawText({titleX, 2}, BoldFont, c.ink1, title);
 }
 
 void DrawEditKeys(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   constexpr int y = topic::kEditBarTextY;
-  d.FillBox({topic::kEditBarLeft, topic::kEditBarTop, topic::kEditBarRight, topic::kEditBarBottom}, c.paper7);
-  d.DrawText({5, y}, BoldFont, c.special4, p.texts.editBarChange);
-  d.DrawText({60, y}, BoldFont, c.special4, "f<>=");
+  g.FillBox({topic::kEditBarLeft, topic::kEditBarTop, topic::kEditBarRight, topic::kEditBarBottom}, c.paper7);
+  g.DrawText({5, y}, BoldFont, c.special4, p.texts.editBarChange);
+  g.DrawText({60, y}, BoldFont, c.special4, "f<>=");
   DrawKeySymbol(p, topic::kEditBarKeys[0].capX, y, kEditBarArrows[0]);
   DrawKeySymbol(p, topic::kEditBarKeys[1].capX, y, kEditBarArrows[1]);
-  d.DrawText({129, y}, BoldFont, c.special4, p.texts.editBarAmplitude);
+  g.DrawText({129, y}, BoldFont, c.special4, p.texts.editBarAmplitude);
   DrawKeySymbol(p, topic::kEditBarKeys[2].capX, y, kEditBarArrows[2]);
   DrawKeySymbol(p, topic::kEditBarKeys[3].capX, y, kEditBarArrows[3]);
 }
 
 void DrawEditBar(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   constexpr int y = topic::kEditBarTextY;
   DrawEditKeys(p);
-  d.DrawText({490, y}, BoldFont, c.special4, p.texts.editBarMenu);
-  for (int x : {124, 215, 331, 485, 552}) d.DrawLine({x, topic::kEditBarTop}, {x, topic::kEditBarBottom}, c.ink15);
+  g.DrawText({490, y}, BoldFont, c.special4, p.texts.editBarMenu);
+  for (int x : {124, 215, 331, 485, 552}) g.DrawLine({x, topic::kEditBarTop}, {x, topic::kEditBarBottom}, c.ink15);
 }
 
 void AddEditBarButtons(Display& d) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "display/display.h"
+#include "screens/topic_geometry.h"
 
 namespace fourierlab {
 namespace {
@@ -29,11 +30,13 @@ void RunTopicLoop(Display& display, const TopicScreen& screen) {
   ArmScreenKeys(display, screen.keys);
   if (screen.addHitMap) screen.addHitMap();
   display.OfferIdealCurve(screen.offersIdealCurve);
+  display.lowerPlotHalfHeight = topic::kLowerPlot.zeroY - topic::kLowerPlot.top;
   for (;;) {
     const std::uint64_t redrawsBefore = display.redrawRequests();
     screen.drawPass();
     // Alt+I during the pass: the pass may show part of the ideal curve, so it runs again.
     if (display.redrawRequests() != redrawsBefore) continue;
+    if (screen.describe) display.Describe(screen.describe());
     const std::uint64_t pressesBefore = display.keyPresses();
     const std::uint64_t handlersBefore = display.handlerRuns();
     display.WaitForKeyPress();

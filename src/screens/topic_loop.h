@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+#include "display/display.h"
+
 namespace fourierlab {
 
 class Display;
@@ -33,6 +35,8 @@ struct TopicScreen {
   // The key that ends the screen stays in the buffer for the caller (the decomposition
   // choice reads it); otherwise every typed-ahead key is dropped, so the menu starts clean.
   bool leaveKeyInBuffer = false;
+  // The screen in words after each pass (screen_descriptions.h); none when empty.
+  std::function<std::vector<Display::DescribedFact>()> describe = {};
   // Alt+I shows the ideal curve over the lower plot (Display::idealCurveShown) while the
   // screen runs; leaving the screen takes it away.
   bool offersIdealCurve = false;

@@ -37,33 +37,33 @@ void DrawPlotLabels(Program& p, const PlotGeometry& plot);
 
 // One plot: frame, zero line, dotted grid, ticks and labels.
 void DrawPlot(Program& p, const PlotGeometry& plot) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   constexpr int left = topic::kPlotLeft, right = topic::kPlotRight;
-  d.DrawBox({left, plot.top, right, plot.bottom}, c.ink8);
-  d.DrawLine({left, plot.zeroY}, {right, plot.zeroY}, c.ink8);
+  g.DrawBox({left, plot.top, right, plot.bottom}, c.ink8);
+  g.DrawLine({left, plot.zeroY}, {right, plot.zeroY}, c.ink8);
   for (int y = plot.top + 10; y <= plot.bottom - 10; y += 10) {
-    d.DrawLine({left + 1, y}, {right - 1, y}, c.ink8, kDotted);
+    g.DrawLine({left + 1, y}, {right - 1, y}, c.ink8, kDotted);
   }
-  for (int x = left + 20; x <= right - 20; x += 20) d.DrawLine({x, plot.top + 1}, {x, plot.bottom - 1}, c.ink8, kDotted);
+  for (int x = left + 20; x <= right - 20; x += 20) g.DrawLine({x, plot.top + 1}, {x, plot.bottom - 1}, c.ink8, kDotted);
   for (int x = left; x <= right; x += 20) {
-    d.DrawLine({x, plot.zeroY - plot.tickHalf}, {x, plot.zeroY + plot.tickHalf}, c.ink8);
+    g.DrawLine({x, plot.zeroY - plot.tickHalf}, {x, plot.zeroY + plot.tickHalf}, c.ink8);
   }
   DrawPlotLabels(p, plot);
 }
 
 // The value and time labels, drawn last: the value labels stand left of the erased area.
 void DrawPlotLabels(Program& p, const PlotGeometry& plot) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   for (const AxisLabel& label : kValueLabels) {
-    d.DrawText({label.x, label.y + plot.labelShift}, SmallFont, c.ink1, label.text);
+    g.DrawText({label.x, label.y + plot.labelShift}, SmallFont, c.ink1, label.text);
     if (label.y == 18) {
       // The arrow of the value axis stands between "100" and "80".
-      d.DrawText({8, 27 + plot.labelShift}, BoldFont, c.ink1, Text::Code(kArrowUp));
+      g.DrawText({8, 27 + plot.labelShift}, BoldFont, c.ink1, Text::Code(kArrowUp));
     }
   }
-  d.DrawText({420, plot.timeLabelY}, BoldFont, c.ink8, Text::Codes(std::string(1, kSmallArrowRight) + " t"));
+  g.DrawText({420, plot.timeLabelY}, BoldFont, c.ink8, Text::Codes(std::string(1, kSmallArrowRight) + " t"));
 }
 
 // Canvas row of a spectrum geometry value; far-off values stay far off.
@@ -72,7 +72,7 @@ double Row(float value) { return std::nearbyint(static_cast<double>(value)); }
 }  // namespace
 
 void DrawSeriesPlots(Program& p, int eraseBottomY) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   // Inside the erased area the picture depends on nothing but these colours, and outside
   // it only the labels draw; so while they stay, the area is copied back and the labels
@@ -80,22 +80,22 @@ void DrawSeriesPlots(Program& p, int eraseBottomY) {
   SavedPlots& saved = p.savedPlots;
   // What the curves drew outside the erased rows goes too; from here on the display notes
   // every curve point that falls there.
-  d.EraseCurveMarks();
-  d.SetPlotRows(topic::kPlotsEraseTop, eraseBottomY);
+  g.EraseCurveMarks();
+  g.SetPlotRows(topic::kPlotsEraseTop, eraseBottomY);
   const double spectrumBottom = Row(p.spectrumBottom);
-  d.SetSpectrumRows(topic::kPlotsEraseTop,
+  g.SetSpectrumRows(topic::kPlotsEraseTop,
                     std::isfinite(spectrumBottom) ? static_cast<int>(std::clamp(spectrumBottom, 17.0, 479.0)) : 17);
   const SavedPlots::Key key = {.bottomY = eraseBottomY, .frameColour = c.ink8, .labelColour = c.ink1, .paperColour = c.paper7};
   if (saved.key == key && !saved.pixels.empty()) {
-    d.RestoreBox(topic::kPlotsEraseLeft, topic::kPlotsEraseTop, topic::kPlotsEraseRight, eraseBottomY, saved.pixels);
+    g.RestoreBox(topic::kPlotsEraseLeft, topic::kPlotsEraseTop, topic::kPlotsEraseRight, eraseBottomY, saved.pixels);
     DrawPlotLabels(p, topic::kUpperPlot);
     DrawPlotLabels(p, topic::kLowerPlot);
     return;
   }
-  d.FillBox({topic::kPlotsEraseLeft, topic::kPlotsEraseTop, topic::kPlotsEraseRight, eraseBottomY}, c.paper7);
+  g.FillBox({topic::kPlotsEraseLeft, topic::kPlotsEraseTop, topic::kPlotsEraseRight, eraseBottomY}, c.paper7);
   DrawPlot(p, topic::kUpperPlot);
   DrawPlot(p, topic::kLowerPlot);
-  saved.pixels = d.SaveBox(topic::kPlotsEraseLeft, topic::kPlotsEraseTop, topic::kPlotsEraseRight, eraseBottomY);
+  saved.pixels = g.SaveBox(topic::kPlotsEraseLeft, topic::kPlotsEraseTop, topic::kPlotsEraseRight, eraseBottomY);
   saved.key = key;
 }
 
@@ -104,23 +104,23 @@ void DrawSpectrumGrid(Program& p) {
   for (int k = 1; k <= kCanvasHeight / 10; ++k) {
     const float y = p.spectrumTop + 10.0f * static_cast<float>(k);
     if (!(y <= p.spectrumBottom - 10.0f)) break;
-    p.display.DrawLine({461, y}, {635, y}, p.colours.ink8, kDotted);
+    p.painter.DrawLine({461, y}, {635, y}, p.colours.ink8, kDotted);
   }
 }
 
 void DrawSpectrumPanel(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
-  d.FillBox({topic::kSpectrumLeft, topic::kPlotsEraseTop, topic::kSpectrumRight, p.spectrumBottom}, c.paper7);
-  d.DrawText({468, 22}, SmallFont, c.ink15, p.texts.spectrumCaption);
+  g.FillBox({topic::kSpectrumLeft, topic::kPlotsEraseTop, topic::kSpectrumRight, p.spectrumBottom}, c.paper7);
+  g.DrawText({468, 22}, SmallFont, c.ink15, p.texts.spectrumCaption);
   for (const AxisLabel& label : kOrderLabels) {
-    d.DrawText({label.x, Row(p.spectrumLabelY)}, SmallFont, c.ink8, label.text);
+    g.DrawText({label.x, Row(p.spectrumLabelY)}, SmallFont, c.ink8, label.text);
   }
-  d.DrawBox({460, p.spectrumTop, 635, p.spectrumBottom}, c.ink8, kDotted);
+  g.DrawBox({460, p.spectrumTop, 635, p.spectrumBottom}, c.ink8, kDotted);
   constexpr int zeroY = topic::kSpectrumZeroY;
-  d.DrawLine({460, zeroY}, {635, zeroY}, c.ink8);
+  g.DrawLine({460, zeroY}, {635, zeroY}, c.ink8);
   DrawSpectrumGrid(p);
-  for (int x = 470; x <= 630; x += 10) d.DrawLine({x, zeroY - 1}, {x, zeroY + 1}, c.ink8);
+  for (int x = 470; x <= 630; x += 10) g.DrawLine({x, zeroY - 1}, {x, zeroY + 1}, c.ink8);
 }
 
 void DrawSeriesAxes(Program& p) {
@@ -129,12 +129,12 @@ void DrawSeriesAxes(Program& p) {
 }
 
 void DrawHarmonicBars(Program& p, HarmonicSet set, const OrderColours& colours) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   for (int n = 1; n <= kHarmonicCount; n += OrderStep(set)) {
     if (colours[n] == nullptr) continue;
     const float x = topic::SeriesBarX(n);
     constexpr float zeroY = topic::kSpectrumZeroY;
-    d.DrawBar({x, zeroY - p.harmonicAmplitude[n]}, zeroY, p.colours[colours[n]]);
+    g.DrawBar({x, zeroY - p.harmonicAmplitude[n]}, zeroY, p.colours[colours[n]]);
   }
 }
 
@@ -143,16 +143,17 @@ void DrawSpectrumBars(Program& p, int item) {
 }
 
 void DrawSelectionMarker(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   const double arrowX = std::nearbyint(10.0f * p.selectedHarmonic + 447.0f);
   const double labelX = std::nearbyint(10.0f * p.selectedHarmonic + 440.0f);
-  d.DrawText({arrowX, topic::kMarkerArrowY}, BoldFont, c.ink14, Text::Code(kArrowUp));
-  d.DrawText({labelX, topic::kMarkerLabelY}, SmallFont, c.ink14, p.selectedLabel + "H");
+  g.DrawText({arrowX, topic::kMarkerArrowY}, BoldFont, c.ink14, Text::Code(kArrowUp));
+  g.DrawText({labelX, topic::kMarkerLabelY}, SmallFont, c.ink14, p.selectedLabel + "H");
 }
 
 void PlotHarmonicCurves(Program& p, HarmonicSet set, const OrderColours& curveColours, Colour sumColour) {
   Display& d = p.display;
+  Painter& g = p.painter;
   // The orders with a single curve, gathered once so that a pass does no table walks.
   std::array<int, kHarmonicCount + 1> orders{};
   std::array<Colour, kHarmonicCount + 1> colours{};
@@ -169,12 +170,12 @@ void PlotHarmonicCurves(Program& p, HarmonicSet set, const OrderColours& curveCo
   constexpr float upperZeroY = topic::kUpperPlot.zeroY;
   constexpr float lowerZeroY = topic::kLowerPlot.zeroY;
   SampleSeries(p, set, [&](const SeriesSample& sample) {
-    const int column = Display::PixelColumn(sample.x);
+    const int column = Painter::PixelColumn(sample.x);
     if (column < 0) return;
     for (int k = 0; k < curveCount; ++k) {
-      d.SetCurvePoint(column, upperZeroY + sample.v[orders[k]], colours[k]);
+      g.SetCurvePoint(column, upperZeroY + sample.v[orders[k]], colours[k]);
     }
-    d.SetCurvePoint(column, lowerZeroY + sample.sum, sumColour);
+    g.SetCurvePoint(column, lowerZeroY + sample.sum, sumColour);
   });
 }
 

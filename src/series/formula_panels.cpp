@@ -33,10 +33,10 @@ std::string OrderText(int order, HarmonicSet set) {
 }  // namespace
 
 void DrawSeriesFormula(Program& p, int item) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   if (!FindSeriesItem(item)) return;
-  d.PrintAt(17, 58, p.texts.seriesCaption, true);
-  d.PrintAt(18, 58, "u(t)=", true);
+  g.PrintAt(17, 58, p.texts.seriesCaption, true);
+  g.PrintAt(18, 58, "u(t)=", true);
   const Catalogue& t = p.texts;
   const std::array<const FormulaTexts*, 4> texts = {&t.squareSeries, &t.flatSawtoothSeries,
                                                      &t.steepSawtoothSeries, &t.triangleSeries};
@@ -46,12 +46,12 @@ void DrawSeriesFormula(Program& p, int item) {
   const FormulaTexts& rows = *texts[index];
   const FormulaColumns& columns = *kColumns[index];
   for (std::size_t k = 0; k < rows.size(); ++k) {
-    d.PrintAt(19 + static_cast<int>(k), columns[k], rows[k], true);
+    g.PrintAt(19 + static_cast<int>(k), columns[k], rows[k], true);
   }
 }
 
 void DrawLiveFormula(Program& p, int item) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   const SeriesItem* data = FindSeriesItem(item);
   if (!data) return;
@@ -63,14 +63,14 @@ void DrawLiveFormula(Program& p, int item) {
   DerivePhases(p);
   for (int n = 1; n <= kHarmonicCount; ++n) p.phaseText[n] = FormatNumber("###", p.harmonicPhase[n]);
 
-  d.FillBox({450, 238, 638, 462}, c.paper7);
-  d.DrawText({451, 243}, LightFont, c.ink8, p.texts.functionCaption);
-  d.DrawText({451, 257}, SmallFont, c.ink8, "u(t) =");
+  g.FillBox({450, 238, 638, 462}, c.paper7);
+  g.DrawText({451, 243}, LightFont, c.ink8, p.texts.functionCaption);
+  g.DrawText({451, 257}, SmallFont, c.ink8, "u(t) =");
   int y = 267;
   for (int n = 1; n <= kHarmonicCount; n += OrderStep(data->set)) {
     const std::string row = std::string(n == 1 ? "  = " : "  + ") + p.amplitudeText[n] +
                             OrderText(n, data->set) + p.phaseText[n] + "°) +";
-    d.DrawText({451, y}, SmallFont, c.ink8, row);
+    g.DrawText({451, y}, SmallFont, c.ink8, row);
     y += 10;
   }
 }

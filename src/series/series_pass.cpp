@@ -26,9 +26,10 @@ void PlotSeriesCurves(Program& p, int item) {
 
 void DrawSeriesCycle(Program& p, int item) {
   Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   d.PollKeyTraps();
-  d.FillBox({topic::kMarkerStripLeft, topic::kMarkerStripTop, topic::kMarkerStripRight, topic::kMarkerStripBottom}, c.paper7);
+  g.FillBox({topic::kMarkerStripLeft, topic::kMarkerStripTop, topic::kMarkerStripRight, topic::kMarkerStripBottom}, c.paper7);
   d.PollKeyTraps();
   DrawSeriesAxes(p);
   d.PollKeyTraps();

@@ -3,6 +3,7 @@
 #include "display/display.h"
 #include "screens/amplitude_editing.h"
 #include "screens/brand_line.h"
+#include "screens/screen_descriptions.h"
 #include "screens/topic_frame.h"
 #include "screens/topic_loop.h"
 #include "series/formula_panels.h"
@@ -50,6 +51,13 @@ void RunSeriesScreen(Program& p, int item) {
                                },
                            .drawPass = [&] { DrawSeriesCycle(p, item); },
                            .drawLivePanel = [&] { DrawLiveFormula(p, item); },
+                           .describe =
+                               [&p, item] {
+                                 return DescribeTopic(
+                                     p, {.title = p.texts.seriesTitles[static_cast<std::size_t>(item - kFirstSeriesItem)],
+                                         .idealItem = item,
+                                         .idealAmplitude = p.baseAmplitude});
+                               },
                            .offersIdealCurve = true});
 }
 

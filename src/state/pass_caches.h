@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "display/display.h"
+#include "display/painter.h"
 
 namespace fourierlab {
 
@@ -30,7 +30,7 @@ struct SavedPlots {
 template <typename Key>
 struct RecordedPart {
   std::optional<Key> key;
-  Display::RecordedDrawing drawing;
+  Painter::RecordedDrawing drawing;
 };
 
 // The multiplication screen's spectrum panel: its colours and the spectrum's top and

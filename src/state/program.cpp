@@ -3,6 +3,6 @@
 namespace fourierlab {
 
 Program::Program(Display& programDisplay, const Catalogue& programTexts)
-    : display(programDisplay), texts(programTexts), colours(RolesOf(ColourScheme::WhiteColoured)) {}
+    : display(programDisplay), painter(programDisplay.painter()), texts(programTexts), colours(RolesOf(ColourScheme::WhiteColoured)) {}
 
 }  // namespace fourierlab

@@ -27,6 +27,8 @@ struct Program : SelectionState, PanelTexts, BasicsState, TermTable, ProductStat
   Program& operator=(const Program&) = delete;
 
   Display& display;
+  // The display's painter: every drawing of the screens goes through it.
+  Painter& painter;
   // Every text the screens show, in the program's language.
   const Catalogue& texts;
   // The active colour scheme.

@@ -2,6 +2,7 @@
 // sum and one of the difference of their orders.
 #include <array>
 
+#include "screens/screen_descriptions.h"
 #include "screens/brand_line.h"
 #include "screens/topic_loop.h"
 #include "state/program.h"
@@ -19,8 +20,8 @@ void ChangeFactorAmplitudes(Program& p, float delta) {
   StepSelectedAmplitudes(p, 2, delta, [&p](int k, const SeriesTerm& term) {
     constexpr std::array<double, 3> kRowY = {0, 266, 278};
     const double y = kRowY[static_cast<std::size_t>(k)];
-    p.display.FillBox({492, y, 512, y + 11}, p.colours.paper7);
-    p.display.DrawText({492, y}, SmallFont, p.colours.ink8, FormatNumber("###", term.amplitude));
+    p.painter.FillBox({492, y, 512, y + 11}, p.colours.paper7);
+    p.painter.DrawText({492, y}, SmallFont, p.colours.ink8, FormatNumber("###", term.amplitude));
   });
 }
 
@@ -28,9 +29,10 @@ void ChangeFactorAmplitudes(Program& p, float delta) {
 
 void DrawProductPass(Program& p) {
   Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   d.PollKeyTraps();
-  d.FillBox({447, 220, 635, 240}, c.paper7);
+  g.FillBox({447, 220, 635, 240}, c.paper7);
   d.PollKeyTraps();
   DrawProductAxes(p);
   DrawTermMarker(p, 5, 452, 445);
@@ -47,6 +49,7 @@ void LowerFactorAmplitude(Program& p) { ChangeFactorAmplitudes(p, -1); }
 
 void MultiplicationScreen(Program& p) {
   Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   p.selectionIndex = 1;
   p.termCount = 2;
@@ -57,7 +60,7 @@ void MultiplicationScreen(Program& p) {
   p.selectedLabel = NumberToText(p.selectedHarmonic);
   DrawProductFormula(p);
   DrawEditBar(p);
-  d.SetColours(c.ink14);
+  g.SetColours(c.ink14);
   std::vector<ScreenKey> keys = TermKeys(p, [&p] { RaiseFactorAmplitude(p); }, [&p] { LowerFactorAmplitude(p); });
   // The key that ended an F12 pause is dropped with the keys typed ahead.
   keys.push_back({trap::F12, [&p] { BrandLinePause(p); }});
@@ -70,9 +73,11 @@ void MultiplicationScreen(Program& p) {
                    .drawPass =
                        [&] {
                          DrawProductPass(p);
-                         d.SetColours(c.ink15);
+                         g.SetColours(c.ink15);
                        },
-                   .drawLivePanel = [&] { UpdateProductAmplitude(p); }});
+                   .drawLivePanel = [&] { UpdateProductAmplitude(p); },
+                   .describe =
+                       [&p] { return DescribeTopic(p, {.title = p.texts.multiplicationTitle, .withSelection = false}); }});
 }
 
 }  // namespace fourierlab

@@ -1,5 +1,6 @@
 // Menu key 5: Fourier synthesis from up to six harmonics that the user types in, then
 // picked with Left and Right and changed with Up and Down.
+#include "screens/screen_descriptions.h"
 #include "screens/topic_loop.h"
 #include "state/program.h"
 #include "display/font.h"
@@ -14,9 +15,9 @@ namespace {
 // The amplitude column of the series rows on the text grid.
 void ChangeTermAmplitudes(Program& p, float delta) {
   StepSelectedAmplitudes(p, kTermCount, delta, [&p](int k, const SeriesTerm& term) {
-    p.display.SetColours(p.colours.ink15);
-    p.display.MoveCursor(18 + k, 59);
-    p.display.PrintFormatted("####", term.amplitude, false);
+    p.painter.SetColours(p.colours.ink15);
+    p.painter.MoveCursor(18 + k, 59);
+    p.painter.PrintFormatted("####", term.amplitude, false);
   });
 }
 
@@ -24,9 +25,10 @@ void ChangeTermAmplitudes(Program& p, float delta) {
 
 void DrawSynthesisPass(Program& p) {
   Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   d.PollKeyTraps();
-  d.FillBox({447, 220, 635, 240}, c.paper7);
+  g.FillBox({447, 220, 635, 240}, c.paper7);
   DrawTermMarker(p, 10, 447, 440);
   d.PollKeyTraps();
   DrawSeriesAxes(p);
@@ -42,6 +44,7 @@ void LowerTermAmplitude(Program& p) { ChangeTermAmplitudes(p, -1); }
 
 void OwnSynthesisScreen(Program& p) {
   Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   p.selectionIndex = 1;
   p.termCount = kTermCount;
@@ -51,7 +54,7 @@ void OwnSynthesisScreen(Program& p) {
   p.selectedHarmonic = p.Term(1).order;
   p.selectedLabel = NumberToText(p.selectedHarmonic);
   DrawEditBar(p);
-  d.SetColours(c.ink14);
+  g.SetColours(c.ink14);
   RunTopicLoop(d, {.keys = TermKeys(p, [&p] { RaiseTermAmplitude(p); }, [&p] { LowerTermAmplitude(p); }),
                    .addHitMap =
                        [&p] {
@@ -61,8 +64,9 @@ void OwnSynthesisScreen(Program& p) {
                    .drawPass =
                        [&p] {
                          DrawSynthesisPass(p);
-                         p.display.SetColours(p.colours.ink15);
-                       }});
+                         p.painter.SetColours(p.colours.ink15);
+                       },
+                   .describe = [&p] { return DescribeTopic(p, {.title = p.texts.synthesisTitle, .withSelection = false}); }});
 }
 
 }  // namespace fourierlab

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "screens/screen_descriptions.h"
 #include "state/program.h"
 #include "display/font.h"
 #include "synthesis/multiplication.h"
@@ -31,18 +32,19 @@ constexpr int kInsideFrame = 638;
 int BoldWidth(const std::string& codes) { return TextAdvance(BoldFont, codes, 1) - 1; }
 
 void ShowPrompt(Program& p, const Text& line1, const Text& line2, const Text& line3, const Text& line4) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
-  d.FillBox({454, 380, 638, 462}, c.paper7);
+  g.FillBox({454, 380, 638, 462}, c.paper7);
   // The first line names the order; one too long for the panel loses its last letters
   // rather than run over the frame.
   std::string first = line1.codes();
   while (!first.empty() && kPromptX + BoldWidth(first) > kInsideFrame) first.pop_back();
-  d.DrawText({kPromptX, 380}, BoldFont, c.ink14, Text::Codes(first));
-  d.DrawText({455, 392}, BoldFont, c.ink14, line2);
-  d.DrawText({455, 404}, BoldFont, c.ink14, line3);
-  d.DrawText({455, 416}, BoldFont, c.ink14, line4);
-  d.DrawBox({510, 430, 560, 449}, c.ink15);
+  g.DrawText({kPromptX, 380}, BoldFont, c.ink14, Text::Codes(first));
+  g.DrawText({455, 392}, BoldFont, c.ink14, line2);
+  g.DrawText({455, 404}, BoldFont, c.ink14, line3);
+  g.DrawText({455, 416}, BoldFont, c.ink14, line4);
+  g.DrawBox({510, 430, 560, 449}, c.ink15);
+  DescribePrompt(p, {first, line2.codes(), line3.codes(), line4.codes()});
 }
 
 void ShowOrderPrompt(Program& p) {
@@ -95,9 +97,10 @@ void ShowAmplitudePrompt(Program& p) {
 
 float ReadInput(Program& p) {
   Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
-  d.SetColours(c.ink15);
-  d.MoveCursor(kInputRow, kInputColumn);
+  g.SetColours(c.ink15);
+  g.MoveCursor(kInputRow, kInputColumn);
   const float value = d.InputNumber("?");
   // F1 or F2 pressed while the line was typed show their page now.
   d.PollKeyTraps();
@@ -105,14 +108,14 @@ float ReadInput(Program& p) {
 }
 
 void DrawFormulaValue(Program& p, double y, double x, const char* pattern, float value) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
-  d.DrawText({x, y}, SmallFont, c.ink8, FormatNumber(pattern, value));
+  g.DrawText({x, y}, SmallFont, c.ink8, FormatNumber(pattern, value));
 }
 
 // Reads factor k (1 or 2) into its formula row at `rowY`; false when its order is 0.
 bool ReadFactor(Program& p, int k, double rowY, ColourRole colourRole) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   SeriesTerm& term = p.Term(k);
   ShowOrderPrompt(p);
   term.order = ReadInput(p);
@@ -133,33 +136,33 @@ bool ReadFactor(Program& p, int k, double rowY, ColourRole colourRole) {
   p.currentHarmonic = term;
   p.currentHarmonic.colourRole = colourRole;
   PlotHarmonicCurve(p, CurveShape::Cosine);
-  d.SetColours(p.colours[colourRole]);
+  g.SetColours(p.colours[colourRole]);
   DrawTermBar(p, term, kProductBars, p.colours[colourRole]);
   return true;
 }
 
 void ShowFunctionRows(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
-  d.FillBox({1, 464, 550, 478}, c.paper7);
-  d.DrawText({5, 466}, BoldFont, c.special4, p.texts.enterValues);
-  d.DrawText({455, 240}, BoldFont, c.ink8, p.texts.productFunctionCaption);
-  d.DrawText({455, 254}, SmallFont, c.ink8, "u(t) =A1cos(H1wt)∙A2cos(H2wt)=");
+  g.FillBox({1, 464, 550, 478}, c.paper7);
+  g.DrawText({5, 466}, BoldFont, c.special4, p.texts.enterValues);
+  g.DrawText({455, 240}, BoldFont, c.ink8, p.texts.productFunctionCaption);
+  g.DrawText({455, 254}, SmallFont, c.ink8, "u(t) =A1cos(H1wt)∙A2cos(H2wt)=");
   // The two factor rows: "=" or "∙", then A, "∙cos", H, "wt+", phase and "°", each piece
   // of the template on the same column in both rows and clear of the widest value of the
   // field before it.
   for (const auto& [y, lead] : {std::pair{266, "="}, std::pair{278, "∙"}}) {
-    d.DrawText({481, y}, SmallFont, c.ink8, lead);
-    d.DrawText({513, y}, SmallFont, c.ink8, "∙cos");
-    d.DrawText({kOrderX + kOrderFieldWidth + 1, y}, SmallFont, c.ink8, "wt+");
-    d.DrawText({kPhaseX + kPhaseFieldWidth + 1, y}, SmallFont, c.ink8, "°");
+    g.DrawText({481, y}, SmallFont, c.ink8, lead);
+    g.DrawText({513, y}, SmallFont, c.ink8, "∙cos");
+    g.DrawText({kOrderX + kOrderFieldWidth + 1, y}, SmallFont, c.ink8, "wt+");
+    g.DrawText({kPhaseX + kPhaseFieldWidth + 1, y}, SmallFont, c.ink8, "°");
   }
 }
 
 }  // namespace
 
 bool RunProductDialogue(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   // Each round reads both factors; an order of 0 for H2 starts the next round. The values
   // of a failed round stay under the new ones in the formula rows.
@@ -169,8 +172,8 @@ bool RunProductDialogue(Program& p) {
     if (!ReadFactor(p, 1, 266, &ColourRoles::ink2)) return false;
     if (ReadFactor(p, 2, 278, &ColourRoles::ink5)) break;
   }
-  d.FillBox({454, 380, 638, 462}, c.paper7);
-  d.SetColours(c.ink15);
+  g.FillBox({454, 380, 638, 462}, c.paper7);
+  g.SetColours(c.ink15);
   return true;
 }
 

@@ -47,26 +47,26 @@ constexpr Note kNotes[] = {
 template <typename Key>
 void DrawRecordedPart(Program& p, RecordedPart<Key>& part, const Key& key, const std::function<void()>& draw) {
   if (part.key == key) {
-    p.display.Replay(part.drawing);
+    p.painter.Replay(part.drawing);
     return;
   }
-  part.drawing = p.display.Record(draw);
+  part.drawing = p.painter.Record(draw);
   part.key = key;
 }
 
 void DrawProductSpectrumPanelParts(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
-  d.FillBox({453, 17, 638, p.spectrumBottom}, c.paper7);
-  for (int x = 460; x <= 630; x += 5) d.DrawLine({x, 119}, {x, 121}, c.ink8);
-  for (int x = 480; x <= 630; x += 25) d.DrawLine({x, 122}, {x, 124}, c.ink8);
+  g.FillBox({453, 17, 638, p.spectrumBottom}, c.paper7);
+  for (int x = 460; x <= 630; x += 5) g.DrawLine({x, 119}, {x, 121}, c.ink8);
+  for (int x = 480; x <= 630; x += 25) g.DrawLine({x, 122}, {x, 124}, c.ink8);
   DrawSpectrumGrid(p);
-  d.DrawBox({460, p.spectrumTop, 635, p.spectrumBottom}, c.ink8, kDotted);
-  d.DrawLine({460, topic::kSpectrumZeroY}, {635, topic::kSpectrumZeroY}, c.ink8);
-  d.DrawText({468, 22}, SmallFont, c.ink15, p.texts.spectrumCaption);
-  d.DrawText({498, 32}, SmallFont, c.ink15, p.texts.productSpectrumCaption);
+  g.DrawBox({460, p.spectrumTop, 635, p.spectrumBottom}, c.ink8, kDotted);
+  g.DrawLine({460, topic::kSpectrumZeroY}, {635, topic::kSpectrumZeroY}, c.ink8);
+  g.DrawText({468, 22}, SmallFont, c.ink15, p.texts.spectrumCaption);
+  g.DrawText({498, 32}, SmallFont, c.ink15, p.texts.productSpectrumCaption);
   for (const PanelLabel& label : kOrderLabels) {
-    d.DrawText({label.x, 124}, SmallFont, c.ink8, label.text);
+    g.DrawText({label.x, 124}, SmallFont, c.ink8, label.text);
   }
 }
 
@@ -91,6 +91,7 @@ void DrawProductAxes(Program& p) {
 
 void DrawProductCurves(Program& p) {
   Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   // The terms are read at every sample: a key pressed during the pass changes the rest.
   const Colour firstColour = c.ink2, secondColour = c.ink5, productColour = c.ink14;
@@ -108,7 +109,7 @@ void DrawProductCurves(Program& p) {
   // are their amplitudes times the unit curves, checked once. Where they are, the samples
   // up to the next poll point that can do more than count down are drawn in one run, from
   // locals only.
-  const Display::CurvePoints points = d.curvePoints();
+  const Painter::CurvePoints points = g.curvePoints();
   std::uint64_t checkedAfter = d.handlerRuns() - 1;
   bool tablesFit = false;
   float amplitude1 = 0, amplitude2 = 0;
@@ -156,13 +157,13 @@ void DrawProductCurves(Program& p) {
   }
   DrawRecordedPart(p, p.productCaptions, TwoColoursKey{c.ink14, c.ink1}, [&p] {
     const ColourRoles& colours = p.colours;
-    p.display.DrawText({62, 231}, BoldFont, colours.ink14, p.texts.productCurveCaption);
-    p.display.DrawText({20, 453}, SmallFont, colours.ink1, p.texts.productScaleNote);
+    p.painter.DrawText({62, 231}, BoldFont, colours.ink14, p.texts.productCurveCaption);
+    p.painter.DrawText({20, 453}, SmallFont, colours.ink1, p.texts.productScaleNote);
   });
 }
 
 void DrawProductBars(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   const double height = static_cast<double>(p.Term(1).amplitude) *
                         static_cast<double>(p.Term(2).amplitude) / kProductBarDivisor;
@@ -170,23 +171,23 @@ void DrawProductBars(Program& p) {
   const float differenceX =
       SinglePrecisionPosition(kProductBars.barBase, kProductBars.barScale, p.differenceOrder);
   const float sumX = SinglePrecisionPosition(kProductBars.barBase, kProductBars.barScale, p.sumOrder);
-  d.DrawBar({differenceX, freeEnd}, topic::kSpectrumZeroY, c.ink1);
-  d.DrawBar({sumX, freeEnd}, topic::kSpectrumZeroY, c.ink4);
+  g.DrawBar({differenceX, freeEnd}, topic::kSpectrumZeroY, c.ink1);
+  g.DrawBar({sumX, freeEnd}, topic::kSpectrumZeroY, c.ink4);
   if (p.Term(1).order != 0) DrawTermBar(p, p.Term(1), kProductBars, c.ink2);
   if (p.Term(2).order != 0) DrawTermBar(p, p.Term(2), kProductBars, c.ink5);
 }
 
 void DrawProductNotes(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   static_assert(std::size(kNotes) == std::tuple_size_v<decltype(Catalogue::productNotes)>);
   DrawRecordedPart(p, p.productNotes, TwoColoursKey{c.ink14, c.ink15}, [&] {
     for (std::size_t i = 0; i < std::size(kNotes); ++i) {
       const Note& note = kNotes[i];
       if (note.light) {
-        d.DrawText({453, note.y}, LightFont, c.ink14, p.texts.productNotes[i]);
+        g.DrawText({453, note.y}, LightFont, c.ink14, p.texts.productNotes[i]);
       } else {
-        d.DrawText({453, note.y}, SmallFont, c.ink15, p.texts.productNotes[i]);
+        g.DrawText({453, note.y}, SmallFont, c.ink15, p.texts.productNotes[i]);
       }
     }
   });

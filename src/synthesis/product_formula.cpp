@@ -30,37 +30,37 @@ void ComputeProductAmplitude(Program& p) {
 }  // namespace
 
 void DrawProductFormula(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   const float h1 = p.Term(1).order;
   const float h2 = p.Term(2).order;
-  d.DrawText({kFormulaX, 290}, SmallFont, c.ink8, p.texts.productFormulaRows[0]);
+  g.DrawText({kFormulaX, 290}, SmallFont, c.ink8, p.texts.productFormulaRows[0]);
   // Equal orders have no difference component to name.
   if (h1 < h2) {
-    d.DrawText({kFormulaX, 302}, SmallFont, c.ink8, p.texts.productFormulaRows[1]);
+    g.DrawText({kFormulaX, 302}, SmallFont, c.ink8, p.texts.productFormulaRows[1]);
   } else if (h2 < h1) {
-    d.DrawText({kFormulaX, 302}, SmallFont, c.ink8, p.texts.productFormulaRows[2]);
+    g.DrawText({kFormulaX, 302}, SmallFont, c.ink8, p.texts.productFormulaRows[2]);
   }
   ComputeProductAmplitude(p);
   p.sumOrder = static_cast<double>(h1) + static_cast<double>(h2);
   p.differenceOrder = std::fabs(static_cast<double>(h1) - static_cast<double>(h2));
   p.sumText = FormatNumber("##", p.sumOrder);
   p.differenceText = FormatNumber("##", p.differenceOrder);
-  d.DrawText({kFormulaX, 314}, SmallFont, c.ink4, kSumRowLead + p.productText + "∙cos(" + p.sumText + "∙wt)");
-  d.DrawText({kFormulaX, 326}, SmallFont, c.ink1, kDifferenceRowLead + p.productText + "∙cos(" + p.differenceText + "∙wt)");
+  g.DrawText({kFormulaX, 314}, SmallFont, c.ink4, kSumRowLead + p.productText + "∙cos(" + p.sumText + "∙wt)");
+  g.DrawText({kFormulaX, 326}, SmallFont, c.ink1, kDifferenceRowLead + p.productText + "∙cos(" + p.differenceText + "∙wt)");
 }
 
 void UpdateProductAmplitude(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   ComputeProductAmplitude(p);
   // The new amplitude stands exactly where the rows drew the first one, so the rest of
   // each row still reads on from it.
   const double x = ProductTextX();
-  d.FillBox({487, 314, 518, 325}, c.paper7);
-  d.DrawText({x, 314}, SmallFont, c.ink4, p.productText);
-  d.FillBox({487, 326, 518, 337}, c.paper7);
-  d.DrawText({x, 326}, SmallFont, c.ink1, p.productText);
+  g.FillBox({487, 314, 518, 325}, c.paper7);
+  g.DrawText({x, 314}, SmallFont, c.ink4, p.productText);
+  g.FillBox({487, 326, 518, 337}, c.paper7);
+  g.DrawText({x, 326}, SmallFont, c.ink1, p.productText);
 }
 
 }  // namespace fourierlab

@@ -50,7 +50,7 @@ const TermSines& TermSinesOf(Program& p, int k, CurveShape shape, float stepDegr
   sines.columns.clear();
   for (float t = 0; t <= kSampleEndDegrees; t += stepDegrees) {
     sines.values.push_back(TermValue(shape, unit, t));
-    sines.columns.push_back(Display::PixelColumn(SampleX(t)));
+    sines.columns.push_back(Painter::PixelColumn(SampleX(t)));
   }
   sines.shape = static_cast<int>(shape);
   sines.stepDegrees = stepDegrees;
@@ -72,11 +72,11 @@ std::vector<SignalComponent> TermComponents(Program& p, CurveShape shape, int la
 }
 
 void PlotHarmonicCurve(Program& p, CurveShape shape) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const SeriesTerm harmonic = p.currentHarmonic;
   const Colour colour = harmonic.Colour(p.colours);
   SweepTimes(p.display, kSynthesisStepDegrees, [&](float t) {
-    d.SetPixel({SampleX(t), topic::kUpperZeroLine - TermValue(shape, harmonic, t)}, colour);
+    g.SetPixel({SampleX(t), topic::kUpperZeroLine - TermValue(shape, harmonic, t)}, colour);
   });
 }
 
@@ -89,11 +89,11 @@ float SinglePrecisionPosition(float base, float scale, double value) {
 }
 
 void DrawTermBar(Program& p, const SeriesTerm& term, BarGeometry geometry, Colour colour) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const float x = SinglePrecisionPosition(geometry.barBase, geometry.barScale, term.order);
   const bool upward = term.phaseShift >= 0 && term.phaseShift < 180;
   const float freeEnd = upward ? topic::kUpperZeroLine - term.amplitude : topic::kUpperZeroLine + term.amplitude;
-  d.DrawBar({x, freeEnd}, topic::kSpectrumZeroY, colour);
+  g.DrawBar({x, freeEnd}, topic::kSpectrumZeroY, colour);
 }
 
 std::string OrderForPrompt(double order, const std::function<bool(const std::string&)>& fits) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "screens/screen_descriptions.h"
 #include "state/program.h"
 #include "display/font.h"
 #include "synthesis/own_synthesis.h"
@@ -19,21 +20,22 @@ constexpr int kAmplitudeColumn = 59;
 
 // The four prompt rows 25 to 28; each prompt overwrites the one before it in place.
 void ShowPrompt(Program& p, std::string_view row26, std::string_view row27, std::string_view row28) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
-  d.PrintAt(26, kPromptColumn, row26, true);
-  d.PrintAt(27, kPromptColumn, row27, true);
-  d.PrintAt(28, kPromptColumn, row28, false);
-  d.SetColours(c.ink15);
+  g.PrintAt(26, kPromptColumn, row26, true);
+  g.PrintAt(27, kPromptColumn, row27, true);
+  g.PrintAt(28, kPromptColumn, row28, false);
+  g.SetColours(c.ink15);
 }
 
 void ShowOrderPrompt(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
-  d.SetColours(c.ink14);
+  g.SetColours(c.ink14);
   const auto& lines = p.texts.synthesisOrderPrompt;
-  d.PrintAt(25, kPromptColumn, lines[0], true);
+  g.PrintAt(25, kPromptColumn, lines[0], true);
   ShowPrompt(p, lines[1], lines[2], lines[3]);
+  DescribePrompt(p, {Text(lines[0]).codes(), Text(lines[1]).codes(), Text(lines[2]).codes(), Text(lines[3]).codes()});
 }
 
 // The first row of the phase and amplitude prompts: the text, the order as PrintNumber
@@ -53,11 +55,13 @@ Text PromptRowWithOrder(Program& p, std::string_view before, std::string_view af
 }
 
 void ShowPromptWithOrder(Program& p, const std::array<std::string_view, 5>& lines) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
-  d.SetColours(c.ink14);
-  d.PrintAt(25, kPromptColumn, PromptRowWithOrder(p, lines[0], lines[1]), true);
+  g.SetColours(c.ink14);
+  const Text first = PromptRowWithOrder(p, lines[0], lines[1]);
+  g.PrintAt(25, kPromptColumn, first, true);
   ShowPrompt(p, lines[2], lines[3], lines[4]);
+  DescribePrompt(p, {first.codes(), Text(lines[2]).codes(), Text(lines[3]).codes(), Text(lines[4]).codes()});
 }
 
 void ShowPhasePrompt(Program& p) { ShowPromptWithOrder(p, p.texts.synthesisPhasePrompt); }
@@ -69,32 +73,33 @@ void ShowAmplitudePrompt(Program& p) { ShowPromptWithOrder(p, p.texts.synthesisA
 // so only the number replaces it.
 float ReadField(Program& p, int row, int column, const char* pattern) {
   Display& d = p.display;
+  Painter& g = p.painter;
   const int top = (row - 1) * 16;
-  const Display::KeptArea rowRest = d.KeepArea((column - 1) * 8, top, kCanvasWidth - 1, top + 15);
-  d.MoveCursor(row, column);
+  const Painter::KeptArea rowRest = g.KeepArea((column - 1) * 8, top, kCanvasWidth - 1, top + 15);
+  g.MoveCursor(row, column);
   const float value = d.InputNumber("?");
-  d.PutBackArea(rowRest);
+  g.PutBackArea(rowRest);
   // F1 or F2 pressed while the line was typed show their page now.
   d.PollKeyTraps();
-  d.MoveCursor(row, column);
-  d.PrintFormatted(pattern, value, false);
+  g.MoveCursor(row, column);
+  g.PrintFormatted(pattern, value, false);
   return value;
 }
 
 void ShowSeriesRows(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
-  d.SetColours(c.ink8);
-  d.PrintAt(17, 58, p.texts.synthesisSeriesCaption, true);
-  d.PrintAt(18, 58, "u(t)=", true);
-  d.PrintAt(19, 58, "=    * sin    wt+    °", true);
-  for (int row = 20; row <= 24; ++row) d.PrintAt(row, 58, "+    * sin    wt+    °", true);
-  d.SetColours(c.ink15);
+  g.SetColours(c.ink8);
+  g.PrintAt(17, 58, p.texts.synthesisSeriesCaption, true);
+  g.PrintAt(18, 58, "u(t)=", true);
+  g.PrintAt(19, 58, "=    * sin    wt+    °", true);
+  for (int row = 20; row <= 24; ++row) g.PrintAt(row, 58, "+    * sin    wt+    °", true);
+  g.SetColours(c.ink15);
 }
 
 // Reads term k; false when its order is 0, which ends the dialogue.
 bool ReadTerm(Program& p, int k) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   SeriesTerm& term = p.Term(k);
   ShowOrderPrompt(p);
   ++p.orderRow;
@@ -113,7 +118,7 @@ bool ReadTerm(Program& p, int k) {
 
   p.currentHarmonic = term;
   PlotHarmonicCurve(p, CurveShape::Sine);
-  d.SetColours(term.Colour(p.colours));
+  g.SetColours(term.Colour(p.colours));
   DrawTermBar(p, term, kSynthesisBars, term.Colour(p.colours));
   if (k >= 2) RedrawSumWindow(p);
   return true;
@@ -122,10 +127,10 @@ bool ReadTerm(Program& p, int k) {
 }  // namespace
 
 void RunSynthesisDialogue(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
-  d.FillBox({1, 464, 550, 478}, c.paper7);
-  d.DrawText({5, 466}, BoldFont, c.special4, p.texts.enterValues);
+  g.FillBox({1, 464, 550, 478}, c.paper7);
+  g.DrawText({5, 466}, BoldFont, c.special4, p.texts.enterValues);
   ShowSeriesRows(p);
   ClearTerms(p, 18);
   for (int k = 1; k <= kTermCount; ++k) {
@@ -136,8 +141,8 @@ void RunSynthesisDialogue(Program& p) {
     }
   }
   const std::string blanks(21, ' ');
-  for (int row = 25; row <= 28; ++row) d.PrintAt(row, kPromptColumn, blanks, false);
-  d.SetColours(c.ink14);
+  for (int row = 25; row <= 28; ++row) g.PrintAt(row, kPromptColumn, blanks, false);
+  g.SetColours(c.ink14);
 }
 
 }  // namespace fourierlab

@@ -15,24 +15,24 @@ namespace {
 
 
 void DrawLowerTicks(Program& p) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
-  for (int x = 20; x <= 440; x += 20) d.DrawLine({x, 338}, {x, 342}, c.ink8);
+  for (int x = 20; x <= 440; x += 20) g.DrawLine({x, 338}, {x, 342}, c.ink8);
 }
 
 // The value labels of the lower window in ink1; the time label in `timeLabelColour`.
 void DrawLowerLabels(Program& p, Colour timeLabelColour) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
-  d.DrawText({2, 238}, SmallFont, c.ink1, "100");
-  d.DrawText({8, 247}, BoldFont, c.ink1, Text::Code(kArrowUp));
-  d.DrawText({5, 257}, SmallFont, c.ink1, "80");
-  d.DrawText({9, 267}, SmallFont, c.ink1, "U");
-  d.DrawText({5, 277}, SmallFont, c.ink1, "60");
-  d.DrawText({5, 297}, SmallFont, c.ink1, "40");
-  d.DrawText({5, 317}, SmallFont, c.ink1, "20");
-  d.DrawText({10, 337}, SmallFont, c.ink1, "0");
-  d.DrawText({420, 340}, BoldFont, timeLabelColour, Text::Codes(std::string(1, kSmallArrowRight) + " t"));
+  g.DrawText({2, 238}, SmallFont, c.ink1, "100");
+  g.DrawText({8, 247}, BoldFont, c.ink1, Text::Code(kArrowUp));
+  g.DrawText({5, 257}, SmallFont, c.ink1, "80");
+  g.DrawText({9, 267}, SmallFont, c.ink1, "U");
+  g.DrawText({5, 277}, SmallFont, c.ink1, "60");
+  g.DrawText({5, 297}, SmallFont, c.ink1, "40");
+  g.DrawText({5, 317}, SmallFont, c.ink1, "20");
+  g.DrawText({10, 337}, SmallFont, c.ink1, "0");
+  g.DrawText({420, 340}, BoldFont, timeLabelColour, Text::Codes(std::string(1, kSmallArrowRight) + " t"));
 }
 
 // The unit curves of the six terms, made ready for a pass.
@@ -66,29 +66,31 @@ void DrawTermBars(Program& p) {
 
 void RedrawSumWindow(Program& p) {
   Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
-  d.FillBox({1, 225, 445, 450}, c.paper7);
+  g.FillBox({1, 225, 445, 450}, c.paper7);
   // The sum drawn before goes wholly, also where it left its window; the harmonics stay.
   constexpr int kDialogueSum = 1;
-  d.EraseCurveMarks(kDialogueSum);
-  d.DrawBox({20, 230, 440, 450}, c.ink8);
-  d.DrawLine({topic::kPlotLeft, topic::kLowerPlot.zeroY}, {topic::kPlotRight, topic::kLowerPlot.zeroY}, c.ink8);
-  for (int y = 240; y <= 440; y += 10) d.DrawLine({21, y}, {439, y}, c.ink8, kDotted);
-  for (int x = 40; x <= 420; x += 20) d.DrawLine({x, 231}, {x, 449}, c.ink8, kDotted);
+  g.EraseCurveMarks(kDialogueSum);
+  g.DrawBox({20, 230, 440, 450}, c.ink8);
+  g.DrawLine({topic::kPlotLeft, topic::kLowerPlot.zeroY}, {topic::kPlotRight, topic::kLowerPlot.zeroY}, c.ink8);
+  for (int y = 240; y <= 440; y += 10) g.DrawLine({21, y}, {439, y}, c.ink8, kDotted);
+  for (int x = 40; x <= 420; x += 20) g.DrawLine({x, 231}, {x, 449}, c.ink8, kDotted);
   DrawLowerTicks(p);
   DrawLowerLabels(p, c.ink1);
   const Colour sumColour = c.ink14;
   d.SetLowerPlotSignal(TermComponents(p, CurveShape::Sine, kTermCount));
   const TermCurves curves(p);
-  d.CurveMarksOf(kDialogueSum);
+  g.CurveMarksOf(kDialogueSum);
   SweepTimes(p.display, kSynthesisStepDegrees, [&](float t, int i) {
-    d.SetPixel({SampleX(t), topic::kLowerZeroLine - SumOfTerms(p, curves, i, t)}, sumColour);
+    g.SetPixel({SampleX(t), topic::kLowerZeroLine - SumOfTerms(p, curves, i, t)}, sumColour);
   });
-  d.CurveMarksOf(0);
+  g.CurveMarksOf(0);
 }
 
 void DrawSynthesisPlot(Program& p) {
   Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   DrawLowerTicks(p);
   DrawLowerLabels(p, c.ink8);
@@ -108,16 +110,16 @@ void DrawSynthesisPlot(Program& p) {
     if (column < 0) return;
     // Later terms cover earlier ones where their curves meet.
     for (int k = 1; k <= kTermCount; ++k) {
-      d.SetCurvePoint(column, topic::kUpperZeroLine - values[static_cast<std::size_t>(k)], colours[static_cast<std::size_t>(k)]);
+      g.SetCurvePoint(column, topic::kUpperZeroLine - values[static_cast<std::size_t>(k)], colours[static_cast<std::size_t>(k)]);
     }
-    d.SetCurvePoint(column, topic::kLowerZeroLine - sum, sumColour);
+    g.SetCurvePoint(column, topic::kLowerZeroLine - sum, sumColour);
   });
-  d.SetColours(c.ink14);
+  g.SetColours(c.ink14);
   const auto& caption = p.texts.synthesisSumCaption;
   for (std::size_t i = 0; i < caption.size(); ++i) {
-    d.PrintAt(25 + static_cast<int>(i), 59, caption[i], i + 1 < caption.size());
+    g.PrintAt(25 + static_cast<int>(i), 59, caption[i], i + 1 < caption.size());
   }
-  d.SetColours(c.ink15);
+  g.SetColours(c.ink15);
 }
 
 }  // namespace fourierlab

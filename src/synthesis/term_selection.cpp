@@ -13,11 +13,11 @@ namespace {
 
 // The marker shows the term the index stands at now; the index then moves.
 void TakeSelectionAndMove(Program& p, int delta) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   p.selectedHarmonic = p.Term(p.selectionIndex).order;
   p.selectedLabel = NumberToText(p.selectedHarmonic);
-  d.FillBox({topic::kMarkerEdgeLeft, topic::kMarkerEdgeTop, topic::kMarkerEdgeRight, topic::kMarkerEdgeBottom}, c.paper7);
+  g.FillBox({topic::kMarkerEdgeLeft, topic::kMarkerEdgeTop, topic::kMarkerEdgeRight, topic::kMarkerEdgeBottom}, c.paper7);
   p.selectionIndex += delta;
   if (p.selectionIndex > p.termCount) p.selectionIndex = p.termCount;
   if (p.selectionIndex < 1) p.selectionIndex = 1;
@@ -30,13 +30,13 @@ void SelectNextTerm(Program& p) { TakeSelectionAndMove(p, 1); }
 void SelectPreviousTerm(Program& p) { TakeSelectionAndMove(p, -1); }
 
 void DrawTermMarker(Program& p, float scale, float arrowBase, float labelBase) {
-  Display& d = p.display;
+  Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   // An order that leaves the float range gives an infinite position; DrawText leaves out
   // texts that start far off the canvas.
   const float harmonic = p.selectedHarmonic;
-  d.DrawText({SinglePrecisionPosition(arrowBase, scale, harmonic), topic::kMarkerArrowY}, BoldFont, c.ink14, Text::Code(kArrowUp));
-  d.DrawText({SinglePrecisionPosition(labelBase, scale, harmonic), topic::kMarkerLabelY}, SmallFont, c.ink14, p.selectedLabel + "H");
+  g.DrawText({SinglePrecisionPosition(arrowBase, scale, harmonic), topic::kMarkerArrowY}, BoldFont, c.ink14, Text::Code(kArrowUp));
+  g.DrawText({SinglePrecisionPosition(labelBase, scale, harmonic), topic::kMarkerLabelY}, SmallFont, c.ink14, p.selectedLabel + "H");
 }
 
 namespace {

@@ -56,6 +56,7 @@ int RunDesktop(const DesktopOptions& options) {
   window.mute = options.mute;
   window.keys = options.keys;
   window.latencyTracePath = options.latencyTracePath;
+  window.describe = options.describe;
   std::string error;
   const std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(window, &error);
   if (!platform) {

@@ -17,6 +17,7 @@ struct DesktopOptions {
   std::string grabDirectory{};     // where Alt+G puts its screen copies; empty: the current folder
   KeyTimeline keys{};              // keys pressed in real time, for demonstrations
   std::string latencyTracePath{};  // where to log the time from each key to its picture
+  bool describe = false;           // the screens in words on standard output, for a screen reader
   Language language = Language::German;  // the language of the screens
   std::uint32_t seed = 0;                // the seed of the wave puzzle's targets
 };

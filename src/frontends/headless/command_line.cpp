@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frontends/headless/key_file.h"
+#include "frontends/headless/picture_files.h"
 #include "frontends/headless/seed.h"
 
 #include <charconv>
@@ -18,12 +19,6 @@ constexpr int kMaxScale = 16;
 bool ParseDouble(const std::string& text, double& value) {
   const auto [rest, status] = std::from_chars(text.data(), text.data() + text.size(), value);
   return status == std::errc() && rest == text.data() + text.size() && std::isfinite(value);
-}
-
-std::string FormatSeconds(double seconds) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", seconds);
-  return text;
 }
 
 // Command-line conventions: every option at most once, no operands.
@@ -76,10 +71,10 @@ std::string UsageText() {
   return "Usage: fourierlab [--lang CODE] [--scale N] [--fullscreen]\n"
          "                  [--scale-mode integer|fill] [--mute] [--grab-dir DIR]\n"
          "                  [--keys \"TOKENS\" | --keys-file FILE] [--key-gap SECONDS]\n"
-         "                  [--trace-latency FILE] [--seed N]\n"
+         "                  [--trace-latency FILE] [--seed N] [--describe]\n"
          "       fourierlab --headless [--lang CODE] --keys \"TOKENS\" | --keys-file FILE\n"
          "                  [--out FILE.png] [--wav FILE.wav] [--key-gap SECONDS]\n"
-         "                  [--out-scale N] [--report] [--seed N]\n"
+         "                  [--out-scale N] [--report] [--seed N] [--describe]\n"
          "       fourierlab --help | --version\n"
          "\n"
          "Without --headless the program opens a window with sound; with it, it presses\n"
@@ -102,6 +97,8 @@ std::string UsageText() {
          "  --seed N              the wave puzzle's targets from seed N, 0 to 4294967295:\n"
          "                        the same seed gives the same targets (default: a new\n"
          "                        seed each run)\n"
+         "  --describe            print the screens in words as they change, for a\n"
+         "                        screen reader (Alt+D says the whole screen again)\n"
          "  --scale N             window: whole-number scale of the picture, 1 to 16\n"
          "                        (default: the largest that fits the screen)\n"
          "  --fullscreen          window: start in full screen (Alt+Enter switches)\n"
@@ -123,6 +120,8 @@ std::string UsageText() {
          "Shift Ctrl Alt; Alt+H plays the curve of the lower plot (heard in --wav);\n"
          "Alt+L lets it sound on, following every change, until Alt+L again or the\n"
          "menu; Alt+I shows the ideal curve over the lower plot of the series screens;\n"
+         "Alt+T sweeps the lower plot's curve once as a pitch, low to high (heard in\n"
+         "--wav); Alt+D says the whole screen again (--describe);\n"
          "text:STRING types STRING; KEY*N presses KEY N times; wait:SECONDS lets time\n"
          "pass; shot:FILE.png writes the picture one key gap later. A script lasts at\n"
          "most 48 hours. Pointer (canvas pixels): click:X,Y taps there;\n"
@@ -209,6 +208,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       line.seed = seed;
     } else if (option == "--report" && noValue()) {
       line.report = true;
+    } else if (option == "--describe" && noValue()) {
+      line.describe = true;
     } else if (option == "--keys-file") {
       std::string fileError;
       if (!ReadKeysFileOption(line, keysGiven, value(), &fileError)) return fail(fileError);
@@ -256,6 +257,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
     return fail("options --out and --wav need --headless");
   if (const auto nothing = NothingToDo(line, keysGiven)) return fail(*nothing);
   if (!line.headless && line.report) return fail("option --report needs --headless");
+  if (line.describe && (line.outPath == "-" || line.wavPath == "-"))
+    return fail("option --describe prints on standard output, which --out - or --wav - already takes");
   if (line.report && (line.outPath == "-" || line.wavPath == "-"))
     return fail("option --report prints on standard output, which --out - or --wav - already takes");
   if (keysGiven) {
@@ -263,12 +266,21 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
     auto timeline = ParseKeyTimeline(line.keys, line.keyGapSeconds, &scriptError);
     if (!timeline) return fail(scriptError);
     line.timeline = std::move(*timeline);
-    if (const double seconds = line.timeline.finishSeconds(); seconds > kMaxScriptSeconds) {
+    // Bounds of what a run may write, known before it starts.
+    // The last step must come within the hour a WAV file holds (the file ends one key gap
+    // after it, or where the last sound ends, cut at the hour).
+    const double lastStep = line.timeline.finishSeconds() - line.keyGapSeconds;
+    if (!line.wavPath.empty() && lastStep > kMaxWavSeconds) {
       char hours[32];
-      std::snprintf(hours, sizeof hours, "%.1f", seconds / 3600);
-      return fail(std::string("key script: runs ") + hours + " hours with --key-gap " + FormatSeconds(line.keyGapSeconds) +
-                  " (waits and key gaps), more than the 48 hours a run may last");
+      std::snprintf(hours, sizeof hours, "%.2f", lastStep / 3600);
+      return fail(std::string("key script: its last step comes after ") + hours +
+                  " hours (waits and key gaps), later than the one hour of sound a --wav file holds");
     }
+    const long pictures = static_cast<long>(line.timeline.shotCount()) + (line.outPath.empty() ? 0 : 1);
+    if (const long scale = line.outScale; pictures * scale * scale > kMaxPictureUnits)
+      return fail("key script: " + std::to_string(pictures) + " pictures at --out-scale " + std::to_string(scale) +
+                  ", more than a run may write (" + std::to_string(kMaxPictureUnits / (scale * scale)) +
+                  " at this scale, " + std::to_string(kMaxPictureUnits) + " at scale 1)");
   }
   return line;
 }

@@ -24,6 +24,7 @@ struct CommandLine {
   std::string wavPath;         // --wav FILE.wav
   int outScale = 1;            // --out-scale N: pictures of --out and shot: N times larger
   bool report = false;         // --report: the lines shown beside the picture, on standard output
+  bool describe = false;       // --describe: the screens in words, on standard output
   double keyGapSeconds = 1;    // --key-gap SECONDS
   int scale = 0;               // --scale N (desktop)
   bool fullScreen = false;     // --fullscreen (desktop)

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "app/program.h"
 #include "display/display.h"
@@ -44,15 +45,18 @@ int RunHeadless(const CommandLine& line) {
     OutputTarget target;
   };
   std::vector<Named> outputs;
+  // Each file's identity and where in `outputs` it stands, so that a long list of shots is
+  // checked for names given twice in one pass.
+  std::unordered_map<std::string, std::size_t> named;
   std::string error;
   auto add = [&](const std::string& source, const std::string& path, bool allowStandardOutput) {
     const auto target = ResolveOutputTarget(path, allowStandardOutput, &error);
     if (!target) return false;
-    for (const Named& earlier : outputs)
-      if (earlier.target.identity == target->identity) {
-        error = "the file " + path + " is named twice (" + earlier.source + " and " + source + ")";
-        return false;
-      }
+    if (const auto earlier = named.find(target->identity); earlier != named.end()) {
+      error = "the file " + path + " is named twice (" + outputs[earlier->second].source + " and " + source + ")";
+      return false;
+    }
+    named.emplace(target->identity, outputs.size());
     outputs.push_back({source, *target});
     return true;
   };
@@ -65,9 +69,8 @@ int RunHeadless(const CommandLine& line) {
     if (!add("--wav", line.wavPath, true)) return Refuse(error);
     wav = outputs.back().target;
   }
-  for (const KeyTimeline::Entry& entry : line.timeline.entries())
-    if (entry.step.kind == ScriptStep::Kind::Shot && !add("shot:" + entry.step.path, entry.step.path, false))
-      return Refuse(error);
+  for (const std::string& path : line.timeline.Shots())
+    if (!add("shot:" + path, path, false)) return Refuse(error);
 
   HeadlessPlatform platform(line.timeline);
   NoSound noSound;
@@ -100,6 +103,8 @@ int RunHeadless(const CommandLine& line) {
                   names + "; not taken");
   }
   if (line.report) PrintCaptions(platform);
+  if (line.describe)
+    for (const std::string& text : platform.descriptions()) std::cout << text << "\n";
   if (out && !WritePng(*out, display.canvas(), &error, line.outScale)) code = Refuse(error);
   if (sound && !sound->Finish(platform.NowSeconds(), &error)) code = Refuse(error);
   return code;

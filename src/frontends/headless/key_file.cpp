@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@ namespace fourierlab {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The line without its comment: everything from the first token that begins with #.
 std::string_view WithoutComment(std::string_view line) {
@@ -26,31 +28,49 @@ std::string_view WithoutComment(std::string_view line) {
   return line;
 }
 
+// Turns the lines of `text` into the script in place, so a large file is held only once.
+bool StripLines(std::string& text, std::string_view name, std::string* error) {
+  std::size_t position = 0;
+  // Some editors begin a UTF-8 file with a byte-order mark; it is no token.
+  if (std::string_view(text).starts_with(kByteOrderMark)) position = kByteOrderMark.size();
+  // The presses of all lines so far: the file fails at the line that passes the limit,
+  // before any later line is read.
+  long presses = 0;
+  const auto count = [](const ScriptStep&, long) {};
+  std::size_t written = 0;
+  std::size_t lineNumber = 0;
+  const std::size_t size = text.size();
+  while (position <= size) {
+    const std::size_t end = std::min(text.find('\n', position), size);
+    const std::string_view line = WithoutComment(std::string_view(text).substr(position, end - position));
+    ++lineNumber;
+    std::string lineError;
+    if (!ReadKeyScript(line, count, presses, &lineError)) {
+      if (error) *error = std::string(name) + ", line " + std::to_string(lineNumber) + ": " + lineError;
+      return false;
+    }
+    // The script never grows past what was read: each line ends with its newline or ends
+    // the text, and at most one newline is added at the very end.
+    const std::size_t length = line.size();
+    if (written != position) std::memmove(text.data() + written, text.data() + position, length);
+    written += length;
+    position = end + 1;
+    if (written < text.size()) {
+      text[written++] = '\n';
+    } else {
+      text.push_back('\n');
+      ++written;
+    }
+  }
+  text.resize(written);
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::string> KeyScriptFromLines(std::string_view text, std::string_view name, std::string* error) {
-  std::string script;
-  std::size_t lineNumber = 0;
-  std::size_t position = 0;
-  while (position <= text.size()) {
-    const std::size_t end = std::min(text.find('\n', position), text.size());
-    const std::string_view line = WithoutComment(text.substr(position, end - position));
-    ++lineNumber;
-    std::string lineError;
-    if (!ParseKeyScript(line, &lineError)) {
-      if (error) *error = std::string(name) + ", line " + std::to_string(lineNumber) + ": " + lineError;
-      return std::nullopt;
-    }
-    script.append(line);
-    script.push_back('\n');
-    position = end + 1;
-  }
-  // Each line is a script of its own; together they may still exceed the press limit.
-  std::string scriptError;
-  if (!ParseKeyScript(script, &scriptError)) {
-    if (error) *error = std::string(name) + ": " + scriptError;
-    return std::nullopt;
-  }
+  std::string script(text);
+  if (!StripLines(script, name, error)) return std::nullopt;
   return script;
 }
 
@@ -72,7 +92,8 @@ std::optional<std::string> ReadKeyScriptFile(const std::string& path, std::strin
   text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   if (file.bad()) return fail("read error");
   if (text.size() > kMaxKeyFileBytes) return fail("it grew while it was read");
-  return KeyScriptFromLines(text, "key file " + path, error);
+  if (!StripLines(text, "key file " + path, error)) return std::nullopt;
+  return text;
 }
 
 }  // namespace fourierlab

@@ -4,7 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -23,7 +25,7 @@ struct NamedKey {
   InputEvent event;
 };
 
-const std::array<NamedKey, 33> kNamedKeys = {{
+const std::array<NamedKey, 35> kNamedKeys = {{
     {"Return", {Kind::Character, kReturn}},   {"Esc", {Kind::Character, kEscape}},
     {"Backspace", {Kind::Character, kBackspace}}, {"Tab", {Kind::Character, kTab}},
     {"Space", {Kind::Character, ' '}},         {"Up", {Kind::Extended, scan::Up}},
@@ -41,6 +43,7 @@ const std::array<NamedKey, 33> kNamedKeys = {{
     {"Ctrl", {Kind::Modifier, 0}},             {"Alt", {Kind::Modifier, 0}},
     {"Alt+H", {Kind::Listen, 'H'}},
     {"Alt+L", {Kind::ListenContinuously, 'L'}}, {"Alt+I", {Kind::IdealCurve, 'I'}},
+    {"Alt+D", {Kind::DescribeAgain, 'D'}},     {"Alt+T", {Kind::Trace, 'T'}},
 }};
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -61,13 +64,15 @@ int SingleCharacterCode(std::string_view token) {
 }
 
 // The comma-separated whole numbers of `text`, or nullopt when it is anything else.
-std::optional<std::vector<long>> NumberList(std::string_view text) {
-  std::vector<long> numbers;
+// Read as 64-bit numbers on every platform, so a value too large for the canvas gets the
+// same message in the window, the runner and the page.
+std::optional<std::vector<long long>> NumberList(std::string_view text) {
+  std::vector<long long> numbers;
   std::size_t position = 0;
   for (;;) {
     const std::size_t comma = std::min(text.find(',', position), text.size());
     const std::string_view part = text.substr(position, comma - position);
-    long value = 0;
+    long long value = 0;
     const auto [rest, status] = std::from_chars(part.data(), part.data() + part.size(), value);
     if (part.empty() || status != std::errc() || rest != part.data() + part.size()) return std::nullopt;
     numbers.push_back(value);
@@ -76,10 +81,10 @@ std::optional<std::vector<long>> NumberList(std::string_view text) {
   }
 }
 
-bool OnCanvas(long x, long y) { return x >= 0 && x < kCanvasWidth && y >= 0 && y < kCanvasHeight; }
+bool OnCanvas(long long x, long long y) { return x >= 0 && x < kCanvasWidth && y >= 0 && y < kCanvasHeight; }
 
 // The wheel notches one token may turn.
-constexpr long kMaxWheelNotches = 50;
+constexpr long long kMaxWheelNotches = 50;
 
 
 // True when `text` is well-formed UTF-8: no stray or missing continuation byte, no
@@ -179,7 +184,8 @@ std::optional<double> ParseDecimalNumber(std::string_view text) {
 
 std::optional<std::string> TokenOfKey(const InputEvent& event) {
   const bool anyCode = event.kind == Kind::Modifier || event.kind == Kind::Listen ||
-                       event.kind == Kind::ListenContinuously || event.kind == Kind::IdealCurve;
+                       event.kind == Kind::ListenContinuously || event.kind == Kind::IdealCurve ||
+                       event.kind == Kind::DescribeAgain || event.kind == Kind::Trace;
   for (const NamedKey& key : kNamedKeys)
     if (key.event.kind == event.kind && (anyCode || key.event.code == event.code)) return std::string(key.name);
   if (event.kind != Kind::Character || event.code < 33 || event.code > 255 || event.code == 127) return std::nullopt;
@@ -248,7 +254,7 @@ std::vector<std::string> PointerTokens::Add(const InputEvent& event) {
     }
     case Gesture::Wheel: {
       if (!OnCanvas(event.x, event.y) || event.code == 0) break;
-      const long notches = std::clamp(static_cast<long>(event.code), -kMaxWheelNotches, kMaxWheelNotches);
+      const long long notches = std::clamp(static_cast<long long>(event.code), -kMaxWheelNotches, kMaxWheelNotches);
       std::string token = PointToken("wheel:", {event.x, event.y, static_cast<int>(notches)});
       if (held_) {
         held_->wheels.push_back(std::move(token));
@@ -261,16 +267,15 @@ std::vector<std::string> PointerTokens::Add(const InputEvent& event) {
   return tokens;
 }
 
-std::optional<std::vector<ScriptStep>> ParseKeyScript(std::string_view script, std::string* error) {
-  std::vector<ScriptStep> steps;
-  long presses = 0;
+bool ReadKeyScript(std::string_view script, const std::function<void(const ScriptStep&, long)>& add, long& presses,
+                   std::string* error) {
   auto fail = [&](const std::string& message) {
     if (error) *error = message;
-    return std::nullopt;
+    return false;
   };
   auto addPresses = [&](const InputEvent& event, long count) {
     presses += count;
-    for (long i = 0; i < count; ++i) steps.push_back({ScriptStep::Kind::Press, event, 0, {}});
+    add({ScriptStep::Kind::Press, event, 0, {}}, count);
   };
   std::size_t position = 0;
   while (position < script.size()) {
@@ -298,7 +303,7 @@ std::optional<std::vector<ScriptStep>> ParseKeyScript(std::string_view script, s
       const double seconds = number.value_or(0);
       if (!number || !std::isfinite(seconds) || seconds < 0 || seconds > kMaxWaitSeconds)
         return fail("key script: bad wait time in token " + Quoted(token) + " (0 to 86400 seconds)");
-      steps.push_back({ScriptStep::Kind::Wait, {}, seconds, {}});
+      add({ScriptStep::Kind::Wait, {}, seconds, {}}, 1);
       continue;
     }
     if (token.starts_with("click:") || token.starts_with("drag:") || token.starts_with("wheel:")) {
@@ -309,15 +314,15 @@ std::optional<std::vector<ScriptStep>> ParseKeyScript(std::string_view script, s
       const char* shape = kind == "drag" ? "X1,Y1,X2,Y2" : kind == "wheel" ? "X,Y,N" : "X,Y";
       if (!numbers || numbers->size() != wanted)
         return fail("key script: token " + Quoted(token) + " needs " + shape + " (whole numbers)");
-      const std::vector<long>& n = *numbers;
+      const std::vector<long long>& n = *numbers;
       if (!OnCanvas(n[0], n[1]) || (kind == "drag" && !OnCanvas(n[2], n[3])))
         return fail("key script: token " + Quoted(token) +
                     " points off the canvas (x 0 to 639, y 0 to 479)");
       if (kind == "wheel" && (n[2] == 0 || n[2] < -kMaxWheelNotches || n[2] > kMaxWheelNotches))
         return fail("key script: token " + Quoted(token) + " turns the wheel by 1 to 50 notches, up or down (-)");
-      auto at = [&](InputEvent::PointerAction action, long x, long y, long code = 0) {
-        steps.push_back({ScriptStep::Kind::Press,
-                         PointerEvent(action, static_cast<int>(x), static_cast<int>(y), static_cast<int>(code)), 0, {}});
+      auto at = [&](InputEvent::PointerAction action, long long x, long long y, long long code = 0) {
+        add({ScriptStep::Kind::Press,
+             PointerEvent(action, static_cast<int>(x), static_cast<int>(y), static_cast<int>(code)), 0, {}}, 1);
         ++presses;
       };
       if (presses + static_cast<long>(wanted) > kMaxScriptPresses)
@@ -335,7 +340,7 @@ std::optional<std::vector<ScriptStep>> ParseKeyScript(std::string_view script, s
     }
     if (token.starts_with("shot:")) {
       if (token.size() == 5) return fail("key script: token " + Quoted(token) + " names no file");
-      steps.push_back({ScriptStep::Kind::Shot, {}, 0, std::string(token.substr(5))});
+      add({ScriptStep::Kind::Shot, {}, 0, std::string(token.substr(5))}, 1);
       continue;
     }
 
@@ -361,13 +366,38 @@ std::optional<std::vector<ScriptStep>> ParseKeyScript(std::string_view script, s
       return fail("key script: more than " + std::to_string(kMaxScriptPresses) + " key presses");
     addPresses(*key, count);
   }
+  return true;
+}
+
+std::optional<std::vector<ScriptStep>> ParseKeyScript(std::string_view script, std::string* error) {
+  std::vector<ScriptStep> steps;
+  long presses = 0;
+  const auto add = [&](const ScriptStep& step, long count) {
+    for (long i = 0; i < count; ++i) steps.push_back(step);
+  };
+  if (!ReadKeyScript(script, add, presses, error)) return std::nullopt;
   return steps;
 }
 
 std::optional<KeyTimeline> ParseKeyTimeline(std::string_view script, double keyGapSeconds, std::string* error) {
-  const auto steps = ParseKeyScript(script, error);
-  if (!steps) return std::nullopt;
-  return KeyTimeline(*steps, keyGapSeconds);
+  KeyTimeline timeline(keyGapSeconds);
+  // A step takes at most one and a half times the bytes of its token and the blank after
+  // it (a key of one character: three bytes).
+  timeline.Reserve(script.size() + script.size() / 2 + 16);
+  long presses = 0;
+  if (!ReadKeyScript(script, [&](const ScriptStep& step, long count) { timeline.Add(step, count); }, presses, error))
+    return std::nullopt;
+  if (const double seconds = timeline.finishSeconds(); seconds > kMaxScriptSeconds) {
+    char hours[32];
+    std::snprintf(hours, sizeof hours, "%.1f", seconds / 3600);
+    char gap[32];
+    std::snprintf(gap, sizeof gap, "%g", keyGapSeconds);
+    if (error)
+      *error = std::string("key script: runs ") + hours + " hours with --key-gap " + gap +
+               " (waits and key gaps), more than the 48 hours a run may last";
+    return std::nullopt;
+  }
+  return timeline;
 }
 
 void LessonPauses::Restart(double nowSeconds) {

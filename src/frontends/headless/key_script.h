@@ -4,6 +4,7 @@
 // pixels: "click:X,Y", "drag:X1,Y1,X2,Y2", "wheel:X,Y,N" (N notches, negative towards the
 // user).
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,13 @@ inline constexpr double kMaxScriptSeconds = 2 * 86400;
 
 // The steps of `script`, or nullopt with a message naming the bad token in *error.
 std::optional<std::vector<ScriptStep>> ParseKeyScript(std::string_view script, std::string* error);
+
+// Reads `script` token by token and calls `add` with each step, a repeated key once with
+// its count (Down*1000: the press and 1000), so nothing need be held in full. `presses`
+// counts on from its value, and the script fails as soon as the count passes
+// kMaxScriptPresses; false with a message naming the bad token in *error.
+bool ReadKeyScript(std::string_view script, const std::function<void(const ScriptStep&, long)>& add, long& presses,
+                   std::string* error);
 
 // The timeline of `script` with its presses `keyGapSeconds` apart, or nullopt with a
 // message naming the bad token in *error.

@@ -22,8 +22,13 @@ bool WritePng(const OutputTarget& target, const Canvas& canvas, std::string* err
 bool EncodePng(OutputFile& file, const Canvas& canvas, int scale = 1);
 
 inline constexpr int kWavSampleRate = 44100;
-// The WAV file holds at most an hour; longer scripts keep their first hour of sound.
+// The WAV file holds at most an hour; a script whose last step comes later is refused
+// with --wav before it runs.
 inline constexpr double kMaxWavSeconds = 3600;
+// What one run may write in pictures: this many at --out-scale 1, a quarter as many at
+// scale 2 (pictures times the square of the scale), so a lesson file cannot fill a disk:
+// at most 4096 * 640 * 480 pixels, under 700 MB of PNG at four bits a pixel.
+inline constexpr long kMaxPictureUnits = 4096;
 // A square wave at a third of full scale is loud enough and leaves room for mixing.
 inline constexpr std::int16_t kToneLevel = 10000;
 

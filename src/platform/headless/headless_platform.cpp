@@ -52,13 +52,7 @@ void HeadlessPlatform::AdvanceTo(double seconds) {
   if (recorder_) recorder_->Advance(nowSeconds_);
 }
 
-std::vector<std::string> HeadlessPlatform::ShotsNotTaken() const {
-  std::vector<std::string> paths;
-  const std::vector<KeyTimeline::Entry>& entries = keys_.entries();
-  for (std::size_t i = keys_.nextIndex(); i < entries.size(); ++i)
-    if (entries[i].step.kind == ScriptStep::Kind::Shot) paths.push_back(entries[i].step.path);
-  return paths;
-}
+std::vector<std::string> HeadlessPlatform::ShotsNotTaken() const { return keys_.ShotsAhead(); }
 
 void HeadlessPlatform::PlaySamples(double startSeconds, std::vector<float> samples) {
   if (recorder_) {

@@ -57,6 +57,7 @@ class HeadlessPlatform : public Platform {
   void PlaySamples(double startSeconds, std::vector<float> samples) override;
   void PlayLoop(double startSeconds, std::vector<float> period) override;
   void ShowCaption(const std::string& text) override { captions_.push_back(text); }
+  void Describe(const std::string& text) override { descriptions_.push_back(text); }
 
   // Called with the path of each shot: token and the canvas as it is then.
   void SetShotHandler(std::function<void(const std::string&, const Canvas&)> onShot) {
@@ -77,6 +78,8 @@ class HeadlessPlatform : public Platform {
   std::vector<SoundClip> LoopClips(double endSeconds) const;
   // Every line shown beside the picture, in order; an empty one took the line away.
   const std::vector<std::string>& captions() const { return captions_; }
+  // Every description handed over, in order.
+  const std::vector<std::string>& descriptions() const { return descriptions_; }
 
  private:
   // Delivers or performs the next entry of the timeline; true when it was a key press.
@@ -92,6 +95,7 @@ class HeadlessPlatform : public Platform {
   SoundRecorder* recorder_ = nullptr;
   std::vector<SoundClip> loops_;  // each loop's start and period, in the order played
   std::vector<std::string> captions_;
+  std::vector<std::string> descriptions_;
 };
 
 }  // namespace fourierlab

@@ -103,6 +103,10 @@ KeyTranslation TranslateKeyDown(SDL_Scancode scancode, SDL_Keycode keycode, Uint
         result.windowKey = WindowKey::ListenContinuously;
       else if (keycode == SDLK_i)
         result.windowKey = WindowKey::IdealCurve;
+      else if (keycode == SDLK_d)
+        result.windowKey = WindowKey::DescribeAgain;
+      else if (keycode == SDLK_t)
+        result.windowKey = WindowKey::Trace;
       else
         result.windowKey = WindowKey::Ignored;
       result.swallowText = true;

@@ -19,7 +19,7 @@ namespace fourierlab {
 // helper took such keys before the program saw them. Listen (Alt+H) is handed to the
 // display layer, which plays the curve of the lower plot without the screens seeing it;
 // so are ListenContinuously (Alt+L) and IdealCurve (Alt+I).
-enum class WindowKey { None, Grab, ToggleFullScreen, Listen, Ignored, ListenContinuously, IdealCurve };
+enum class WindowKey { None, Grab, ToggleFullScreen, Listen, Ignored, ListenContinuously, IdealCurve, DescribeAgain, Trace };
 
 struct KeyTranslation {
   std::optional<InputEvent> event;  // what the program sees of the press

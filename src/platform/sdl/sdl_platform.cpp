@@ -269,6 +269,14 @@ void SdlPlatform::ShowCaption(const std::string& text) {
   if (noticeEndSeconds_ < 0) SetWindowTitle(window_, captionTitle_);
 }
 
+void SdlPlatform::Describe(const std::string& text) {
+  if (!options_.describe) return;
+  // A terminal's screen reader speaks each line as it comes.
+  std::fputs(text.c_str(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
 void SdlPlatform::PlayLoop(double startSeconds, std::vector<float> period) {
   AwaitAudio();
   if (synth_) synth_->PlayLoop(startSeconds, std::move(period), NowSeconds());
@@ -358,6 +366,8 @@ bool SdlPlatform::Handle(const SDL_Event& event, InputSink& sink) {
         if (translation.windowKey == WindowKey::ListenContinuously)
           sink.OnInput({InputEvent::Kind::ListenContinuously, 0});
         if (translation.windowKey == WindowKey::IdealCurve) sink.OnInput({InputEvent::Kind::IdealCurve, 0});
+        if (translation.windowKey == WindowKey::DescribeAgain) sink.OnInput({InputEvent::Kind::DescribeAgain, 0});
+        if (translation.windowKey == WindowKey::Trace) sink.OnInput({InputEvent::Kind::Trace, 0});
         // Delivered: a wait of the program looks at what the key asked for (a new pass).
         return true;
       }

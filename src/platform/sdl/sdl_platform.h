@@ -30,6 +30,7 @@ struct WindowOptions {
   bool wholeScalesOnly = false;    // full screen keeps whole-number scales (--scale-mode integer)
   KeyTimeline keys{};              // keys pressed in real time, for demonstrations
   std::string latencyTracePath{};  // where to log the time from each key to its picture
+  bool describe = false;           // the screens in words on standard output (Describe)
 };
 
 // One tone of a signal of the window itself.
@@ -57,6 +58,7 @@ class SdlPlatform : public Platform {
   void PlaySamples(double startSeconds, std::vector<float> samples) override;
   void PlayLoop(double startSeconds, std::vector<float> period) override;
   void ShowCaption(const std::string& text) override;
+  void Describe(const std::string& text) override;
 
   // Lets the tones already scheduled reach the speaker, waiting at most `limitSeconds`.
   void FinishTones(double limitSeconds);

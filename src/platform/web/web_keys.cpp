@@ -80,6 +80,8 @@ std::optional<InputEvent> TranslateBrowserKey(std::string_view key, int modifier
     if ((*codePoint == 'l' || *codePoint == 'L') && !repeat)
       return InputEvent{InputEvent::Kind::ListenContinuously, 0};
     if ((*codePoint == 'i' || *codePoint == 'I') && !repeat) return InputEvent{InputEvent::Kind::IdealCurve, 0};
+    if ((*codePoint == 'd' || *codePoint == 'D') && !repeat) return InputEvent{InputEvent::Kind::DescribeAgain, 0};
+    if ((*codePoint == 't' || *codePoint == 'T') && !repeat) return InputEvent{InputEvent::Kind::Trace, 0};
     return std::nullopt;
   }
   // Ctrl alone makes the browser's shortcuts.

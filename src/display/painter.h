@@ -1,0 +1,248 @@
+#pragma once
+// The painter over the canvas: lines, boxes, points and curves, pixel text in the three
+// fonts and the text grid. It draws and keeps nothing but the picture; it reads no key and
+// keeps no time (that is the Display's half of the layer). Every position is x first and
+// every drawing names its colour; the text grid alone prints in the current ink.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
+#include "display/font.h"
+#include "display/text.h"
+#include "platform/canvas.h"
+#include "platform/colour.h"
+#include "platform/geometry.h"
+
+namespace fourierlab {
+
+// Line styles: 16 bits, the highest first, one bit a pixel along the line.
+inline constexpr std::uint16_t kSolid = 0xFFFF;
+inline constexpr std::uint16_t kDotted = 0xAAAA;
+
+class Painter {
+ public:
+  Painter() = default;
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+
+  // --- Drawing ---------------------------------------------------------------------
+  // Positions are always x first, then y; every drawing names its colour.
+  // `ink` becomes the current ink of the text grid; with `background`, colour 0 shows
+  // that display code.
+  void SetColours(Colour ink);
+  void SetColours(Colour ink, DisplayCode background);
+  // Fills the canvas with colour 0 and puts the text cursor home.
+  void ClearScreen();
+  void DrawLine(Point from, Point to, Colour colour, std::uint16_t style = kSolid);
+  // The outline of `box`.
+  void DrawBox(Rect box, Colour colour, std::uint16_t style = kSolid);
+  void FillBox(Rect box, Colour colour);
+
+  // A rectangle of the picture as it stands, for putting it back after something has been
+  // drawn over it for a while (the information pages over any screen).
+  struct CurveMark {
+    int offset;              // y * kCanvasWidth + x
+    std::uint8_t covered;    // the colour beneath the mark
+    std::uint8_t drawn;      // the mark's colour
+    std::uint8_t curve;      // which curve drew it (CurveMarksOf)
+  };
+  struct KeptArea {
+    int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
+    std::vector<std::uint8_t> pixels;
+    std::vector<CurveMark> marks;
+  };
+  // The rectangle (x1, y1) to (x2, y2), both corners included, cut to the canvas.
+  KeptArea KeepArea(int x1, int y1, int x2, int y2) const;
+  void PutBackArea(const KeptArea& area);
+  // The colour number of one pixel; 0 outside the canvas.
+  Colour PixelColour(int x, int y) const;
+
+  // The colour numbers of the box from (x1, y1) to (x2, y2), corners inside the canvas
+  // and x1 <= x2, y1 <= y2, row by row; and the same box put back from them.
+  std::vector<std::uint8_t> SaveBox(int x1, int y1, int x2, int y2) const;
+  void RestoreBox(int x1, int y1, int x2, int y2, const std::vector<std::uint8_t>& saved);
+  // The pixels one drawing sets, as runs within rows. A drawing whose pixels depend on
+  // nothing but its arguments (it reads no pixel and has no poll point) is drawn again
+  // by Replay with the same pixels, over whatever stands beneath.
+  struct RecordedDrawing {
+    struct Run {
+      int offset;  // y * kCanvasWidth + x of its first pixel
+      int count;
+    };
+    std::vector<Run> runs;
+    std::vector<std::uint8_t> colours;  // the runs' colour numbers one after the other
+  };
+  // Draws with `draw` and returns the pixels it set.
+  RecordedDrawing Record(const std::function<void()>& draw);
+  void Replay(const RecordedDrawing& drawing);
+  // Inline: the curves set many thousand points a pass.
+  void SetPixel(Point at, Colour colour) {
+    const int column = PixelColumn(at.x);
+    if (column >= 0) SetPixelInColumn(column, at.y, colour);
+  }
+  // The canvas column SetPixel puts a point at abscissa x into, or -1 when it drops every
+  // point there: a curve works it out once for all its points of one sample.
+  static int PixelColumn(double x) {
+    // The comparisons are false for NaN, so non-finite points fall out here too.
+    if (!(x > -0.5 - 1e-9 && x < kCanvasWidth + 0.5)) return -1;
+    const int px = RoundHalfEven(x);
+    return px < kCanvasWidth ? px : -1;
+  }
+  // SetPixel(x, y, colour) for an x whose PixelColumn is `column` (not -1).
+  void SetPixelInColumn(int column, double y, Colour colour) {
+    if (!(y > -0.5 - 1e-9 && y < kCanvasHeight + 0.5)) return;
+    const int py = RoundHalfEven(y);
+    if (py < kCanvasHeight) PutCurvePixel(column, py, colour);
+  }
+  // The same for a y in single precision, in fewer steps where the processor rounds a
+  // float to an integer in one: half to even in its default rounding mode, and NaN or a
+  // value beyond the int range becomes INT_MIN, which is off the canvas like the rest.
+  void SetCurvePoint(int column, float y, Colour colour) {
+#if defined(__SSE__)
+    const int py = _mm_cvtss_si32(_mm_set_ss(y));
+    if (static_cast<unsigned>(py) < static_cast<unsigned>(kCanvasHeight)) PutCurvePixel(column, py, colour);
+#else
+    SetPixelInColumn(column, y, colour);
+#endif
+  }
+  // SetCurvePoint for a loop that keeps all it needs in locals: a point stored through
+  // the painter would make the compiler read the painter's members again after each one,
+  // since a pixel store may change any of them as far as it knows.
+  class CurvePoints {
+   public:
+    explicit CurvePoints(Painter& painter)
+        : pixels_(painter.canvas_.data()),
+          painter_(&painter),
+          firstPlotRow_(painter.firstPlotRow_),
+          plotRowSpan_(static_cast<unsigned>(painter.lastPlotRow_ - painter.firstPlotRow_)) {}
+    void Set(int column, float y, Colour colour) const {
+#if defined(__SSE__)
+      const int py = _mm_cvtss_si32(_mm_set_ss(y));
+      if (static_cast<unsigned>(py) < static_cast<unsigned>(kCanvasHeight)) Put(column, py, colour);
+#else
+      const double v = y;
+      if (!(v > -0.5 - 1e-9 && v < kCanvasHeight + 0.5)) return;
+      const int py = RoundHalfEven(v);
+      if (py < kCanvasHeight) Put(column, py, colour);
+#endif
+    }
+
+   private:
+    void Put(int column, int row, Colour colour) const {
+      if (static_cast<unsigned>(row - firstPlotRow_) > plotRowSpan_) {
+        painter_->PutCurveMark(row * kCanvasWidth + column, colour);
+        return;
+      }
+      pixels_[static_cast<std::size_t>(row * kCanvasWidth + column)] = static_cast<std::uint8_t>(colour.number());
+    }
+    std::uint8_t* pixels_;
+    Painter* painter_;
+    int firstPlotRow_;
+    unsigned plotRowSpan_;
+  };
+  CurvePoints curvePoints() { return CurvePoints(*this); }
+
+  // --- Curve marks outside the plots ---------------------------------------------------
+  // Curves are not clipped to their plots, but what one draws outside the rows that the
+  // screen erases before each pass must go again when the curve changes. From
+  // SetPlotRows on (until ClearScreen) every curve point outside rows first..last is
+  // noted with the colour it covers; EraseCurveMarks puts those colours back where a mark
+  // still stands, newest first. FillBox forgets the marks it covers, and an area kept and
+  // put back keeps its marks. A curve that is drawn again on its own while the others
+  // stay (the sum during a dialogue) notes its marks under a number of its own and erases
+  // just those.
+  void SetPlotRows(int firstRow, int lastRow);
+  // The same for the bars of a spectrum: a solid vertical line from `freeEnd` to its
+  // foot at `footY`, drawn as DrawLine draws it, whose pixels outside rows first..last of
+  // the spectrum panel are marks.
+  void SetSpectrumRows(int firstRow, int lastRow);
+  void DrawBar(Point freeEnd, double footY, Colour colour);
+  void CurveMarksOf(int curve) { markCurve_ = static_cast<std::uint8_t>(curve); }
+  void EraseCurveMarks();
+  void EraseCurveMarks(int curve);
+  std::size_t curveMarkCount() const { return curveMarks_.size(); }
+  // --- Text grid (80 x 30 cells of 8 x 16) ------------------------------------------
+  void MoveCursor(int row, int column);
+  void PrintText(const Text& text, bool lineEnd);
+  void PrintAt(int row, int column, const Text& text, bool lineEnd);
+  void PrintNumber(double value);
+  void PrintFormatted(std::string_view pattern, double value, bool lineEnd);
+
+  // --- Pixel-positioned text ---------------------------------------------------------
+  // The text with its top-left pixel at `at` in `font`, transparent, `spacing` pixels
+  // between two characters.
+  void DrawText(Point at, const Font& font, Colour colour, const Text& text, int spacing = 1);
+
+  Canvas& canvas() { return canvas_; }
+  const Canvas& canvas() const { return canvas_; }
+
+  // For checks of the screens' layout: every text about to be drawn, with the canvas
+  // pixels it will set (y * kCanvasWidth + x; for a cell of the text grid, all its pixels).
+  struct TextAboutToBeDrawn {
+    std::string codes;
+    int x = 0, y = 0;
+    int colour = 0;
+    bool gridCell = false;
+    std::vector<int> pixels;
+    int pixelsOffCanvas = 0;  // glyph pixels that fall beside the canvas and are lost
+  };
+  std::function<void(const TextAboutToBeDrawn&)> textObserver;
+  // And every rectangle about to be painted over as a whole (cleared, filled, put back),
+  // corners included, so that the texts which stood there count as gone.
+  std::function<void(int x1, int y1, int x2, int y2)> areaObserver;
+
+
+  // Characters drawn that had no glyph in their font (0 when every text was drawable).
+  int missingGlyphs() const { return missingGlyphs_; }
+
+  // The text grid's ink and cursor.
+  Colour ink{15};
+  int cursorRow = 1;
+  int cursorColumn = 1;
+
+  // The line input's cursor: the cell at the text cursor inverted, colour c as 15 - c.
+  // Returns the cell as it was, for putting it back.
+  KeptArea ShowCursorCell();
+
+ private:
+  void CountMissingGlyph() { ++missingGlyphs_; }
+  // Adding and taking away 1.5 * 2^52 rounds half to even like nearbyint, without a call
+  // into the maths library for each point; exact for the coordinates the checks let by.
+  static int RoundHalfEven(double v) {
+    constexpr double kRound = 6755399441055744.0;
+    return static_cast<int>((v + kRound) - kRound);
+  }
+  void StyledLine(double x1, double y1, double x2, double y2, Colour colour, std::uint16_t style);
+  void PutCurvePixel(int column, int row, Colour colour) {
+    if (static_cast<unsigned>(row - firstPlotRow_) > static_cast<unsigned>(lastPlotRow_ - firstPlotRow_)) {
+      PutCurveMark(row * kCanvasWidth + column, colour);
+      return;
+    }
+    canvas_.Put(column, row, colour);
+  }
+  void PutCurveMark(int offset, Colour colour);
+  void ForgetCurveMarks(int x1, int y1, int x2, int y2);
+  void LineEnd();
+  void PutCell(unsigned char code);
+
+  Canvas canvas_;
+  // Rows inside which curve points are drawn plainly; the whole canvas until a screen
+  // names its plots.
+  int firstPlotRow_ = 0;
+  int lastPlotRow_ = kCanvasHeight - 1;
+  std::vector<CurveMark> curveMarks_;
+  std::uint8_t markCurve_ = 0;
+  int firstSpectrumRow_ = 0;
+  int lastSpectrumRow_ = kCanvasHeight - 1;
+  bool drawingBar_ = false;
+  int missingGlyphs_ = 0;
+};
+
+}  // namespace fourierlab
