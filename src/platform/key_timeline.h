@@ -8,6 +8,7 @@
 // longest script the command line accepts is held in a few megabytes. Copies share the
 // steps.
 
+#include <cstdint>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -78,7 +79,7 @@ class KeyTimeline {
   // the time of the current entry.
   std::size_t position_ = 0;
   std::size_t itemEnd_ = 0;
-  long repeatsLeft_ = 0;
+  std::int64_t repeatsLeft_ = 0;  // 64 bits also where long has 32 (the browser build)
   double atSeconds_ = 0;
   bool done_ = true;
   Entry slots_[2] = {{0, {ScriptStep::Kind::Press, {}, 0, {}}}, {0, {ScriptStep::Kind::Press, {}, 0, {}}}};
