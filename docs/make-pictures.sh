@@ -41,6 +41,8 @@ picture own-synthesis "5 $(typed 1 0 80 2 90 30 3 0 27) Return"
 # Multiplication: the 2nd and the 3rd harmonic, both at phase 0 and amplitude 50.
 picture multiplication "6 $(typed 2 0 50 3 0 50)"
 picture decomposition "7 a"
+# The drawing screen: a hand-drawn stroke over the half-wave rectified sine.
+picture drawing "8 e drag:300,300,420,420"
 # The square wave with its ideal curve (Alt+I).
 picture square-ideal-curve "1 Alt+I"
 picture colour-selection "f"

@@ -234,3 +234,30 @@ TEST(AudioTrace, PitchSpansTwoOctavesOverThePlot) {
 
 }  // namespace
 }  // namespace fourierlab
+
+namespace fourierlab {
+namespace {
+
+// The menu's prompt at two moments a blink apart.
+std::pair<Canvas, Canvas> MenuAtTwoMoments(bool steady) {
+  std::pair<Canvas, Canvas> pictures;
+  for (const auto& [keys, picture] : {std::pair{"wait:0.3", &pictures.first}, std::pair{"wait:0.5", &pictures.second}}) {
+    testing::HeadlessDisplay headless(keys);
+    headless.display().steadyPrompts = steady;
+    headless.RunUntilDone([&] { RunProgram(headless.program()); });
+    *picture = headless.canvas();
+  }
+  return pictures;
+}
+
+TEST(SteadyPrompts, TheMenuPromptStopsBlinking) {
+  const auto blinking = MenuAtTwoMoments(false);
+  EXPECT_NE(blinking.first.pixels(), blinking.second.pixels());
+  const auto steady = MenuAtTwoMoments(true);
+  EXPECT_EQ(steady.first.pixels(), steady.second.pixels());
+  // Steady, it shows the "?" the blinking prompt shows first.
+  EXPECT_EQ(steady.first.pixels(), blinking.first.pixels());
+}
+
+}  // namespace
+}  // namespace fourierlab

@@ -37,6 +37,7 @@ const std::vector<PlacedText> kMenuList = {
     {138, 30, "* eigene Fouriersynthese"},                               {138, 450, "= 5"},
     {162, 30, "* Multiplikation von Sinusspannungen"},                   {162, 450, "= 6"},
     {186, 30, "* Grundwelle + Oberwellen von"},                          {186, 450, "= 7"},
+    {238, 30, "* eigene Kurvenform zeichnen"},                           {238, 450, "= 8"},
     {198, 40, "Rechteck"},
     {198, 150, "Sägezahn flach"},
     {210, 150, "Sägezahn steil"},
@@ -266,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DispatchCase{"1", Outcome::Leaves}, DispatchCase{"2", Outcome::Leaves},
                       DispatchCase{"3", Outcome::Leaves}, DispatchCase{"4", Outcome::Leaves},
                       DispatchCase{"5", Outcome::Leaves}, DispatchCase{"6", Outcome::Leaves},
-                      DispatchCase{"7", Outcome::WaveformChoice}, DispatchCase{"8", Outcome::Redraws},
+                      DispatchCase{"7", Outcome::WaveformChoice}, DispatchCase{"8", Outcome::Leaves},
                       DispatchCase{"9", Outcome::Leaves},
                       DispatchCase{"f", Outcome::ColourChoice},
                       DispatchCase{"Return", Outcome::ExitPrompt},
@@ -285,7 +286,7 @@ TEST(MenuKeys, EveryEntryArmsThePagesAndDisarmsTheTopicKeys) {
   // presses reach the keyboard buffer instead of the topic's handlers.
   int topicHandlerRuns = 0;
   bool checked = false;
-  RunWithShotHook("shot:a.png 8 Up F12 shot:b.png", 1, [&](int shot, Program& p) {
+  RunWithShotHook("shot:a.png 9 Up F12 shot:b.png", 1, [&](int shot, Program& p) {
     Display& display = p.display;
     if (shot == 0) {
       for (int key : {trap::Up, trap::Left, trap::Right, trap::Down, trap::F12}) {
@@ -307,9 +308,9 @@ TEST(MenuKeys, EveryEntryArmsThePagesAndDisarmsTheTopicKeys) {
 }
 
 TEST(MenuDispatch, IgnoredKeysLeaveTheNextKeyToTheMenu) {
-  // A cursor key and an upper-case F are ignored; the "8" after them still redraws.
+  // A cursor key and an upper-case F are ignored; the "9" after them still redraws.
   const ScenarioResult run = RunWithShotHook(
-      "Up F shot:m.png 8 wait:1", 1, [](int, Program& p) { testing::MarkScreen(p.display); });
+      "Up F shot:m.png 9 wait:1", 1, [](int, Program& p) { testing::MarkScreen(p.display); });
   EXPECT_FALSE(HasMark(run.canvas));
   ASSERT_EQ(run.shots.size(), 1u);
   EXPECT_TRUE(CellBlank(run.shots[0], 10, 71));

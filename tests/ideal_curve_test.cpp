@@ -121,7 +121,11 @@ TEST_P(IdealCurveScreens, OffAgainThePictureIsAsWithoutIt) {
     }
   }
   EXPECT_EQ(outside, 0) << keys << ": the curve changes the plots only, and its figures their cell";
-  EXPECT_GT(figures, 100) << keys << ": the figures stand in the bottom band";
+  if (keys.starts_with("7")) {
+    EXPECT_EQ(figures, 0) << keys << ": the decomposition screens show the curve alone";
+  } else {
+    EXPECT_GT(figures, 100) << keys << ": the figures stand in the bottom band";
+  }
 }
 
 // The figures on the picture follow the sum, in the words of the screen's language.
@@ -259,7 +263,27 @@ TEST(IdealCurveFigures, MoreHarmonicsComeCloserButTheOvershootAtAJumpStays) {
   }
 }
 
-// The runner prints the lines of --report on standard output, one per change.
+// On the decomposition screens the lower sum is the whole waveform only with the whole
+// fundamental in it: the curve stands over it, but no figures compare a part with it.
+TEST(IdealCurveFigures, TheDecompositionScreensShowTheCurveWithoutFigures) {
+  for (const char* keys : {"7 a Alt+I", "7 b Alt+I Down*20", "7 d Alt+I Down*80"}) {
+    SCOPED_TRACE(keys);
+    const std::string withCurve = keys;
+    const testing::ScenarioResult run = testing::RunScenario(withCurve);
+    const testing::ScenarioResult without = testing::RunScenario(withCurve.substr(0, 3) + withCurve.substr(9));
+    // The bottom band is as without the curve: no figures in it.
+    for (int y = 464; y <= 478; ++y)
+      for (int x = 1; x <= 638; ++x) ASSERT_EQ(run.canvas.At(x, y), without.canvas.At(x, y)) << x << ", " << y;
+    int curvePixels = 0;
+    for (int y = 230; y <= 450; ++y)
+      for (int x = 20; x <= 440; ++x) curvePixels += run.canvas.At(x, y) == Colour(run.colours.idealCurve).number();
+    EXPECT_GT(curvePixels, 300);
+  }
+}
+
+// The runner prints the lines of --report on standard output, one per change, each after
+// the number of the key that brought it, and the line standing at each shot after the
+// shot's name.
 TEST(IdealCurveFigures, TheRunnerReportsThemOnStandardOutput) {
   const auto run = [](const std::string& arguments, int* status) {
     std::FILE* pipe = ::popen((std::string(FOURIERLAB_BINARY) + " " + arguments + " 2>&1").c_str(), "r");
@@ -271,12 +295,24 @@ TEST(IdealCurveFigures, TheRunnerReportsThemOnStandardOutput) {
   };
   int status = 0;
   EXPECT_EQ(run("--headless --keys '1 Alt+I Down' --report", &status),
-            "Idealkurve: Abweichung 11.8 % von Uo (Effektivwert), Überschwingen 9.0 % des Sprungs\n"
-            "Idealkurve: Abweichung 11.8 % von Uo (Effektivwert), Überschwingen 8.9 % des Sprungs\n");
+            "after key 2: Idealkurve: Abweichung 11.8 % von Uo (Effektivwert), Überschwingen 9.0 % des Sprungs\n"
+            "after key 3: Idealkurve: Abweichung 11.8 % von Uo (Effektivwert), Überschwingen 8.9 % des Sprungs\n");
   EXPECT_EQ(status, 0);
   EXPECT_EQ(run("--headless --keys '1 Down'", &status), "") << "only when asked";
+  EXPECT_EQ(run("--headless --keys '7 a Alt+I Down' --report", &status), "") << "no figures of the decomposition";
   EXPECT_EQ(run("--headless --lang en --keys '1 Alt+I' --report", &status),
-            "Ideal curve: RMS deviation 11.8 % of Uo, overshoot 9.0 % of the step\n");
+            "after key 2: Ideal curve: RMS deviation 11.8 % of Uo, overshoot 9.0 % of the step\n");
+  const std::string folder = ::testing::TempDir();
+  const std::string shots = run("--headless --keys '1 wait:1 shot:" + folder + "report-00.png Alt+I shot:" + folder +
+                                    "report-01.png Right Down*66 shot:" + folder + "report-02.png' --key-gap 0.1 --report",
+                                &status);
+  EXPECT_EQ(shots.find("report-00.png"), std::string::npos) << "no line stands before Alt+I";
+  EXPECT_NE(shots.find("shot " + folder + "report-01.png: Idealkurve: Abweichung 11.8 % von Uo (Effektivwert), "
+                       "Überschwingen 9.0 % des Sprungs\n"),
+            std::string::npos)
+      << shots;
+  EXPECT_NE(shots.find("after key 69: Idealkurve"), std::string::npos) << shots;
+  EXPECT_NE(shots.find("shot " + folder + "report-02.png: Idealkurve: Abweichung 26.1 %"), std::string::npos) << shots;
   EXPECT_NE(run("--headless --keys '1 Alt+I' --report --out -", &status).find("standard output"), std::string::npos);
   EXPECT_NE(run("--report --keys 1", &status).find("--report needs --headless"), std::string::npos);
   EXPECT_NE(status, 0);

@@ -21,10 +21,14 @@ namespace {
 
 using testing::RunBinary;
 
+// The report's lines without the key or shot each one names first ("after key 12: ").
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("after key ") || line.starts_with("shot ")) line.erase(0, line.find(": ") + 2);
+    lines.push_back(line);
+  }
   return lines;
 }
 
@@ -332,6 +336,22 @@ TEST(PuzzleListening, LevelFourHidesTheTargetAndAltHPlaysIt) {
   attempt[1] = {50, 0};
   ASSERT_FALSE(SameWave(game.target(), attempt));
   EXPECT_NE(clips[0].samples, clips[1].samples) << "the target and the attempt sound alike";
+}
+
+// For a screen reader the puzzle says its levels, then the attempt, the status and the
+// hints of each check, but never the target.
+TEST(PuzzleDescriptions, SayTheAttemptTheStatusAndTheHints) {
+  const PuzzleRun run("3 Up Return", 31);
+  std::string all;
+  for (const std::string& text : run.headless.platform().descriptions()) all += text + "\n";
+  EXPECT_NE(all.find("3  three harmonics"), std::string::npos) << all;
+  EXPECT_NE(all.find("level 3   score 0, seed 31"), std::string::npos) << all;
+  const WavePuzzle game(3, 31);
+  PuzzleWave attempt{};
+  attempt[1] = {10, 0};
+  EXPECT_NE(all.find(HintLines(TextsOf(Language::English), CheckAttempt(game.target(), attempt)).front()),
+            std::string::npos)
+      << all;
 }
 
 // The phase experiment keeps the amplitudes: the two sounds it plays have the same

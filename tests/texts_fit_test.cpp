@@ -71,6 +71,7 @@ const std::vector<Place>& Places() {
       {"menuEntries", 12, kBoldFont, 1, 30, 196}, {"menuEntries", 13, kBoldFont, 1, 200, 446},
       {"menuEntries", 14, kBoldFont, 1, 200, 446}, {"menuEntries", 15, kBoldFont, 1, 200, 446},
       {"menuEntries", 16, kBoldFont, 1, 200, 446}, {"menuEntries", 17, kBoldFont, 1, 30, 446},
+      {"drawingMenuEntry", 0, kBoldFont, 1, 30, 446},
       {"menuPrompt", 0, kGrid, 0, 67, kLastColumn},
       // The bottom band: the brand line ends before the divider at x 485 (the version tag
       // follows), the page's hint inside the part that the page erases again.
@@ -192,6 +193,17 @@ const std::vector<Place>& Places() {
       {"synthesisAmplitudePrompt", 0, kGrid, 0, 59, kLastColumn, Compose::OrderBetween},
       {"synthesisAmplitudePrompt", 1, kGrid, 0, 59, kLastColumn, Compose::OrderBetween},
       {"synthesisAmplitudePrompt", kEveryLine, kGrid, 0, 59, kLastColumn},
+      // The drawing screen: the title centred in the top band; in the bottom band the way
+      // to draw before the four key caps at x 166, the shapes between the separators at
+      // x 228 and 345, listening before the separator at x 485; the frequency of a sound
+      // under the series; the figures of Alt+I and the sound's problems beside the canvas.
+      {"drawingTitle", 0, kBoldFont, 1, 1, kInsideFrame},
+      {"drawingBar", 0, kBoldFont, 1, 5, 163},
+      {"drawingBar", 1, kBoldFont, 1, 233, 343},
+      {"drawingBar", 2, kBoldFont, 1, 350, 484},
+      {"drawingFrequency", kEveryLine, kSmallFont, 1, 451, kInsideFrame},
+      {"drawingFitFigures", kEveryLine, kNotDrawn, 0, 0, 0},
+      {"soundProblems", kEveryLine, kNotDrawn, 0, 0, 0},
       // The multiplication: captions in the spectrum panel and under the lower plot's top,
       // the scale note inside the lower plot, the notes and the prompts in the panel.
       {"multiplicationTitle", 0, kBoldFont, 1, 110, kInsideFrame},

@@ -22,7 +22,7 @@ LAYERS = [
     ("headless front end", ["frontends/headless"]),
     ("backends", ["platform/headless", "platform/sdl", "platform/web"]),
     ("shell", ["app"]),
-    ("screens", ["series", "synthesis", "basics", "puzzle"]),
+    ("screens", ["series", "synthesis", "basics", "puzzle", "drawing"]),
     ("shared screen parts", ["screens"]),
     ("state", ["state"]),
     ("display", ["display"]),

@@ -16,6 +16,10 @@ std::string BlinkPixelPrompt(Program& p, Point at, Colour questionColour, Colour
     key = d.ReadKey();
     g.DrawText(at, BoldFont, questionColour, "?", 0);
     d.Delay(0.2);
+    if (d.steadyPrompts) {
+      d.Delay(0.2);
+      continue;
+    }
     g.DrawText(at, BoldFont, c.paper7, "?", 0);
     g.DrawText(at, BoldFont, turnedColour, "¿", 0);
     d.Delay(0.2);

@@ -10,6 +10,7 @@
 #include "app/screens.h"
 #include "basics/basics_screen.h"
 #include "basics/decomposition_screen.h"
+#include "drawing/drawing_screen.h"
 #include "puzzle/puzzle_screen.h"
 #include "series/series_screen.h"
 #include "synthesis/multiplication.h"
@@ -30,6 +31,10 @@ constexpr auto kEntryPlaces = std::to_array<Point>({
     {30, 262},
 });
 
+// The drawing screen's entry, in the free rows under the decomposition's names.
+constexpr Point kDrawingEntryPlace = {30, 238};
+constexpr int kDrawingEntryY = 238;
+
 struct MenuKey {
   int y;
   const char* text;
@@ -38,7 +43,7 @@ struct MenuKey {
 // The key of each entry at x 450.
 constexpr auto kMenuKeys = std::to_array<MenuKey>({
     {30, "= g"}, {54, "= 1"}, {78, "= 2"}, {90, "= 3"}, {114, "= 4"}, {138, "= 5"}, {162, "= 6"},
-    {186, "= 7"}, {262, "= 9"}, {290, "= f"}, {302, "= F1"}, {314, "= F2"}, {326, "= <─┘"},
+    {186, "= 7"}, {kDrawingEntryY, "= 8"}, {262, "= 9"}, {290, "= f"}, {302, "= F1"}, {314, "= F2"}, {326, "= <─┘"},
 });
 
 void ArmMenuKeys(Program& p) {
@@ -81,6 +86,7 @@ void DrawMenuList(Program& p) {
   for (std::size_t i = 0; i < kEntryPlaces.size(); ++i) {
     g.DrawText(kEntryPlaces[i], BoldFont, c.ink15, p.texts.menuEntries[i]);
   }
+  g.DrawText(kDrawingEntryPlace, BoldFont, c.ink15, p.texts.drawingMenuEntry);
   for (const MenuKey& key : kMenuKeys) g.DrawText({450, key.y}, BoldFont, c.ink15, key.text);
 }
 
@@ -101,6 +107,7 @@ void AddMenuAreas(Program& p) {
       {78, 28, 480, {CharacterPress('2')}},  {90, 28, 480, {CharacterPress('3')}},
       {114, 28, 480, {CharacterPress('4')}}, {138, 28, 480, {CharacterPress('5')}},
       {162, 28, 480, {CharacterPress('6')}}, {186, 28, 480, {CharacterPress('7')}},
+      {kDrawingEntryY, 28, 480, {CharacterPress('8')}},
       {262, 28, 480, {CharacterPress('9')}},
       {290, 198, 480, {CharacterPress('f')}}, {302, 198, 480, {ExtendedPress(scan::F1)}},
       {314, 198, 480, {ExtendedPress(scan::F2)}}, {326, 198, 490, {CharacterPress(kReturn)}},
@@ -129,20 +136,18 @@ std::string AskForMenuKey(Program& p) {
     d.Delay(0.2);
     g.PrintAt(10, 70, "?", true);
     d.Delay(0.2);
-    g.PrintAt(10, 70, "¿", true);
+    g.PrintAt(10, 70, d.steadyPrompts ? "?" : "¿", true);
   } while (menuKey.empty());
   // An extended key fills two cells, columns 70 and 71.
   g.PrintAt(10, 70, Text::Codes(menuKey), true);
   return menuKey;
 }
 
-// What each menu key opens. 8 shows the menu again from the start.
+// What each menu key opens.
 struct MenuEntry {
   std::string_view key;
   void (*open)(Program&);
 };
-
-void ShowMenuAgain(Program&) {}
 
 const auto kMenuEntries = std::to_array<MenuEntry>({
     {"f", ColourSelection},
@@ -153,7 +158,7 @@ const auto kMenuEntries = std::to_array<MenuEntry>({
     {"5", OwnSynthesisScreen},
     {"6", MultiplicationScreen},
     {"7", RunDecompositionChoice},
-    {"8", ShowMenuAgain},
+    {"8", RunDrawingScreen},
     {"9", RunWavePuzzle},
     {"g", RunBasicsScreen},
     {"G", RunBasicsScreen},

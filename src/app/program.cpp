@@ -1,5 +1,6 @@
 #include "app/screens.h"
 #include "app/program.h"
+#include "drawing/drawing_screen.h"
 #include "display/display.h"
 #include "state/program.h"
 
@@ -9,6 +10,8 @@ void RunProgram(Program& program) {
   // The constants and the fonts are compiled in; the program object starts with the
   // default colour scheme, the one part of the start-up that runs.
   program.display.painter().ClearScreen();
+  // A curve given at the start (a sound file) opens the drawing screen first.
+  if (program.drawnCurve.given) RunDrawingScreen(program);
   // Every screen ends by showing the menu again; the program ends only through the exit
   // confirmation, which leaves this loop by ProgramEnded.
   for (;;) ShowMainMenu(program);

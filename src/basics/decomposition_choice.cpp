@@ -46,7 +46,7 @@ std::string ReadChoiceBlinking(Program& p) {
     d.Delay(0.2);
     g.PrintAt(14, 52, "?", false);
     d.Delay(0.2);
-    g.PrintAt(14, 52, "¿", false);
+    g.PrintAt(14, 52, d.steadyPrompts ? "?" : "¿", false);
     if (!p.decompositionChoice.empty()) return p.decompositionChoice;
   }
 }

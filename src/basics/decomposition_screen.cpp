@@ -71,7 +71,10 @@ void DrawDecompositionPass(Program& p, DecompositionWaveform waveform) {
   DrawSelectionMarker(p);
   EraseIdealCurveFigures(p);
   PlotDecompositionCurves(p, waveform);  // polls before every sample
-  if (d.idealCurveShown()) DrawIdealCurveWithFigures(p, DataOf(waveform).seriesItem);
+  // The ideal curve stands over the lower sum, which holds the whole waveform only once
+  // the whole fundamental has moved in; figures comparing it would measure a part against
+  // the whole, so these screens show the curve without them.
+  if (d.idealCurveShown()) DrawIdealCurve(p, DataOf(waveform).seriesItem);
   d.PollKeyTraps();
   DrawSpectrumBars(p, DataOf(waveform).seriesItem);
 }

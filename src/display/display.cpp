@@ -90,8 +90,9 @@ void Display::OnInput(const InputEvent& event) {
       ++pressCount_;
       return;
     case InputEvent::Kind::Pointer:
-      // Not a key press: it becomes key presses when the screen waits.
-      pointer.OnEvent(event, platform_.NowSeconds());
+      // Not a key press: it becomes key presses when the screen waits. A stroke on a
+      // drawing area has drawn already and asks for a pass.
+      if (pointer.OnEvent(event, platform_.NowSeconds())) ++redrawRequests_;
       return;
     case InputEvent::Kind::Character:
       ++pressCount_;

@@ -101,7 +101,8 @@ class Display : public InputSink {
   // offer switches the curve off.
   void OfferIdealCurve(bool offered);
   bool idealCurveShown() const { return idealCurveShown_; }
-  // Passes asked for by keys of the window (Alt+I), which no screen sees as a key.
+  // Passes asked for by keys of the window (Alt+I) and by strokes on a drawing area,
+  // which no screen sees as a key.
   std::uint64_t redrawRequests() const { return redrawRequests_; }
   // Every key press so far, trapped or not, and every trapped key's handler that has run.
   std::uint64_t keyPresses() const { return pressCount_; }
@@ -155,6 +156,10 @@ class Display : public InputSink {
   void DescribeChange(const std::string& name, const std::string& text);
   void DescribeAgain();
   const std::vector<DescribedFact>& describedFacts() const { return described_; }
+
+  // For a user who asks for less motion (--steady, the browser's prefers-reduced-motion):
+  // the prompts that blink their question mark show it steadily, read keys as often.
+  bool steadyPrompts = false;
 
   // The state of one trappable key (key numbers 1, 2, 11 to 14, 31); nullptr otherwise.
   enum class TrapState { Disarmed, Armed, Suspended };

@@ -92,6 +92,7 @@ void PointerInput::ForgetOldScreens() {
       // The rest of a key sequence belongs to the screen its first keys opened.
       action.tap = nullptr;
       action.drag = nullptr;
+      action.stroke = nullptr;
       action.repeatKey.reset();
       action.generation = now;
       kept.push_back(std::move(action));
@@ -100,27 +101,39 @@ void PointerInput::ForgetOldScreens() {
   actions_ = std::move(kept);
 }
 
-void PointerInput::OnEvent(const InputEvent& event, double nowSeconds) {
-  if (event.kind != InputEvent::Kind::Pointer) return;
+bool PointerInput::DrawsAt(int x, int y) const {
+  if (x < 0 || x >= kCanvasWidth || y < 0 || y >= kCanvasHeight) return false;
+  const PointerTarget* target = targets.Hit(x, y);
+  return target && target->stroke;
+}
+
+bool PointerInput::OnEvent(const InputEvent& event, double nowSeconds) {
+  if (event.kind != InputEvent::Kind::Pointer) return false;
   ForgetOldScreens();
   Action* held = !actions_.empty() && actions_.back().held ? &actions_.back() : nullptr;
   switch (event.pointer) {
     case Gesture::Move:
     case Gesture::Up: {
-      if (!held) return;
+      if (!held) return false;
       const Point at = ClampedToCanvas(event.x, event.y);
+      if (event.pointer == Gesture::Up) held->held = false;
+      if (held->stroke) {
+        const Point from = held->at;
+        held->at = at;
+        held->stroke(from, at);
+        return true;
+      }
       if (BeyondDragThreshold(held->start, at)) held->dragged = true;
       if (held->dragged) held->at = at;
-      if (event.pointer == Gesture::Up) held->held = false;
-      return;
+      return false;
     }
     case Gesture::Down:
     case Gesture::Tap: {
       // A second finger, or a press whose release went astray, ends the action before.
       if (held) held->held = false;
-      if (!OnCanvasExactly(event) || actions_.size() >= kMaxWaitingActions) return;
+      if (!OnCanvasExactly(event) || actions_.size() >= kMaxWaitingActions) return false;
       const PointerTarget* target = targets.Hit(event.x, event.y);
-      if (!target) return;  // a tap on nothing does nothing
+      if (!target) return false;  // a tap on nothing does nothing
       Action action;
       action.keys.assign(target->keys.begin(), target->keys.end());
       action.sequence = target->keys.size() > 1;
@@ -133,15 +146,23 @@ void PointerInput::OnEvent(const InputEvent& event, double nowSeconds) {
         action.nextRepeatSeconds = nowSeconds + kRepeatDelaySeconds;
       }
       action.generation = targets.generation();
+      if (target->stroke) {
+        action.stroke = target->stroke;
+        const Point at = action.start;
+        const auto draw = target->stroke;
+        actions_.push_back(std::move(action));
+        draw(at, at);
+        return true;
+      }
       actions_.push_back(std::move(action));
-      return;
+      return false;
     }
     case Gesture::Wheel: {
-      if (!OnCanvasExactly(event) || event.code == 0 || actions_.size() >= kMaxWaitingActions) return;
+      if (!OnCanvasExactly(event) || event.code == 0 || actions_.size() >= kMaxWaitingActions) return false;
       const PointerTarget* target = targets.Hit(event.x, event.y);
-      if (!target) return;
+      if (!target) return false;
       const std::optional<InputEvent>& key = event.code > 0 ? target->wheelUp : target->wheelDown;
-      if (!key) return;
+      if (!key) return false;
       Action action;
       const long notches = std::min(std::abs(static_cast<long>(event.code)), long{kMaxWheelNotches});
       action.keys.assign(static_cast<std::size_t>(notches), *key);
@@ -152,9 +173,10 @@ void PointerInput::OnEvent(const InputEvent& event, double nowSeconds) {
       } else {
         actions_.push_back(std::move(action));
       }
-      return;
+      return false;
     }
   }
+  return false;
 }
 
 std::optional<InputEvent> PointerInput::NextOf(Action& action, double nowSeconds) {

@@ -53,6 +53,11 @@ struct PointerTarget {
   PointerStep drag;
   // Held down, the last of `keys` repeats like a held key.
   bool repeats = false;
+  // A drawing area: a press inside it, and every move while it is held, draws a stroke
+  // from the pointer's last place to its new one (from the press to itself at first), at
+  // once and with no threshold, so the drawing follows every point of the path. The
+  // screen is then asked for a pass, as by a key of the window.
+  std::function<void(Point from, Point to)> stroke;
   // The mouse wheel over the area presses these, one press a notch.
   std::optional<InputEvent> wheelUp;
   std::optional<InputEvent> wheelDown;
@@ -96,8 +101,11 @@ class PointerTargets {
 // The pointer actions under way and the presses they still owe.
 class PointerInput {
  public:
-  // Pointer events, with the time they arrived on the platform's clock.
-  void OnEvent(const InputEvent& event, double nowSeconds);
+  // Pointer events, with the time they arrived on the platform's clock. True when the
+  // event drew a stroke on a drawing area.
+  bool OnEvent(const InputEvent& event, double nowSeconds);
+  // True when a press at (x, y) would draw: the lesson link records such a press's path.
+  bool DrawsAt(int x, int y) const;
   // The next press to hand over, or none. Call only when the screen waits and the press
   // before has been taken.
   std::optional<InputEvent> NextPress(double nowSeconds);
@@ -112,6 +120,7 @@ class PointerInput {
     std::deque<InputEvent> keys;
     PointerStep tap;
     PointerStep drag;
+    std::function<void(Point, Point)> stroke;
     Point start;
     Point at;
     bool held = false;

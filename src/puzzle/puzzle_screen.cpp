@@ -10,7 +10,9 @@
 #include "display/listen.h"
 #include "puzzle/puzzle_drawing.h"
 #include "screens/pointer_areas.h"
+#include "screens/screen_descriptions.h"
 #include "screens/topic_frame.h"
+#include "screens/topic_geometry.h"
 #include "screens/topic_loop.h"
 #include "state/program.h"
 
@@ -161,6 +163,23 @@ std::vector<BufferKey> PuzzleKeys(Program& p, WavePuzzle& game, std::vector<std:
   return keys;
 }
 
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : ", ") + line;
+  return text;
+}
+
+// In words, for a screen reader: the attempt as on every topic screen (its selection with
+// amplitude and phase, the sum's shape, the series), then the level, score and seed, and
+// the lines of the last check. The target stays unsaid: it is there to be heard.
+std::vector<Display::DescribedFact> DescribePuzzle(Program& p, const WavePuzzle& game,
+                                                   const std::vector<std::string>& lines) {
+  std::vector<Display::DescribedFact> facts = DescribeTopic(p, {.title = p.texts.puzzleTitle, .withPhase = true});
+  facts.push_back({"status", Joined(StatusLines(p.texts, game))});
+  if (!lines.empty()) facts.push_back({"hints", Joined(lines)});
+  return facts;
+}
+
 }  // namespace
 
 std::vector<std::string> HintLines(const Catalogue& texts, const std::vector<PuzzleHint>& hints) {
@@ -189,6 +208,7 @@ void PlayWavePuzzle(Program& p, int level) {
   p.selectedLabel = NumberToText(p.selectedHarmonic);
   BindKeys(d, CursorKeys(p, game));
   OpenTopicScreen(p, kTitleX, p.texts.puzzleTitle);
+  d.lowerPlotHalfHeight = topic::kLowerPlot.zeroY - topic::kLowerPlot.top;
   DrawPuzzleBar(p, game);
   AddPuzzleSpectrumArea(p, game);
   std::vector<std::string> lines;
@@ -200,6 +220,7 @@ void PlayWavePuzzle(Program& p, int level) {
     DrawPuzzlePanel(p, game, lines);
     d.SetLowerPlotSignal(Components(game.attempt()));
     DrawPuzzlePass(p, game);
+    d.Describe(DescribePuzzle(p, game, lines));
     // Keys typed during the pass are taken at once; otherwise the screen sleeps.
     if (!d.KeyWaiting()) d.WaitForKeyPress();
     // A cursor key's handler has changed the attempt: the loop draws it.
@@ -223,6 +244,8 @@ void RunWavePuzzle(Program& p) {
   for (int key : {trap::Up, trap::Left, trap::Right, trap::Down, trap::F12}) d.DisableKeyTrap(key);
   OpenTopicScreen(p, kTitleX, p.texts.puzzleTitle);
   DrawPuzzleLevelPage(p);
+  std::vector<std::string> levels(p.texts.puzzleLevels.begin(), p.texts.puzzleLevels.end());
+  d.Describe({{"screen", SpokenTitle(p.texts.puzzleTitle)}, {"levels", Joined(levels)}});
   const std::string key = d.WaitForKey();
   if (key.size() == 1 && key[0] >= '1' && key[0] < '1' + kPuzzleLevels) {
     PlayWavePuzzle(p, key[0] - '0');

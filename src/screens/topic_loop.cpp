@@ -24,6 +24,19 @@ void ArmScreenKeys(Display& display, const std::vector<ScreenKey>& keys) {
   }
 }
 
+// Runs the handler of the screen's buffer key at the front of the buffer; false when the
+// buffer is empty or its first key is not one of the screen's.
+bool TakeTypedKey(Display& display, const TopicScreen& screen) {
+  if (screen.typedKeys.empty() || display.keyBuffer.empty()) return false;
+  for (const TypedKey& key : screen.typedKeys) {
+    if (display.keyBuffer.front() != key.key) continue;
+    display.ReadKey();
+    key.handler();
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void RunTopicLoop(Display& display, const TopicScreen& screen) {
@@ -37,9 +50,19 @@ void RunTopicLoop(Display& display, const TopicScreen& screen) {
     // Alt+I during the pass: the pass may show part of the ideal curve, so it runs again.
     if (display.redrawRequests() != redrawsBefore) continue;
     if (screen.describe) display.Describe(screen.describe());
+    // A typed key of the screen pressed during the pass is taken now; a key that leaves the screen stays
+    // in the buffer until the next press, as on every screen.
+    if (TakeTypedKey(display, screen)) {
+      if (screen.drawLivePanel) screen.drawLivePanel();
+      continue;
+    }
     const std::uint64_t pressesBefore = display.keyPresses();
     const std::uint64_t handlersBefore = display.handlerRuns();
     display.WaitForKeyPress();
+    if (display.KeyWaiting() && TakeTypedKey(display, screen)) {
+      if (screen.drawLivePanel) screen.drawLivePanel();
+      continue;
+    }
     if (display.KeyWaiting()) {
       display.OfferIdealCurve(false);
       if (!screen.leaveKeyInBuffer) display.DropTypedKeys();

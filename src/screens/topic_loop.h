@@ -7,6 +7,7 @@
 // its pass and its live panel. A new screen is a new descriptor and its drawing.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "display/display.h"
@@ -19,6 +20,13 @@ class Display;
 // changes the program's state only; the next pass shows the change.
 struct ScreenKey {
   int trapKey;
+  std::function<void()> handler;
+};
+
+// A key of the keyboard buffer that a screen takes for itself instead of leaving (the
+// drawing screen's shapes): its text as ReadKey returns it, and what it does.
+struct TypedKey {
+  std::string key;
   std::function<void()> handler;
 };
 
@@ -40,6 +48,10 @@ struct TopicScreen {
   // Alt+I shows the ideal curve over the lower plot (Display::idealCurveShown) while the
   // screen runs; leaving the screen takes it away.
   bool offersIdealCurve = false;
+  // Keys of the buffer that stay on the screen: each is read, its handler runs, and the
+  // live panel and the next pass follow, as after a trapped key. Any other key ends the
+  // screen.
+  std::vector<TypedKey> typedKeys = {};
 };
 
 // Arms the screen's keys, fills its hit map and runs its loop. Returns when an untrapped

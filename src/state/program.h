@@ -11,6 +11,7 @@
 #include "state/basics_state.h"
 #include "state/colour_roles.h"
 #include "state/constants.h"
+#include "state/drawn_curve.h"
 #include "state/language.h"
 #include "state/panel_texts.h"
 #include "state/pass_caches.h"
@@ -37,6 +38,9 @@ struct Program : SelectionState, PanelTexts, BasicsState, TermTable, ProductStat
   // level. The front end sets it from --seed or the page's link, or draws one when none
   // is given.
   std::uint64_t puzzleSeed = 0;
+
+  // The drawing screen's curve.
+  DrawnCurve drawnCurve;
 
   // What every entry of the main menu starts the topics from (SelectionState).
   void ResetForMenu() { SelectionState::ResetForMenu(); }

@@ -1,9 +1,11 @@
 #pragma once
 // The desktop program: the menu in an SDL2 window with sound.
 
+#include <optional>
 #include <cstdint>
 #include <string>
 
+#include "drawing/sound_in.h"
 #include "platform/key_timeline.h"
 #include "state/language.h"
 
@@ -18,7 +20,9 @@ struct DesktopOptions {
   KeyTimeline keys{};              // keys pressed in real time, for demonstrations
   std::string latencyTracePath{};  // where to log the time from each key to its picture
   bool describe = false;           // the screens in words on standard output, for a screen reader
+  bool steady = false;             // prompts that do not blink
   Language language = Language::German;  // the language of the screens
+  std::optional<SoundPeriod> wave{};      // --wave-file: start on the drawing screen with it
   std::uint32_t seed = 0;                // the seed of the wave puzzle's targets
 };
 

@@ -1,3 +1,4 @@
+#include "frontends/headless/sound_file.h"
 #include "frontends/headless/command_line.h"
 
 #include <algorithm>
@@ -40,7 +41,8 @@ std::string UnexpectedArgumentMessage(const std::string& argument) {
 
 // A headless run without keys and without a picture to write would do nothing at all.
 std::optional<std::string> NothingToDo(const CommandLine& line, bool keysGiven) {
-  if (!line.headless || line.help || line.version || keysGiven || !line.outPath.empty() || !line.wavPath.empty())
+  if (!line.headless || line.help || line.version || keysGiven || !line.outPath.empty() || !line.wavPath.empty() ||
+      !line.coefficientsPath.empty())
     return std::nullopt;
   return std::string("--headless has nothing to do: give --keys \"TOKENS\" or --out FILE.png (see --help)");
 }
@@ -72,9 +74,11 @@ std::string UsageText() {
          "                  [--scale-mode integer|fill] [--mute] [--grab-dir DIR]\n"
          "                  [--keys \"TOKENS\" | --keys-file FILE] [--key-gap SECONDS]\n"
          "                  [--trace-latency FILE] [--seed N] [--describe]\n"
+         "                  [--steady] [--wave-file FILE.wav]\n"
          "       fourierlab --headless [--lang CODE] --keys \"TOKENS\" | --keys-file FILE\n"
          "                  [--out FILE.png] [--wav FILE.wav] [--key-gap SECONDS]\n"
          "                  [--out-scale N] [--report] [--seed N] [--describe]\n"
+         "                  [--steady] [--wave-file FILE.wav] [--coefficients FILE.tsv]\n"
          "       fourierlab --help | --version\n"
          "\n"
          "Without --headless the program opens a window with sound; with it, it presses\n"
@@ -93,12 +97,20 @@ std::string UsageText() {
          "                        for printing (headless)\n"
          "  --key-gap SECONDS     time between two key presses, 0 to 3600 (default 1)\n"
          "  --report              print each line the window shows beside the picture\n"
-         "                        (Alt+I's figures, the wave puzzle's hints; headless)\n"
+         "                        (Alt+I's figures, the wave puzzle's hints; headless),\n"
+         "                        after the key it follows or the shot it stands at\n"
          "  --seed N              the wave puzzle's targets from seed N, 0 to 4294967295:\n"
          "                        the same seed gives the same targets (default: a new\n"
          "                        seed each run)\n"
          "  --describe            print the screens in words as they change, for a\n"
          "                        screen reader (Alt+D says the whole screen again)\n"
+         "  --steady              prompts show their question mark without blinking\n"
+         "  --wave-file FILE.wav  start on the drawing screen (8) with one period of the\n"
+         "                        file's sound: mono or stereo, 8, 16 or 24-bit PCM or\n"
+         "                        32-bit float, any sample rate\n"
+         "  --coefficients FILE   write the harmonics 0 to 17 of the drawing screen's\n"
+         "                        curve as a table (TSV): order, amplitude, phase_deg\n"
+         "                        (headless; - for standard output)\n"
          "  --scale N             window: whole-number scale of the picture, 1 to 16\n"
          "                        (default: the largest that fits the screen)\n"
          "  --fullscreen          window: start in full screen (Alt+Enter switches)\n"
@@ -199,6 +211,17 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       if (!language)
         return fail("option --lang needs one of " + LanguageCodes() + (code ? ", not '" + *code + "'" : std::string()));
       line.language = language;
+    } else if (option == "--wave-file") {
+      const auto path = value();
+      if (!path || path->empty()) return fail("option --wave-file needs a file name");
+      std::string soundError;
+      line.wave = ReadWaveFilePeriod(*path, &soundError);
+      if (!line.wave) return fail(soundError);
+      line.waveFilePath = *path;
+    } else if (option == "--coefficients") {
+      const auto path = value();
+      if (!path || path->empty()) return fail("option --coefficients needs a file name");
+      line.coefficientsPath = *path;
     } else if (option == "--seed") {
       const auto text = value();
       const auto seed = text ? ParseSeed(*text) : std::nullopt;
@@ -210,6 +233,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       line.report = true;
     } else if (option == "--describe" && noValue()) {
       line.describe = true;
+    } else if (option == "--steady" && noValue()) {
+      line.steady = true;
     } else if (option == "--keys-file") {
       std::string fileError;
       if (!ReadKeysFileOption(line, keysGiven, value(), &fileError)) return fail(fileError);
@@ -257,10 +282,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
     return fail("options --out and --wav need --headless");
   if (const auto nothing = NothingToDo(line, keysGiven)) return fail(*nothing);
   if (!line.headless && line.report) return fail("option --report needs --headless");
-  if (line.describe && (line.outPath == "-" || line.wavPath == "-"))
-    return fail("option --describe prints on standard output, which --out - or --wav - already takes");
-  if (line.report && (line.outPath == "-" || line.wavPath == "-"))
-    return fail("option --report prints on standard output, which --out - or --wav - already takes");
+  if (!line.headless && !line.coefficientsPath.empty()) return fail("option --coefficients needs --headless");
+  if (line.describe && (line.outPath == "-" || line.wavPath == "-" || line.coefficientsPath == "-"))
+    return fail("option --describe prints on standard output, which --out -, --wav - or --coefficients - already takes");
+  if (line.report && (line.outPath == "-" || line.wavPath == "-" || line.coefficientsPath == "-"))
+    return fail("option --report prints on standard output, which --out -, --wav - or --coefficients - already takes");
   if (keysGiven) {
     std::string scriptError;
     auto timeline = ParseKeyTimeline(line.keys, line.keyGapSeconds, &scriptError);

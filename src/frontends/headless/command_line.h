@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/sound_in.h"
 #include "frontends/headless/key_script.h"
 #include "frontends/headless/seed.h"
 #include "state/language.h"
@@ -25,6 +26,12 @@ struct CommandLine {
   int outScale = 1;            // --out-scale N: pictures of --out and shot: N times larger
   bool report = false;         // --report: the lines shown beside the picture, on standard output
   bool describe = false;       // --describe: the screens in words, on standard output
+  bool steady = false;         // --steady: prompts that do not blink
+  std::string waveFilePath;    // --wave-file FILE.wav
+  // One period of the sound of --wave-file, read when the command line is: the program
+  // starts on the drawing screen with it.
+  std::optional<SoundPeriod> wave;
+  std::string coefficientsPath;  // --coefficients FILE.tsv (headless)
   double keyGapSeconds = 1;    // --key-gap SECONDS
   int scale = 0;               // --scale N (desktop)
   bool fullScreen = false;     // --fullscreen (desktop)

@@ -21,10 +21,19 @@ bool HeadlessPlatform::Perform(InputSink& sink) {
   keys_.Advance();
   if (step.kind == ScriptStep::Kind::Shot) {
     if (onShot_ && presented_) onShot_(step.path, *presented_);
+    if (!captions_.empty() && !captions_.back().empty()) {
+      reportLines_.push_back({keysPressed_, step.path, captions_.back()});
+    }
     return false;
   }
+  ++keysPressed_;
   sink.OnInput(step.event);
   return true;
+}
+
+void HeadlessPlatform::ShowCaption(const std::string& text) {
+  captions_.push_back(text);
+  if (!text.empty()) reportLines_.push_back({keysPressed_, "", text});
 }
 
 void HeadlessPlatform::PollInput(InputSink& sink) {

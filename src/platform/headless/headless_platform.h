@@ -56,7 +56,7 @@ class HeadlessPlatform : public Platform {
   int OutputSampleRate() const override { return 44100; }
   void PlaySamples(double startSeconds, std::vector<float> samples) override;
   void PlayLoop(double startSeconds, std::vector<float> period) override;
-  void ShowCaption(const std::string& text) override { captions_.push_back(text); }
+  void ShowCaption(const std::string& text) override;
   void Describe(const std::string& text) override { descriptions_.push_back(text); }
 
   // Called with the path of each shot: token and the canvas as it is then.
@@ -78,6 +78,15 @@ class HeadlessPlatform : public Platform {
   std::vector<SoundClip> LoopClips(double endSeconds) const;
   // Every line shown beside the picture, in order; an empty one took the line away.
   const std::vector<std::string>& captions() const { return captions_; }
+  // The same lines as a report says where each belongs: shown after key N (every key
+  // pressed so far, KEY*N counting N), or standing when the shot `shot` was taken. Lines
+  // that take the line away are left out; a shot taken while none stands gives none.
+  struct ReportLine {
+    std::size_t keysPressed;
+    std::string shot;  // empty: the line was shown after the key
+    std::string text;
+  };
+  const std::vector<ReportLine>& reportLines() const { return reportLines_; }
   // Every description handed over, in order.
   const std::vector<std::string>& descriptions() const { return descriptions_; }
 
@@ -95,6 +104,8 @@ class HeadlessPlatform : public Platform {
   SoundRecorder* recorder_ = nullptr;
   std::vector<SoundClip> loops_;  // each loop's start and period, in the order played
   std::vector<std::string> captions_;
+  std::vector<ReportLine> reportLines_;
+  std::size_t keysPressed_ = 0;
   std::vector<std::string> descriptions_;
 };
 

@@ -1,0 +1,36 @@
+#include "frontends/headless/sound_file.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace fourierlab {
+
+std::optional<SoundPeriod> ReadWaveFilePeriod(const std::string& path, std::string* error) {
+  auto fail = [&](const std::string& why) -> std::optional<SoundPeriod> {
+    if (error) *error = "--wave-file " + path + ": " + why;
+    return std::nullopt;
+  };
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return fail(std::strerror(errno));
+  if (S_ISDIR(info.st_mode)) return fail("it is a folder");
+  if (!S_ISREG(info.st_mode)) return fail("it is not a plain file");
+  if (static_cast<std::size_t>(info.st_size) > kMaxWaveFileBytes)
+    return fail("larger than " + std::to_string(kMaxWaveFileBytes / (1024 * 1024)) + " MB");
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return fail(std::strerror(errno));
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  if (file.bad()) return fail("read error");
+  if (bytes.size() > kMaxWaveFileBytes) return fail("it grew while it was read");
+  PeriodFinding found = PeriodOfWave(bytes);
+  if (!found.period) return fail("the file " + found.message);
+  return found.period;
+}
+
+}  // namespace fourierlab
