@@ -1,15 +1,19 @@
 #include "drawing/drawing_screen.h"
 #include "frontends/desktop/desktop.h"
 
+#include <filesystem>
 #include <iostream>
 #include <vector>
 
 #include "app/program.h"
+#include "app/program_icon.h"
 #include "display/display.h"
 #include "state/program.h"
+#include "frontends/desktop/grab_folder.h"
 #include "frontends/desktop/screen_grab.h"
 #include "frontends/headless/failure_report.h"
 #include "frontends/headless/picture_files.h"
+#include "platform/headless/headless_platform.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace fourierlab {
@@ -39,6 +43,16 @@ std::vector<SignalTone> Signal(const TickTone (&tones)[N]) {
   return signal;
 }
 
+// The icon of the window, as the build draws it into the icon files.
+constexpr int kWindowIconSize = 64;
+
+std::vector<std::uint8_t> WindowIcon() {
+  HeadlessPlatform platform({}, 1);
+  Display display(platform);
+  DrawProgramIcon(display, kWindowIconSize);
+  return IconPixels(display.canvas(), kWindowIconSize);
+}
+
 }  // namespace
 
 int RunDesktop(const DesktopOptions& options) {
@@ -58,6 +72,9 @@ int RunDesktop(const DesktopOptions& options) {
   window.mute = options.mute;
   window.keys = options.keys;
   window.latencyTracePath = options.latencyTracePath;
+  window.appId = FOURIERLAB_APP_ID;
+  window.icon = WindowIcon();
+  window.iconSize = kWindowIconSize;
   window.describe = options.describe;
   std::string error;
   const std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(window, &error);
@@ -69,10 +86,18 @@ int RunDesktop(const DesktopOptions& options) {
     std::string shotError;
     if (!WritePng(path, canvas, &shotError)) std::cerr << "fourierlab: " << ShownOnTerminal(shotError) << "\n";
   });
-  platform->SetGrabHandler([&options, &platform](const Canvas& canvas) {
+  const GrabFolder grabFolder = options.grabDirectory.empty() ? DefaultGrabFolder(GrabFolderSourcesOfThisProcess())
+                                                              : GrabFolder{options.grabDirectory, false};
+  platform->SetGrabHandler([&options, &grabFolder, &platform](const Canvas& canvas) {
+    if (grabFolder.create) {
+      // Made at the first copy, so a start without one leaves no empty folder; a folder
+      // that cannot be made is the fault the save then reports.
+      std::error_code ignored;
+      std::filesystem::create_directories(grabFolder.path, ignored);
+    }
     std::string grabError;
     GrabFault fault = GrabFault::None;
-    const auto path = SaveScreenGrab(options.grabDirectory, canvas, &grabError, &fault);
+    const auto path = SaveScreenGrab(grabFolder.path, canvas, &grabError, &fault);
     if (path) {
       std::cerr << "fourierlab: screen copy saved as " << ShownOnTerminal(*path) << "\n";
       platform->PlaySignal(Signal(kGrabSavedTune));

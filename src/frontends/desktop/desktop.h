@@ -16,7 +16,7 @@ struct DesktopOptions {
   bool fullScreen = false;
   bool wholeScalesOnly = false;    // full screen keeps whole-number scales
   bool mute = false;               // no sound at all
-  std::string grabDirectory{};     // where Alt+G puts its screen copies; empty: the current folder
+  std::string grabDirectory{};     // where Alt+G puts its screen copies; empty: see grab_folder.h
   KeyTimeline keys{};              // keys pressed in real time, for demonstrations
   std::string latencyTracePath{};  // where to log the time from each key to its picture
   bool describe = false;           // the screens in words on standard output, for a screen reader

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -165,20 +166,27 @@ std::string Utf8OfCode(int code) {
 
 std::optional<double> ParseDecimalNumber(std::string_view text) {
   double value = 0;
-#if defined(__EMSCRIPTEN__)
-  // The browser build's library has no from_chars for real numbers; strtod reads the
-  // same text once everything from_chars would refuse (a sign +, hexadecimal, blanks,
-  // inf and nan) is refused first.
+#if defined(__cpp_lib_to_chars)
+  const auto [rest, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (status != std::errc() || rest != text.data() + text.size()) return std::nullopt;
+#else
+  // Libraries without from_chars for real numbers (the browser build's, libc++ before
+  // version 20, Apple's): strtod rounds correctly as well, and reads the same text once
+  // everything from_chars would refuse (a sign +, hexadecimal, blanks) is refused first,
+  // and so is a number too large for a double or so small that only 0 is left (a tiny
+  // one that still has digits stays, as from_chars keeps it). The program never sets a
+  // locale, so the decimal point is always a point.
   if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string_view::npos || text[0] == '+')
     return std::nullopt;
   const std::string copy(text);
   char* end = nullptr;
+  errno = 0;
   value = std::strtod(copy.c_str(), &end);
   if (end != copy.c_str() + copy.size()) return std::nullopt;
-#else
-  const auto [rest, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (status != std::errc() || rest != text.data() + text.size()) return std::nullopt;
+  if (errno == ERANGE && (value == 0 || std::isinf(value))) return std::nullopt;
 #endif
+  // inf and nan are no decimal numbers, whichever way they were read.
+  if (!std::isfinite(value)) return std::nullopt;
   return value;
 }
 
