@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "display/font.h"
-#include "frontends/headless/command_line.h"
+#include "options/command_line.h"
 #include "scenario.h"
 #include "test_names.h"
 #include "series_test_support.h"

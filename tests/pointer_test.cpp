@@ -11,7 +11,7 @@
 
 #include "display/font.h"
 #include "display/pointer.h"
-#include "frontends/headless/key_script.h"
+#include "script/key_script.h"
 #include "platform/pointer_mapping.h"
 #include "scenario.h"
 

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "frontends/headless/command_line.h"
-#include "frontends/headless/key_script.h"
+#include "options/command_line.h"
+#include "script/key_script.h"
 #include "runner_support.h"
 
 namespace fourierlab {

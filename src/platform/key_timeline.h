@@ -8,7 +8,6 @@
 // longest script the command line accepts is held in a few megabytes. Copies share the
 // steps.
 
-#include <cstdint>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -79,7 +78,7 @@ class KeyTimeline {
   // the time of the current entry.
   std::size_t position_ = 0;
   std::size_t itemEnd_ = 0;
-  std::int64_t repeatsLeft_ = 0;  // 64 bits also where long has 32 (the browser build)
+  long long repeatsLeft_ = 0;
   double atSeconds_ = 0;
   bool done_ = true;
   Entry slots_[2] = {{0, {ScriptStep::Kind::Press, {}, 0, {}}}, {0, {ScriptStep::Kind::Press, {}, 0, {}}}};

@@ -57,7 +57,8 @@ describe('the page', () => {
     const keys = ['F5', 'Tab', 'Backspace', 'F12', 'ArrowUp', 'ArrowLeft', 'F2', 'F1', 'F11'];
     for (const key of keys) await page.keyboard.press(key);
     const prevented = await page.evaluate(() => window.prevented);
-    assert.deepEqual(prevented, keys.map(key => [key, key !== 'F11']));
+    // Tab is the page's, for the way from control to control; F11 the browser's full screen.
+    assert.deepEqual(prevented, keys.map(key => [key, key !== 'F11' && key !== 'Tab']));
   }));
 
   test('Alt+G downloads the picture as GRAB_01.png, GRAB_02.png, unseen by the program', () => withProgram(async ({ page }) => {
@@ -213,7 +214,7 @@ describe('the page', () => {
     await settled(page);
     assert.ok((await canvasPicture(page)).equals(headlessPicture('1 Alt+I').rgb), 'the ideal curve, as Alt+I draws it');
     assert.deepEqual(await page.$$eval('[data-page-key]', buttons => buttons.map(b => b.textContent)),
-      ['Bild speichern', 'Anhören', 'Dauerton', 'Idealkurve', 'Vollbild']);
+      ['Bild speichern', 'Anhören', 'Dauerton', 'Idealkurve', 'Vollbild', 'Vorlesen', 'Kurve abtasten']);
   }));
 
   test('sleeps while it waits', () => withProgram(async ({ page }) => {

@@ -11,8 +11,9 @@
 #include "state/program.h"
 #include "frontends/desktop/grab_folder.h"
 #include "frontends/desktop/screen_grab.h"
-#include "frontends/headless/failure_report.h"
-#include "frontends/headless/picture_files.h"
+#include "files/picture_files.h"
+#include "script/seed.h"
+#include "options/failure_report.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/sdl_platform.h"
 
@@ -55,7 +56,7 @@ std::vector<std::uint8_t> WindowIcon() {
 
 }  // namespace
 
-int RunDesktop(const DesktopOptions& options) {
+int RunDesktop(const CommandLine& options) {
   // The folder of the screen copies is checked before the window opens, like the files of
   // the headless runner.
   if (!options.grabDirectory.empty()) {
@@ -70,7 +71,7 @@ int RunDesktop(const DesktopOptions& options) {
   window.fullScreen = options.fullScreen;
   window.wholeScalesOnly = options.wholeScalesOnly;
   window.mute = options.mute;
-  window.keys = options.keys;
+  window.keys = options.timeline;
   window.latencyTracePath = options.latencyTracePath;
   window.appId = FOURIERLAB_APP_ID;
   window.icon = WindowIcon();
@@ -88,7 +89,8 @@ int RunDesktop(const DesktopOptions& options) {
   });
   const GrabFolder grabFolder = options.grabDirectory.empty() ? DefaultGrabFolder(GrabFolderSourcesOfThisProcess())
                                                               : GrabFolder{options.grabDirectory, false};
-  platform->SetGrabHandler([&options, &grabFolder, &platform](const Canvas& canvas) {
+  const Language language = options.language.value_or(LanguageOfLocale());
+  platform->SetGrabHandler([&grabFolder, &platform, language](const Canvas& canvas) {
     if (grabFolder.create) {
       // Made at the first copy, so a start without one leaves no empty folder; a folder
       // that cannot be made is the fault the save then reports.
@@ -105,15 +107,15 @@ int RunDesktop(const DesktopOptions& options) {
       std::cerr << "fourierlab: no screen copy: " << ShownOnTerminal(grabError) << "\n";
       platform->PlaySignal(Signal(kGrabFailedTone));
     }
-    platform->ShowTitleNotice(GrabNotice(TextsOf(options.language), path, fault), kGrabNoticeSeconds);
+    platform->ShowTitleNotice(GrabNotice(TextsOf(language), path, fault), kGrabNoticeSeconds);
   });
   {
     Display display(*platform);
     display.steadyPrompts = options.steady;
     try {
-      Program program(display, TextsOf(options.language));
+      Program program(display, TextsOf(language));
+      program.puzzleSeed = options.seed ? *options.seed : FreshSeed();
       if (options.wave) GiveCurve(program, *options.wave);
-      program.puzzleSeed = options.seed;
       RunProgram(program);
     } catch (const ProgramEnded&) {
     }

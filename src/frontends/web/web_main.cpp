@@ -7,8 +7,8 @@
 
 #include "app/program.h"
 #include "display/display.h"
-#include "frontends/headless/key_script.h"
-#include "frontends/headless/seed.h"
+#include "script/key_script.h"
+#include "script/seed.h"
 #include "state/program.h"
 #include "platform/web/web_platform.h"
 
@@ -37,6 +37,8 @@ EM_JS(void, WebScriptError, (const char* kind, const char* detail, const char* m
 // The page's lesson link: a token pressed, and the menu shown (the link starts anew).
 EM_JS(void, WebRecordToken, (const char* token), { window.fourierlab.recordToken(UTF8ToString(token)); });
 EM_JS(void, WebMenuShown, (), { window.fourierlab.menuShown(); });
+// Whether the browser asks for less motion (prefers-reduced-motion).
+EM_JS(int, WebReducedMotion, (), { return window.fourierlab.reducedMotion ? 1 : 0; });
 // The seed the puzzle draws its targets from, for the link.
 EM_JS(void, WebSeedUsed, (double seed), { window.fourierlab.seedUsed(seed); });
 
@@ -112,7 +114,10 @@ int main() {
   WebPlatform* web = platform.get();
   platform->SetInputObserver([pointerTokens, pauses, web](const InputEvent& event) {
     // Listening changes no picture; every other key goes into the link.
-    if (event.kind == InputEvent::Kind::Listen || event.kind == InputEvent::Kind::ListenContinuously) return;
+    if (event.kind == InputEvent::Kind::Extended) {
+      const std::optional<WindowAction> action = WindowActionOf(event.code);
+      if (action == WindowAction::Listen || action == WindowAction::ListenContinuously) return;
+    }
     const double now = web->NowSeconds();
     if (event.kind == InputEvent::Kind::Pointer) {
       pauses->PointerEvent(event, now);
@@ -130,13 +135,15 @@ int main() {
       pauses->ActionEnded(now);
     }
   });
-  platform->SetMenuObserver([pointerTokens, pauses, web] {
+  platform->SetSeedObserver([](std::uint64_t seed) { WebSeedUsed(static_cast<double>(seed)); });
+  const auto display = std::make_unique<Display>(*platform);
+  display->steadyPrompts = WebReducedMotion() != 0;
+  // The menu, from which every screen starts afresh, starts the lesson link anew.
+  display->onMenuShown = [pointerTokens, pauses, web] {
     pointerTokens->Forget();
     pauses->Restart(web->NowSeconds());
     WebMenuShown();
-  });
-  platform->SetSeedObserver([](std::uint64_t seed) { WebSeedUsed(static_cast<double>(seed)); });
-  const auto display = std::make_unique<Display>(*platform);
+  };
   // The page is built without catching exceptions, which makes it smaller and faster:
   // the program's end never gets as far as its exception here. A page cannot close
   // itself, so the exit, once its tones have sounded, says the program has ended and

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/key_codes.h"
 #include "platform/sdl/sdl_drivers.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/window_title.h"
@@ -379,15 +380,13 @@ bool SdlPlatform::Handle(const SDL_Event& event, InputSink& sink) {
         altHeldBack_ = false;
         if (translation.windowKey == WindowKey::Grab && onGrab_) onGrab_(shown_);
         if (translation.windowKey == WindowKey::ToggleFullScreen) ToggleFullScreen();
-        if (translation.windowKey == WindowKey::Listen) sink.OnInput({InputEvent::Kind::Listen, 0});
-        if (translation.windowKey == WindowKey::ListenContinuously)
-          sink.OnInput({InputEvent::Kind::ListenContinuously, 0});
-        if (translation.windowKey == WindowKey::IdealCurve) sink.OnInput({InputEvent::Kind::IdealCurve, 0});
-        if (translation.windowKey == WindowKey::DescribeAgain) sink.OnInput({InputEvent::Kind::DescribeAgain, 0});
-        if (translation.windowKey == WindowKey::Trace) sink.OnInput({InputEvent::Kind::Trace, 0});
         // Delivered: a wait of the program looks at what the key asked for (a new pass).
         return true;
       }
+      // Alt with a letter is one key, Alt+H say: the Alt held back is part of it.
+      if (translation.event && translation.event->kind == InputEvent::Kind::Extended &&
+          IsAltLetterScanCode(translation.event->code))
+        altHeldBack_ = false;
       bool delivered = DeliverHeldBackAlt(sink);
       if (translation.event) {
         sink.OnInput(*translation.event);

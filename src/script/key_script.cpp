@@ -1,4 +1,4 @@
-#include "frontends/headless/key_script.h"
+#include "script/key_script.h"
 
 #include <algorithm>
 #include <array>
@@ -26,7 +26,7 @@ struct NamedKey {
   InputEvent event;
 };
 
-const std::array<NamedKey, 35> kNamedKeys = {{
+const std::array<NamedKey, 30> kNamedKeys = {{
     {"Return", {Kind::Character, kReturn}},   {"Esc", {Kind::Character, kEscape}},
     {"Backspace", {Kind::Character, kBackspace}}, {"Tab", {Kind::Character, kTab}},
     {"Space", {Kind::Character, ' '}},         {"Up", {Kind::Extended, scan::Up}},
@@ -42,9 +42,6 @@ const std::array<NamedKey, 35> kNamedKeys = {{
     {"F10", {Kind::Extended, 68}},             {"F11", {Kind::Extended, scan::F11}},
     {"F12", {Kind::Extended, scan::F12}},      {"Shift", {Kind::Modifier, 0}},
     {"Ctrl", {Kind::Modifier, 0}},             {"Alt", {Kind::Modifier, 0}},
-    {"Alt+H", {Kind::Listen, 'H'}},
-    {"Alt+L", {Kind::ListenContinuously, 'L'}}, {"Alt+I", {Kind::IdealCurve, 'I'}},
-    {"Alt+D", {Kind::DescribeAgain, 'D'}},     {"Alt+T", {Kind::Trace, 'T'}},
 }};
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -138,6 +135,11 @@ std::optional<InputEvent> KeyFromName(std::string_view name) {
   if (const int code = SingleCharacterCode(name); code >= 0) return InputEvent{Kind::Character, code};
   for (const NamedKey& key : kNamedKeys)
     if (SameName(key.name, name)) return key.event;
+  // Alt with a letter: the extended key a PC reports for it (Alt+H, Alt+L, Alt+I are the
+  // window's keys).
+  if (name.size() == 5 && SameName(name.substr(0, 4), "Alt+")) {
+    if (const int code = AltLetterScanCode(name[4]); code != 0) return InputEvent{Kind::Extended, code};
+  }
   return std::nullopt;
 }
 
@@ -191,11 +193,13 @@ std::optional<double> ParseDecimalNumber(std::string_view text) {
 }
 
 std::optional<std::string> TokenOfKey(const InputEvent& event) {
-  const bool anyCode = event.kind == Kind::Modifier || event.kind == Kind::Listen ||
-                       event.kind == Kind::ListenContinuously || event.kind == Kind::IdealCurve ||
-                       event.kind == Kind::DescribeAgain || event.kind == Kind::Trace;
+  const bool anyCode = event.kind == Kind::Modifier;
   for (const NamedKey& key : kNamedKeys)
     if (key.event.kind == event.kind && (anyCode || key.event.code == event.code)) return std::string(key.name);
+  if (event.kind == Kind::Extended) {
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+      if (AltLetterScanCode(letter) == event.code) return std::string("Alt+") + letter;
+  }
   if (event.kind != Kind::Character || event.code < 33 || event.code > 255 || event.code == 127) return std::nullopt;
   std::string token = event.code < 128 ? std::string(1, static_cast<char>(event.code)) : Utf8OfCode(event.code);
   if (token.empty() || !KeyFromName(token)) return std::nullopt;

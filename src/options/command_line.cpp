@@ -1,11 +1,11 @@
-#include "frontends/headless/sound_file.h"
-#include "frontends/headless/command_line.h"
+#include "options/command_line.h"
+#include "files/sound_file.h"
 
 #include <algorithm>
 
-#include "frontends/headless/key_file.h"
-#include "frontends/headless/picture_files.h"
-#include "frontends/headless/seed.h"
+#include "script/key_file.h"
+#include "script/seed.h"
+#include "files/picture_files.h"
 
 #include <cmath>
 #include <cstdio>
