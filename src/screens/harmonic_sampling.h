@@ -81,17 +81,11 @@ struct SeriesSample {
 
 // Whether two sets of amplitudes hold the same bits: a few vector instructions inline,
 // where a call of memcmp each sample cost more than the sample's own sums.
-// (memcpy of one float each, which compilers turn into a move: the browser build's
-// library has no std::bit_cast.)
 inline bool SameBits(const std::array<float, kHarmonicCount + 1>& a, const std::array<float, kHarmonicCount + 1>& b) {
   std::uint32_t differ = 0;
-  for (std::size_t n = 0; n < a.size(); ++n) {
-    std::uint32_t x = 0;
-    std::uint32_t y = 0;
-    std::memcpy(&x, &a[n], sizeof x);
-    std::memcpy(&y, &b[n], sizeof y);
-    differ |= x ^ y;
-  }
+  // The compilers' own bit cast: the browser build's library has no std::bit_cast.
+  for (std::size_t n = 0; n < a.size(); ++n)
+    differ |= __builtin_bit_cast(std::uint32_t, a[n]) ^ __builtin_bit_cast(std::uint32_t, b[n]);
   return differ == 0;
 }
 
