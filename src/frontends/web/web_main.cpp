@@ -114,6 +114,8 @@ int main() {
   });
   platform->SetSeedObserver([](std::uint64_t seed) { WebSeedUsed(static_cast<double>(seed)); });
   const auto display = std::make_unique<Display>(*platform);
+  // A press on a drawing area goes into the link with its whole path.
+  pointerTokens->drawsAt = [&display](int x, int y) { return display->pointer.DrawsAt(x, y); };
   // The page is built without catching exceptions, which makes it smaller and faster:
   // the program's end never gets as far as its exception here. A page cannot close
   // itself, so the exit, once its tones have sounded, says the program has ended and
