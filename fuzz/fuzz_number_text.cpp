@@ -27,12 +27,14 @@ void CheckFree(double value) {
   Require(text.size() <= 16, "free format '" + text + "' is too long");
   if (!std::isfinite(value)) return;
   // A float is written with the fewest digits that read back as that float; tiny floats
-  // have few significant digits of their own.
+  // have few significant digits of their own. The text is read as a double: rounded to 7
+  // digits, the largest floats (3.4028235e38) lie beyond the largest float
+  // (3.402824E+38), which is still the number to 7 digits.
   const bool isFloat = std::fabs(value) <= FLT_MAX && static_cast<double>(static_cast<float>(value)) == value;
   if (isFloat) {
-    const float readFloat = std::strtof(text.c_str(), nullptr);
-    Require(readFloat == static_cast<float>(value) ||
-                std::fabs(static_cast<double>(readFloat) - value) <= std::fabs(value) * 1e-6,
+    const double readBack = std::strtod(text.c_str(), nullptr);
+    Require(static_cast<float>(readBack) == static_cast<float>(value) ||
+                std::fabs(readBack - value) <= std::fabs(value) * 1e-6,
             "free format '" + text + "' does not read back as the float " + std::to_string(value));
     return;
   }

@@ -3,6 +3,10 @@
 
 #include <sys/wait.h>
 
+#include <cstdlib>
+
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -290,11 +294,41 @@ TEST_F(Runner, BadInputExitsWithTwoAndWritesNoFile) {
       {"--headless --keys 1 --out " + In("missing/a.png"), "missing"},
       {"--headless --keys 1 --out " + In("") + " --wav " + In("b.wav"), In("")},
       {"--headless --keys 'shot:" + In("missing/s.png") + "' --out " + In("a.png"), "missing"},
+      // Control characters: refused in a script's file names, shown escaped in every
+      // message, so that nothing reaches the terminal but plain text.
+      {"--headless --keys 'shot:red\x1b[31m.png' --out " + In("a.png"),
+       "red\\x1b[31m.png' names a file with a control character"},
+      {"--headless --keys 'shot:" + In("csi\xc2\x9b" "2J.png") + "' --out " + In("a.png"), "control character"},
+      {"--headless --keys 1 --out '" + In("missing/\x1b]0;title\x07.png") + "'", "missing/\\x1b]0;title\\x07.png"},
   };
   for (const Case& c : cases) {
     std::string output;
     EXPECT_EQ(RunBinary(c.arguments, &output), 2) << c.arguments;
     EXPECT_NE(output.find(c.named), std::string::npos) << output;
+    EXPECT_EQ(output.find('\x1b'), std::string::npos) << output;
+    EXPECT_TRUE(fs::is_empty(folder)) << c.arguments;
+  }
+}
+
+// The report's figures and everything else bound for standard output are checked: a
+// full disk or a closed standard output is an error, never exit 0 with the text lost.
+TEST_F(Runner, TextForStandardOutputThatCannotBeWrittenIsAnError) {
+  struct Case {
+    std::string arguments;
+    int exitCode;
+  } cases[] = {
+      {"--headless --keys '1 Alt+I' --report >/dev/full", 2},
+      {"--headless --keys '1 Alt+I' --report >&-", 2},
+      {"--headless --keys '1 Alt+I' --report --out " + In("a.png") + " >&-", 2},
+      {"--headless --keys 1 --out - >&-", 2},
+      {"--help >&-", 1},
+      {"--headless --keys '1 Alt+I' --report >/dev/null", 0},
+  };
+  for (const Case& c : cases) {
+    // Standard error goes elsewhere, as the shell cannot join it to a closed output.
+    const int status = std::system((std::string(FOURIERLAB_BINARY) + " " + c.arguments + " 2>/dev/null").c_str());
+    EXPECT_TRUE(WIFEXITED(status)) << c.arguments;
+    EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.arguments;
     EXPECT_TRUE(fs::is_empty(folder)) << c.arguments;
   }
 }

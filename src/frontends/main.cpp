@@ -1,4 +1,7 @@
 // fourierlab: the desktop window, or with --headless the runner for key scripts.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -24,17 +27,42 @@ int Answer(const std::string& text) {
   return 1;
 }
 
+// Standard input, output and error that are closed are opened on /dev/null, so that no
+// file the program opens takes their numbers (a picture would then receive the report).
+// True when standard output was closed.
+bool OpenClosedStandardStreams() {
+  bool outputClosed = false;
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    if (fd == 1) outputClosed = true;
+    const int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    if (opened >= 0 && opened != fd) {
+      ::dup2(opened, fd);
+      ::close(opened);
+    }
+  }
+  return outputClosed;
+}
+
 int Run(int argc, char** argv) {
   using namespace fourierlab;
+  const bool outputClosed = OpenClosedStandardStreams();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   std::string error;
   auto line = ParseCommandLine(arguments, &error);
   if (!line) {
-    std::cerr << "fourierlab: " << error << "\n";
+    std::cerr << "fourierlab: " << ShownOnTerminal(error) << "\n";
     return 2;
   }
   // The timeline holds the script now; a key file's text need not stay for the run.
   std::string().swap(line->keys);
+  // What must go to standard output cannot go when it is closed.
+  const bool needsOutput = line->help || line->version || line->report || line->describe || line->outPath == "-" ||
+                           line->wavPath == "-" || line->coefficientsPath == "-";
+  if (outputClosed && needsOutput) {
+    std::cerr << "fourierlab: cannot write to standard output: it is closed\n";
+    return line->help || line->version ? 1 : 2;
+  }
   if (line->help) return Answer(UsageText());
   if (line->version) return Answer(VersionText());
   if (line->headless) return RunHeadless(*line);

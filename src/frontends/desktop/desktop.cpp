@@ -8,6 +8,7 @@
 #include "display/display.h"
 #include "state/program.h"
 #include "frontends/desktop/screen_grab.h"
+#include "frontends/headless/failure_report.h"
 #include "frontends/headless/picture_files.h"
 #include "platform/sdl/sdl_platform.h"
 
@@ -46,7 +47,7 @@ int RunDesktop(const DesktopOptions& options) {
   if (!options.grabDirectory.empty()) {
     std::string folderError;
     if (CheckGrabFolder(options.grabDirectory, &folderError) != GrabFault::None) {
-      std::cerr << "fourierlab: option --grab-dir: " << folderError << "\n";
+      std::cerr << "fourierlab: option --grab-dir: " << ShownOnTerminal(folderError) << "\n";
       return 2;
     }
   }
@@ -61,22 +62,22 @@ int RunDesktop(const DesktopOptions& options) {
   std::string error;
   const std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(window, &error);
   if (!platform) {
-    std::cerr << "fourierlab: " << error << "\n";
+    std::cerr << "fourierlab: " << ShownOnTerminal(error) << "\n";
     return 1;
   }
   platform->SetShotHandler([](const std::string& path, const Canvas& canvas) {
     std::string shotError;
-    if (!WritePng(path, canvas, &shotError)) std::cerr << "fourierlab: " << shotError << "\n";
+    if (!WritePng(path, canvas, &shotError)) std::cerr << "fourierlab: " << ShownOnTerminal(shotError) << "\n";
   });
   platform->SetGrabHandler([&options, &platform](const Canvas& canvas) {
     std::string grabError;
     GrabFault fault = GrabFault::None;
     const auto path = SaveScreenGrab(options.grabDirectory, canvas, &grabError, &fault);
     if (path) {
-      std::cerr << "fourierlab: screen copy saved as " << *path << "\n";
+      std::cerr << "fourierlab: screen copy saved as " << ShownOnTerminal(*path) << "\n";
       platform->PlaySignal(Signal(kGrabSavedTune));
     } else {
-      std::cerr << "fourierlab: no screen copy: " << grabError << "\n";
+      std::cerr << "fourierlab: no screen copy: " << ShownOnTerminal(grabError) << "\n";
       platform->PlaySignal(Signal(kGrabFailedTone));
     }
     platform->ShowTitleNotice(GrabNotice(TextsOf(options.language), path, fault), kGrabNoticeSeconds);

@@ -45,4 +45,22 @@ int RunReportingFailures(const std::function<int()>& run) {
 
 void ReportUncaughtFailures() { std::set_terminate(EndOnUncaughtFailure); }
 
+std::string ShownOnTerminal(std::string_view message) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string shown;
+  shown.reserve(message.size());
+  for (std::size_t i = 0; i < message.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(message[i]);
+    const bool c1 = byte == 0xC2 && i + 1 < message.size() && static_cast<unsigned char>(message[i + 1]) >= 0x80 &&
+                    static_cast<unsigned char>(message[i + 1]) <= 0x9F;
+    if (byte < 32 || byte == 127 || c1) {
+      const auto shownByte = c1 ? static_cast<unsigned char>(message[++i]) : byte;
+      shown += {'\\', 'x', kDigits[shownByte >> 4], kDigits[shownByte & 15]};
+    } else {
+      shown += message[i];
+    }
+  }
+  return shown;
+}
+
 }  // namespace fourierlab

@@ -4,6 +4,8 @@
 // code 2, never with an abort and a core dump.
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace fourierlab {
 
@@ -17,5 +19,10 @@ void ReportUncaughtFailures();
 
 // The line for the exception being handled: "out of memory", or what it says.
 const char* FailureText();
+
+// A message as it may reach a terminal: every control character (below 32, 127, and the
+// C1 controls U+0080 to U+009F) shown as \xNN, so a file name cannot move the cursor,
+// change colours or set the terminal's title.
+std::string ShownOnTerminal(std::string_view message);
 
 }  // namespace fourierlab

@@ -1,5 +1,8 @@
 #include "frontends/headless/headless_runner.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -11,6 +14,7 @@
 #include "state/program.h"
 #include "platform/headless/headless_platform.h"
 #include "frontends/headless/output_file.h"
+#include "frontends/headless/failure_report.h"
 #include "frontends/headless/picture_files.h"
 #include "frontends/headless/wav_stream.h"
 
@@ -27,8 +31,20 @@ class NoSound : public SoundRecorder {
 };
 
 int Refuse(const std::string& message) {
-  std::cerr << "fourierlab: " << message << "\n";
+  std::cerr << "fourierlab: " << ShownOnTerminal(message) << "\n";
   return 2;
+}
+
+// Writes `text` to standard output for `option`. False with a message when standard
+// output did not take all of it (a full disk, a closed pipe), so nothing is lost without
+// a word.
+bool Deliver(const std::string& text, const char* option, std::string* error) {
+  errno = 0;
+  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  if (std::fflush(stdout) == 0 && written && !std::ferror(stdout)) return true;
+  *error = std::string("cannot write the ") + (std::string(option) == "--report" ? "report" : "descriptions") + " (" +
+           option + ") to standard output: " + (errno != 0 ? std::strerror(errno) : "write error");
+  return false;
 }
 
 // --coefficients: the table of the drawing screen's harmonics, written whole or not at all.
@@ -42,14 +58,16 @@ bool WriteCoefficients(const OutputTarget& target, const HarmonicTable& table, s
 
 // --report: each line the window would have shown beside the picture, as it changed,
 // after the key that brought it, and the line standing at each shot, with the shot's name.
-void PrintCaptions(const HeadlessPlatform& platform) {
+bool PrintCaptions(const HeadlessPlatform& platform, std::string* error) {
+  std::string text;
   for (const HeadlessPlatform::ReportLine& line : platform.reportLines()) {
     if (line.shot.empty()) {
-      std::cout << "after key " << line.keysPressed << ": " << line.text << "\n";
+      text += "after key " + std::to_string(line.keysPressed) + ": " + line.text + "\n";
     } else {
-      std::cout << "shot " << line.shot << ": " << line.text << "\n";
+      text += "shot " + line.shot + ": " + line.text + "\n";
     }
   }
+  return Deliver(text, "--report", error);
 }
 
 }  // namespace
@@ -125,9 +143,12 @@ int RunHeadless(const CommandLine& line) {
     code = Refuse("the program ended (exit confirmed) before " + std::string(missed.size() == 1 ? "the shot " : "the shots ") +
                   names + "; not taken");
   }
-  if (line.report) PrintCaptions(platform);
-  if (line.describe)
-    for (const std::string& text : platform.descriptions()) std::cout << text << "\n";
+  if (line.report && !PrintCaptions(platform, &error)) code = Refuse(error);
+  if (line.describe) {
+    std::string text;
+    for (const std::string& description : platform.descriptions()) text += description + "\n";
+    if (!Deliver(text, "--describe", &error)) code = Refuse(error);
+  }
   if (out && !WritePng(*out, display.canvas(), &error, line.outScale)) code = Refuse(error);
   if (sound && !sound->Finish(platform.NowSeconds(), &error)) code = Refuse(error);
   if (coefficients && !WriteCoefficients(*coefficients, CurveHarmonics(program.drawnCurve), &error)) code = Refuse(error);

@@ -384,6 +384,15 @@ bool ReadKeyScript(std::string_view script, const std::function<void(const Scrip
     }
     if (token.starts_with("shot:")) {
       if (token.size() == 5) return fail("key script: token " + Quoted(token) + " names no file");
+      // A control character in a file name would reach a terminal whenever the name is
+      // shown (ls, a message), where it can move the cursor or change colours.
+      const std::string_view name = token.substr(5);
+      for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        const bool c1 = byte == 0xC2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) <= 0x9F;
+        if (byte < 32 || byte == 127 || c1)
+          return fail("key script: token " + Quoted(token) + " names a file with a control character");
+      }
       add({ScriptStep::Kind::Shot, {}, 0, std::string(token.substr(5))}, 1);
       continue;
     }
