@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <numbers>
 
+#include "state/drawn_curve.h"
+
 namespace fourierlab {
 namespace {
 
@@ -37,24 +39,18 @@ double PolygonAt(std::span<const float> heights, double position) {
 }
 
 // cos and sin of 2π·m/n for m = 0 to n - 1: every angle the analysis of n points needs,
-// since k·i is taken modulo n. Kept for the last n asked for (the screen always asks for
-// the same), so a pass works out no sines at all.
+// since k·i is taken modulo n. The drawing screen's 240 points have theirs made once, so
+// a pass works out no sines at all; other counts make their own.
 struct UnitCircle {
-  std::size_t n = 0;
   std::vector<double> cosines;
   std::vector<double> sines;
 };
-const UnitCircle& UnitCircleOf(std::size_t n) {
-  thread_local UnitCircle circle;
-  if (circle.n != n) {
-    circle.n = n;
-    circle.cosines.resize(n);
-    circle.sines.resize(n);
-    for (std::size_t m = 0; m < n; ++m) {
-      const double angle = 2 * std::numbers::pi * static_cast<double>(m) / static_cast<double>(n);
-      circle.cosines[m] = std::cos(angle);
-      circle.sines[m] = std::sin(angle);
-    }
+UnitCircle MakeUnitCircle(std::size_t n) {
+  UnitCircle circle{std::vector<double>(n), std::vector<double>(n)};
+  for (std::size_t m = 0; m < n; ++m) {
+    const double angle = 2 * std::numbers::pi * static_cast<double>(m) / static_cast<double>(n);
+    circle.cosines[m] = std::cos(angle);
+    circle.sines[m] = std::sin(angle);
   }
   return circle;
 }
@@ -66,7 +62,9 @@ std::vector<HarmonicRow> AnalyseCurve(std::span<const float> heights, int highes
   const std::size_t n = heights.size();
   if (n == 0) return rows;
   const double threshold = kZeroRatio * Scale(heights);
-  const UnitCircle& circle = UnitCircleOf(n);
+  static const UnitCircle kCurveCircle = MakeUnitCircle(kCurvePoints);
+  const UnitCircle own = n == kCurvePoints ? UnitCircle{} : MakeUnitCircle(n);
+  const UnitCircle& circle = n == kCurvePoints ? kCurveCircle : own;
   double mean = 0;
   for (std::size_t i = 0; i < n; ++i) mean += Height(heights, i);
   mean /= static_cast<double>(n);
