@@ -10,14 +10,18 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 BUILD_PACKAGES := build-essential cmake pkg-config libpng-dev zlib1g-dev libsdl2-dev
 # The Debian package: dpkg-shlibdeps and dpkg-buildflags, and the file tool CPack needs to
-# find the programs whose libraries go into Depends. Its checks: lintian, the manual
-# page's linter (and col), the desktop entry's and the AppStream metadata's validators.
-PACKAGE_PACKAGES      := dpkg-dev file
+# find the programs whose libraries go into Depends; debhelper for dpkg-buildpackage.
+# Its checks: lintian, the manual page's linter (and col), the desktop entry's and the
+# AppStream metadata's validators.
+PACKAGE_PACKAGES      := dpkg-dev file debhelper
 PACKAGE_TEST_PACKAGES := lintian mandoc bsdextrautils desktop-file-utils appstream
 # The translations: gettext's msgfmt checks the PO files, msgmerge updates them (make po).
 TRANSLATION_PACKAGES := gettext
-TEST_PACKAGES  := googletest libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb xauth xdotool x11-apps x11-xserver-utils \
-                  python3 $(PACKAGE_PACKAGES) $(PACKAGE_TEST_PACKAGES) $(TRANSLATION_PACKAGES)
+# The build with clang and libc++ builds googletest from googletest's source; xprop
+# (x11-utils) reads the window's class and icon.
+TEST_PACKAGES  := googletest libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev libc++-dev libc++abi-dev \
+                  xvfb xauth xdotool x11-apps x11-utils x11-xserver-utils python3 $(PACKAGE_PACKAGES) \
+                  $(PACKAGE_TEST_PACKAGES) $(TRANSLATION_PACKAGES)
 
 # The browser page: Debian's emscripten, whose JavaScript optimiser needs Debian's acorn
 # on Node's module path; its test drives Debian's Chromium with playwright-core from npm.
@@ -27,8 +31,8 @@ WEB_TEST_PACKAGES := chromium
 WEB_ENV           := NODE_PATH=/usr/share/nodejs
 
 .PHONY: all run program test build packages test-packages web web-packages web-test-packages deb test-package clean \
-        package-packages package-test-packages test-first-run \
-        test-sanitize test-fuzz soak po
+        package-packages package-test-packages test-first-run source-package test-source-package \
+        test-reproducible test-sanitize test-fuzz test-libcxx soak po
 
 # The second build of the whole test suite: clang with AddressSanitizer and
 # UndefinedBehaviorSanitizer, warnings as errors. Its fuzzers run for a bounded time in
@@ -105,7 +109,7 @@ test: test-packages web-test-packages web
 	cmake -S . -B $(BUILD) -DFOURIERLAB_WERROR=ON -DFOURIERLAB_WEB_PAGE=$(CURDIR)/$(WEB_BUILD)/fourierlab.html $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	$(MAKE) --no-print-directory test-first-run test-package
+	$(MAKE) --no-print-directory test-first-run test-package test-reproducible test-source-package test-libcxx
 	$(MAKE) --no-print-directory test-sanitize test-fuzz
 
 test-sanitize: test-packages
@@ -113,6 +117,19 @@ test-sanitize: test-packages
 	  -DFOURIERLAB_WERROR=ON -DFOURIERLAB_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The third build of the tests: clang with LLVM's C++ library, libc++, as on macOS and the
+# BSDs (no floating-point from_chars before libc++ 20), with googletest built from source,
+# and the libraries' folder of Fedora (lib64), which its install test checks.
+LIBCXX_BUILD ?= $(BUILD)-libcxx
+LIBCXX_CXX   ?= clang++-14
+
+test-libcxx: test-packages
+	cmake -S . -B $(LIBCXX_BUILD) -DCMAKE_CXX_COMPILER=$(LIBCXX_CXX) -DCMAKE_CXX_FLAGS=-stdlib=libc++ \
+	  -DFOURIERLAB_GTEST_SOURCE=/usr/src/googletest -DFOURIERLAB_WERROR=ON -DFOURIERLAB_BENCH=OFF \
+	  -DFOURIERLAB_FUZZ=OFF -DCMAKE_INSTALL_LIBDIR=lib64 $(CMAKE_ARGS)
+	cmake --build $(LIBCXX_BUILD) -j $(JOBS)
+	cd $(LIBCXX_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Random keys for about a minute, then each libFuzzer target for FUZZ_SECONDS. Inputs
 # libFuzzer finds go to a scratch corpus in the build; a failing one is written there as
@@ -138,7 +155,10 @@ soak: test-packages
 
 # The Debian package, made by CPack in a build of its own with Debian's build flags
 # (hardening included) and without tests: $(DEB_BUILD)/fourierlab_VERSION-REVISION_ARCH.deb.
+# Its files and archives carry the time of the newest entry of debian/changelog (or of
+# SOURCE_DATE_EPOCH, when it is set), so two builds, from any folder, are the same bytes.
 DEB_BUILD ?= $(BUILD)-deb
+DEB_DATE   = $${SOURCE_DATE_EPOCH:-$$(dpkg-parsechangelog -l $(CURDIR)/debian/changelog -S Timestamp)}
 
 package-packages: packages
 	$(call install_missing,$(PACKAGE_PACKAGES))
@@ -147,11 +167,28 @@ package-test-packages: package-packages
 	$(call install_missing,$(PACKAGE_TEST_PACKAGES))
 
 deb: package-packages
-	cmake -S . -B $(DEB_BUILD) -DFOURIERLAB_DEB_FLAGS=ON -DFOURIERLAB_TESTS=OFF -DFOURIERLAB_BENCH=OFF \
-	  -DFOURIERLAB_FUZZ=OFF $(CMAKE_ARGS)
-	cmake --build $(DEB_BUILD) -j $(JOBS)
-	cd $(DEB_BUILD) && cpack -G DEB
+	cmake -S . -B $(DEB_BUILD) -DCMAKE_INSTALL_PREFIX=/usr -DFOURIERLAB_DEB_FLAGS=ON -DFOURIERLAB_TESTS=OFF \
+	  -DFOURIERLAB_BENCH=OFF -DFOURIERLAB_FUZZ=OFF $(CMAKE_ARGS)
+	SOURCE_DATE_EPOCH=$(DEB_DATE) cmake --build $(DEB_BUILD) -j $(JOBS)
+	cd $(DEB_BUILD) && SOURCE_DATE_EPOCH=$(DEB_DATE) cpack -G DEB
 	@ls $(DEB_BUILD)/fourierlab_*.deb
+
+# The source package and the packages dpkg-buildpackage -us -uc builds from it with
+# debhelper's cmake build system (debian/): $(SOURCE_BUILD)/fourierlab_VERSION-REVISION.dsc,
+# the .deb and its -dbgsym package. DEB_BUILD_OPTIONS (nostrip, noopt) is passed on.
+SOURCE_BUILD ?= $(BUILD)-source
+
+source-package: package-packages
+	sh tools/source_package.sh $(SOURCE_BUILD) $(JOBS)
+
+# lintian --pedantic on the source and binary packages, the compiler's flags, the
+# debugging symbols, and the same files as in the package of `make deb`.
+test-source-package: source-package deb package-test-packages
+	sh tests/source_package_test.sh $(SOURCE_BUILD) $(DEB_BUILD)
+
+# A second `make deb` from a copy of the source in another folder gives the same bytes.
+test-reproducible: deb
+	sh tests/reproducible_test.sh $(DEB_BUILD) $(JOBS)
 
 # `make run` on a machine with only the build packages: the program alone builds without
 # googletest and opens its window (on a virtual X server).
@@ -167,4 +204,4 @@ test-package: deb package-test-packages
 	sh tests/package_test.sh $(DEB_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(WEB_BUILD) $(DEB_BUILD) $(FIRST_RUN_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(LIBCXX_BUILD) $(WEB_BUILD) $(DEB_BUILD) $(SOURCE_BUILD) $(FIRST_RUN_BUILD)

@@ -99,6 +99,21 @@ void BasicsPlainLoopNative(benchmark::State& state) {
 }
 BENCHMARK(BasicsPlainLoopNative)->Unit(benchmark::kMicrosecond);
 
+// The floor proper (plain_loop.h): the plots cleared and their grid drawn, the sines read
+// from a table made once, points rounded by one instruction.
+void BasicsTableFloor(benchmark::State& state) {
+  ScreenBench bench;
+  Program& p = bench.program();
+  EnterBasics(p);
+  std::vector<std::uint8_t> pixels(kPlainWidth * kPlainHeight);
+  PlainSines();
+  for (auto _ : state) {
+    PlainBasicsTablePass(pixels.data(), p.harmonicAmplitude.data());
+    benchmark::DoNotOptimize(pixels.data());
+  }
+}
+BENCHMARK(BasicsTableFloor)->Unit(benchmark::kMicrosecond);
+
 // Range 0 to 3: square wave, flat sawtooth, steep sawtooth, triangle.
 void EnterDecomposition(Program& p, DecompositionWaveform waveform) {
   p.baseAmplitude = DataOf(waveform).baseAmplitude;
@@ -165,6 +180,30 @@ void DecompositionPlainLoop(benchmark::State& state) {
   }
 }
 BENCHMARK(DecompositionPlainLoop)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// The floor proper of a split screen: each order's weight (HarmonicValue of a unit sine)
+// worked out once a pass, the sines from the table, the same curves.
+void DecompositionTableFloor(benchmark::State& state) {
+  ScreenBench bench;
+  Program& p = bench.program();
+  const auto waveform = static_cast<DecompositionWaveform>(state.range(0));
+  EnterDecomposition(p, waveform);
+  DecompositionDown(p);
+  const DecompositionData& data = DataOf(waveform);
+  int curveOrders[kHarmonicCount + 1] = {};
+  int curves = 0;
+  for (const SingleCurve& curve : data.singleCurves) curveOrders[curves++] = curve.order;
+  std::vector<std::uint8_t> pixels(kPlainWidth * kPlainHeight);
+  PlainSines();
+  float weight[kHarmonicCount + 1] = {};
+  for (auto _ : state) {
+    for (int n = 1; n <= kHarmonicCount; ++n) weight[n] = HarmonicValue(waveform, n, p.harmonicAmplitude[n], 1.0f);
+    const float lowerWeight = HarmonicValue(waveform, 1, p.lowerSumFundamental, 1.0f);
+    PlainSplitTablePass(pixels.data(), weight, lowerWeight, data.orderStep, curveOrders, curves);
+    benchmark::DoNotOptimize(pixels.data());
+  }
+}
+BENCHMARK(DecompositionTableFloor)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace fourierlab

@@ -100,5 +100,24 @@ BENCHMARK(SeriesSineFloor)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 void SeriesSineFloorNative(benchmark::State& state) { PlainSeriesLoop<true>(state); }
 BENCHMARK(SeriesSineFloorNative)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 
+// The floor proper (plain_loop.h): the plots cleared and their grid drawn, the sines read
+// from a table made once, points rounded by one instruction.
+void SeriesTableFloor(benchmark::State& state) {
+  const int item = static_cast<int>(state.range(0));
+  SeriesBench bench(item);
+  Program& p = bench.program();
+  const SeriesItem& data = *FindSeriesItem(item);
+  const int orderStep = OrderStep(data.set);
+  std::array<bool, kHarmonicCount + 1> drawn{};
+  for (int n = 1; n <= kHarmonicCount; ++n) drawn[n] = data.curveColours[n] != nullptr;
+  std::vector<std::uint8_t> pixels(kPlainWidth * kPlainHeight);
+  PlainSines();
+  for (auto _ : state) {
+    PlainSeriesTablePass(pixels.data(), p.harmonicAmplitude.data(), orderStep, drawn.data());
+    benchmark::DoNotOptimize(pixels.data());
+  }
+}
+BENCHMARK(SeriesTableFloor)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace fourierlab

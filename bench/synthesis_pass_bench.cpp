@@ -124,6 +124,22 @@ BENCHMARK(SynthesisPlainLoop)->Unit(benchmark::kMicrosecond);
 void SynthesisPlainLoopNative(benchmark::State& state) { PlainSynthesisLoop<true>(state); }
 BENCHMARK(SynthesisPlainLoopNative)->Unit(benchmark::kMicrosecond);
 
+// The floor proper (plain_loop.h): the plots cleared and their grid drawn, each term's
+// unit curve made once, points rounded by one instruction.
+void SynthesisTableFloor(benchmark::State& state) {
+  SynthesisBench bench;
+  EnterSynthesis(bench);
+  const auto terms = PlainTerms(bench.program());
+  std::vector<PlainUnitCurve> curves(kTermCount + 1);
+  for (int k = 1; k <= kTermCount; ++k) PlainMakeSineCurve(curves[static_cast<std::size_t>(k)], terms[static_cast<std::size_t>(k)]);
+  std::vector<std::uint8_t> pixels(kPlainWidth * kPlainHeight);
+  for (auto _ : state) {
+    PlainSynthesisTablePass(pixels.data(), terms.data(), curves.data(), kTermCount);
+    benchmark::DoNotOptimize(pixels.data());
+  }
+}
+BENCHMARK(SynthesisTableFloor)->Unit(benchmark::kMicrosecond);
+
 void ProductPass(benchmark::State& state) {
   SynthesisBench bench;
   EnterProduct(bench);
@@ -173,6 +189,22 @@ BENCHMARK(ProductPlainLoop)->Unit(benchmark::kMicrosecond);
 
 void ProductPlainLoopNative(benchmark::State& state) { PlainProductLoop<true>(state); }
 BENCHMARK(ProductPlainLoopNative)->Unit(benchmark::kMicrosecond);
+
+// The floor proper of the multiplication screen: both factors' unit curves made once.
+void ProductTableFloor(benchmark::State& state) {
+  SynthesisBench bench;
+  EnterProduct(bench);
+  const auto terms = PlainTerms(bench.program());
+  std::vector<PlainUnitCurve> curves(2);
+  PlainMakeCosineCurve(curves[0], terms[1]);
+  PlainMakeCosineCurve(curves[1], terms[2]);
+  std::vector<std::uint8_t> pixels(kPlainWidth * kPlainHeight);
+  for (auto _ : state) {
+    PlainProductTablePass(pixels.data(), terms[1], terms[2], curves[0], curves[1]);
+    benchmark::DoNotOptimize(pixels.data());
+  }
+}
+BENCHMARK(ProductTableFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace fourierlab

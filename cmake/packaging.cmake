@@ -1,13 +1,10 @@
-# Installing fourierlab and its Debian package: the program and its window module, the
-# desktop entry and the AppStream metadata (one id for both), the icon (drawn by the
-# program's own display layer at build time, as pictures and as SVG), the manual page,
-# and the documentation with the pictures the README shows, each in its usual place under
-# the prefix.
+# Installing fourierlab: the program and its window module, the desktop entry and the
+# AppStream metadata (one id for both), the icon (drawn by the program's own display layer
+# at build time, as pictures and as SVG), the manual page, and the documentation with the
+# pictures the README shows, each where GNUInstallDirs puts it under the prefix. What only
+# a Debian package has (its changelog, copyright file and lintian overrides) is the
+# component "debian", which a plain `cmake --install` leaves out and `make deb` takes.
 include(GNUInstallDirs)
-
-set(FOURIERLAB_APP_ID org.fourierlab.fourierlab)
-# The Debian revision of the package: version 1.0.0-1.
-set(FOURIERLAB_DEB_RELEASE 1)
 
 add_executable(make_icon tools/make_icon.cpp)
 target_compile_options(make_icon PRIVATE ${FOURIERLAB_WARNINGS})
@@ -36,7 +33,7 @@ add_custom_command(
   COMMENT "Drawing the scalable icon")
 install(FILES ${FOURIERLAB_SVG_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-# Debian keeps manual pages and changelogs compressed, without a time stamp.
+# Manual pages and changelogs are kept compressed, without a time stamp.
 find_program(GZIP_PROGRAM gzip REQUIRED)
 set(FOURIERLAB_MAN_PAGE ${CMAKE_BINARY_DIR}/man/fourierlab.1.gz)
 add_custom_command(
@@ -49,16 +46,16 @@ set(FOURIERLAB_CHANGELOG ${CMAKE_BINARY_DIR}/doc/changelog.Debian.gz)
 add_custom_command(
   OUTPUT ${FOURIERLAB_CHANGELOG}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
-  COMMAND ${GZIP_PROGRAM} -9 -n -c ${CMAKE_SOURCE_DIR}/data/changelog.Debian > ${FOURIERLAB_CHANGELOG}
-  DEPENDS ${CMAKE_SOURCE_DIR}/data/changelog.Debian
+  COMMAND ${GZIP_PROGRAM} -9 -n -c ${CMAKE_SOURCE_DIR}/debian/changelog > ${FOURIERLAB_CHANGELOG}
+  DEPENDS ${CMAKE_SOURCE_DIR}/debian/changelog
   COMMENT "Compressing the changelog")
 add_custom_target(fourierlab_install_data ALL
   DEPENDS ${FOURIERLAB_ICONS} ${FOURIERLAB_SVG_ICON} ${FOURIERLAB_MAN_PAGE} ${FOURIERLAB_CHANGELOG})
 
 install(TARGETS fourierlab RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET fourierlab_desktop)
-  # The program looks for its window module in ../lib/ARCHITECTURE/fourierlab beside its
-  # folder. The module is loaded, never run: no execute bits.
+  # The program looks for its window module in the libraries' folder (see src/). The
+  # module is loaded, never run: no execute bits.
   install(TARGETS fourierlab_desktop LIBRARY DESTINATION ${FOURIERLAB_MODULE_DIR}
           PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 endif()
@@ -67,7 +64,11 @@ find_program(OBJCOPY_PROGRAM NAMES ${CMAKE_OBJCOPY} objcopy)
 if(OBJCOPY_PROGRAM)
   set(installed_binaries "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/fourierlab")
   if(TARGET fourierlab_desktop)
-    list(APPEND installed_binaries "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${FOURIERLAB_MODULE_DIR}/fourierlab-desktop.so")
+    if(IS_ABSOLUTE "${FOURIERLAB_MODULE_DIR}")
+      list(APPEND installed_binaries "\$ENV{DESTDIR}${FOURIERLAB_MODULE_DIR}/fourierlab-desktop.so")
+    else()
+      list(APPEND installed_binaries "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${FOURIERLAB_MODULE_DIR}/fourierlab-desktop.so")
+    endif()
   endif()
   install(CODE "
     foreach(binary ${installed_binaries})
@@ -87,28 +88,58 @@ install(FILES texts/german.texts DESTINATION ${CMAKE_INSTALL_DOCDIR}/texts)
 file(GLOB FOURIERLAB_TRANSLATIONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/*.po ${CMAKE_SOURCE_DIR}/po/*.pot)
 install(FILES ${FOURIERLAB_TRANSLATIONS} DESTINATION ${CMAKE_INSTALL_DOCDIR}/po)
 install(DIRECTORY docs/pictures DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs FILES_MATCHING PATTERN "*.png")
-install(FILES data/copyright ${FOURIERLAB_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
-# What lintian says that does not hold for this package, each with its reason.
-install(FILES data/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME fourierlab)
+# The Debian package's own files, from debian/ (dpkg-buildpackage installs them itself):
+# the changelog, the copyright file, and what lintian says that does not hold for this
+# package, each with its reason.
+install(FILES debian/copyright ${FOURIERLAB_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR}
+        COMPONENT debian EXCLUDE_FROM_ALL)
+install(FILES debian/fourierlab.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME fourierlab COMPONENT debian EXCLUDE_FROM_ALL)
 
-# make deb: cpack -G DEB in the package's build folder.
+# make deb: cpack -G DEB in the package's build folder, the quick way to a binary package.
+# Its name, version, maintainer, home page, section and description are those of
+# debian/control and debian/changelog, which dpkg-buildpackage builds the same package
+# from. `make deb` sets SOURCE_DATE_EPOCH to the changelog's date, so the package's files
+# and archives carry that time and two builds are the same bytes.
+file(READ ${CMAKE_SOURCE_DIR}/debian/control debian_control)
+foreach(field Maintainer Homepage Section Priority)
+  if(NOT debian_control MATCHES "\n${field}: ([^\n]*)")
+    message(FATAL_ERROR "debian/control has no ${field}")
+  endif()
+  set(debian_${field} "${CMAKE_MATCH_1}")
+endforeach()
+if(NOT debian_control MATCHES "\nDescription: ([^\n]*)((\n [^\n]*)+)")
+  message(FATAL_ERROR "debian/control has no Description")
+endif()
+set(debian_summary "${CMAKE_MATCH_1}")
+string(REPLACE "\n " "\n" debian_description "${CMAKE_MATCH_2}")
+string(STRIP "${debian_description}" debian_description)
+file(STRINGS ${CMAKE_SOURCE_DIR}/debian/changelog debian_changelog_top LIMIT_COUNT 1)
+if(NOT debian_changelog_top MATCHES "^fourierlab \\(([^-)]+)-([^)]+)\\)")
+  message(FATAL_ERROR "debian/changelog does not begin with an entry of fourierlab: ${debian_changelog_top}")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "debian/changelog is at version ${CMAKE_MATCH_1}, the project at ${PROJECT_VERSION}")
+endif()
+set(FOURIERLAB_DEB_RELEASE ${CMAKE_MATCH_2})
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME fourierlab)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "the fourierlab developers")
-set(CPACK_PACKAGE_CONTACT "the fourierlab developers <fourierlab@users.noreply.github.com>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interactive teaching program on Fourier synthesis")
-set(CPACK_PACKAGE_DESCRIPTION "Shows how sine waves add up to square, sawtooth and triangle waves and how a
-signal splits into its fundamental and its overtones, with German screens
-driven by the keyboard, colour schemes for printing and a headless mode that
-turns key scripts into pictures for worksheets.")
+set(CPACK_PACKAGE_CONTACT "${debian_Maintainer}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${debian_summary}")
+set(CPACK_PACKAGE_DESCRIPTION "${debian_description}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${debian_Homepage}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${FOURIERLAB_DEB_RELEASE})
-set(CPACK_DEBIAN_PACKAGE_SECTION education)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SECTION ${debian_Section})
+set(CPACK_DEBIAN_PACKAGE_PRIORITY ${debian_Priority})
 # Depends: the libraries the program and its module link, with the versions
 # dpkg-shlibdeps finds.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Everything a plain install has, and the Debian package's own files.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};fourierlab;Unspecified;/;${CMAKE_BINARY_DIR};fourierlab;debian;/")
 include(CPack)

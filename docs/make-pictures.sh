@@ -57,9 +57,11 @@ picture scheme-black-colour "f f"
 picture scheme-white-mono "f s"
 picture scheme-black-mono "f w"
 
-# The program in English: the menu and the square wave.
+# The program in English: the menu and the square wave; the menus in French and Spanish.
 english english-menu ""
 english english-square "1"
+"$program" --headless --lang fr --keys "" --out "$folder/french-menu.png"
+"$program" --headless --lang es --keys "" --out "$folder/spanish-menu.png"
 
 # The wave puzzle from seed 42: its level page, and level 3 after a first check.
 puzzle() {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "frontends/headless/command_line.h"
+#include "options/command_line.h"
 
 using namespace fourierlab;
 using fourierlab::fuzz::Require;

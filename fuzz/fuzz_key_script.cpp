@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "frontends/headless/key_script.h"
+#include "script/key_script.h"
 
 using namespace fourierlab;
 using fourierlab::fuzz::Require;

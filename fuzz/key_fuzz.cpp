@@ -43,7 +43,7 @@
 #include "display/display.h"
 #include "key_script_generator.h"
 #include "platform/headless/headless_platform.h"
-#include "frontends/headless/key_script.h"
+#include "script/key_script.h"
 #include "state/program.h"
 
 namespace fourierlab::fuzz {

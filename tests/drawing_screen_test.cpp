@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/program.h"
-#include "frontends/headless/key_script.h"
+#include "script/key_script.h"
 #include "drawing/drawing_screen.h"
 #include "drawing/starting_shapes.h"
 #include "scenario.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "display/font.h"
-#include "frontends/headless/command_line.h"
+#include "options/command_line.h"
 #include "scenario.h"
 #include "test_names.h"
 #include "series_test_support.h"
@@ -241,6 +241,26 @@ TEST_P(EnglishScreen, ShowsItsEnglishTexts) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, EnglishScreen, ::testing::ValuesIn(ScreenCases()),
                          [](const ::testing::TestParamInfo<ScreenCase>& screen) { return screen.param.name; });
+
+// Every language of the list: its menu title on the menu, and its own first yes letter
+// ends the program from the exit question.
+class EveryLanguage : public ::testing::TestWithParam<Language> {};
+
+TEST_P(EveryLanguage, ShowsItsMenuAndEndsOnItsOwnYes) {
+  const Catalogue& texts = TextsOf(GetParam());
+  const ScenarioResult menu = RunScenario("", 1, GetParam());
+  EXPECT_EQ(menu.missingGlyphs, 0);
+  EXPECT_TRUE(DrawnTextShows(menu.canvas, 70, 2, kBoldFont, 1, RolesOf(ColourScheme::WhiteColoured).ink15,
+                             texts.menuTitle));
+  const ScenarioResult exit =
+      RunScenario("Return " + std::string(1, texts.exitYesKeys[0]) + " wait:2", 1, GetParam());
+  EXPECT_TRUE(exit.ended);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguage, ::testing::ValuesIn(Language::All()),
+                         [](const ::testing::TestParamInfo<Language>& language) {
+                           return std::string(language.param.code());
+                         });
 
 TEST(GermanScreen, StaysGermanWithoutALanguage) {
   const ScenarioResult run = RunScenario("");

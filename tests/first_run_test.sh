@@ -1,8 +1,8 @@
 #!/bin/sh
 # The first run on a fresh machine: the program built as `make run` builds it, with
 # googletest and Google Benchmark out of sight as on a machine that has only the build
-# packages, then started on a virtual X server, where its window must open; closed, it
-# exits with 0. Usage: tests/first_run_test.sh [BUILD] (default build-first-run).
+# packages, then started on a virtual X server, where its window must open with its class
+# and icon (read with xprop); closed, it exits with 0. Usage: tests/first_run_test.sh [BUILD] (default build-first-run).
 set -eu
 
 source=$(cd "$(dirname "$0")/.." && pwd)
@@ -49,6 +49,15 @@ if [ -z "$window" ]; then
 else
   geometry=$(DISPLAY="$display" xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
   [ "$geometry" = "1280x960" ] || fail "the window opened at $geometry on a 1920 x 1080 screen, not at scale 2"
+  # The desktop ties the window to its menu entry by its class, which is the desktop id
+  # and the entry's StartupWMClass, and shows the window's own icon: 64 pixels square,
+  # white at the corner and the blue of the menu bands inside.
+  id=org.fourierlab.fourierlab
+  class=$(DISPLAY="$display" xprop -id "$window" WM_CLASS)
+  [ "$class" = "WM_CLASS(STRING) = \"$id\", \"$id\"" ] || fail "the window's class is not $id: $class"
+  grep -qx "StartupWMClass=$id" "$source/data/$id.desktop" || fail "the desktop entry has no StartupWMClass=$id"
+  icon=$(DISPLAY="$display" xprop -id "$window" -notype -f _NET_WM_ICON 32c ' $0 $1 $2 $67\n' _NET_WM_ICON)
+  [ "$icon" = "_NET_WM_ICON 64 64 4294967295 4278190250" ] || fail "the window has not its icon: $icon"
 fi
 # SIGTERM closes the window like its close button (SIGINT is ignored by a job started
 # in the background of a script).

@@ -84,9 +84,42 @@ for binary in usr/bin/fourierlab $module; do
   readelf -l "$root/$binary" | grep -q 'GNU_RELRO' || fail "$binary is not linked with -z relro"
 done
 
-# lintian: no error, no warning.
-lintian_output=$(lintian --fail-on error,warning "$package" 2>/dev/null) || fail "lintian: $lintian_output"
-echo "$lintian_output" | grep -q '^[EW]: ' && fail "lintian: $lintian_output"
+# lintian, pedantic and with its notes: nothing but what debian/fourierlab.lintian-overrides
+# explains.
+lintian_output=$(lintian -I --pedantic --fail-on error,warning,info,pedantic "$package" 2>/dev/null) ||
+  fail "lintian: $lintian_output"
+echo "$lintian_output" | grep -q '^[EWIPX]: ' && fail "lintian: $lintian_output"
+
+# One source for the metadata: the package's fields are those of debian/control and
+# debian/changelog, and the AppStream release and the manual page carry the changelog's date.
+for field in Maintainer Homepage Section Priority; do
+  expected=$(sed -n "s/^$field: //p" "$source/debian/control")
+  [ "$(dpkg-deb -f "$package" "$field")" = "$expected" ] ||
+    fail "the package's $field is '$(dpkg-deb -f "$package" "$field")', debian/control says '$expected'"
+done
+[ "$(dpkg-deb -f "$package" Version)" = "$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)" ] ||
+  fail "the package's version is not the one of debian/changelog"
+description=$(awk '/^Description: /{sub(/^Description: /, ""); print; more=1; next} more && /^ /{print; next} {more=0}' \
+  "$source/debian/control")
+[ "$(dpkg-deb -f "$package" Description)" = "$description" ] ||
+  fail "the package's description is not the one of debian/control: $(dpkg-deb -f "$package" Description)"
+released=$(date -u -d "@$(dpkg-parsechangelog -l "$source/debian/changelog" -S Timestamp)" +%Y-%m-%d)
+grep -q "<release version=\"$upstream\" date=\"$released\"/>" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+  fail "the AppStream metadata has no release $upstream of $released, the date of debian/changelog"
+zcat "$root/usr/share/man/man1/fourierlab.1.gz" | head -n 1 | grep -q "^\.TH FOURIERLAB 1 $released \"fourierlab $upstream\"" ||
+  fail "the manual page is not dated $released for fourierlab $upstream"
+homepage=$(dpkg-deb -f "$package" Homepage)
+grep -q "<url type=\"homepage\">$homepage</url>" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+  fail "the AppStream metadata names another home page than $homepage"
+# The screenshots are the README's pictures, at their size, and the controls those that work.
+for picture in $(grep -o '/docs/pictures/[^<]*\.png' "$root/usr/share/metainfo/$id.metainfo.xml"); do
+  [ -f "$root/$doc$picture" ] || fail "the AppStream screenshot $picture is no picture of the README"
+done
+grep -q '<screenshot type="default">' "$root/usr/share/metainfo/$id.metainfo.xml" || fail "no default screenshot"
+for control in keyboard pointing touch; do
+  grep -q "<control>$control</control>" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the AppStream metadata does not say that $control works"
+done
 
 # The manual page: mandoc finds nothing, and no line is wider than 80 columns.
 man_page="$root/usr/share/man/man1/fourierlab.1.gz"
@@ -95,6 +128,9 @@ man_lint=$(zcat "$man_page" | mandoc -Tlint -W all 2>&1) || fail "mandoc -Tlint:
 wide=$(zcat "$man_page" | mandoc -Tascii -O width=80 | col -bx | awk 'length > 80')
 [ -z "$wide" ] || fail "the manual page has lines wider than 80 columns: $wide"
 zcat "$man_page" | grep -q '^\.SH EXIT STATUS' || fail "the manual page has no EXIT STATUS section"
+for section in ENVIRONMENT "EXIT STATUS" OPTIONS; do
+  [ "$(zcat "$man_page" | grep -c "^\.SH $section\$")" = 1 ] || fail "the manual page has not one $section section"
+done
 # Its SEE ALSO names only what the package installs.
 for named in $(zcat "$man_page" | sed -n '/^\.SH SEE ALSO/,/^\.SH /p' | grep -o '/usr/[^ ]*'); do
   [ -e "$root$named" ] || fail "the manual page's SEE ALSO names $named, which the package does not install"

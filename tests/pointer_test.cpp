@@ -11,7 +11,7 @@
 
 #include "display/font.h"
 #include "display/pointer.h"
-#include "frontends/headless/key_script.h"
+#include "script/key_script.h"
 #include "platform/pointer_mapping.h"
 #include "scenario.h"
 
@@ -557,6 +557,43 @@ TEST_F(PointerRecord, APressHeldWhenTheScreenGoesIsForgotten) {
   EXPECT_TRUE(record.Add(PointerEvent(A::Up, 150, 40)).empty());
   // Keys are no business of the pointer's record.
   EXPECT_TRUE(record.Add(ExtendedPress(scan::Up)).empty());
+}
+
+// A lesson's record keeps the time the user left before an action where it was longer
+// than a key gap after the action before, so that its replay comes no sooner.
+TEST(LessonPauses, KeepTheTimeBeforeAnActionThatALinkWouldCut) {
+  struct Case {
+    double pauseSeconds;  // from the end of the action before to the start of this one
+    std::optional<std::string> wait;
+  } cases[] = {{0.3, std::nullopt}, {1.0, std::nullopt}, {1.2, std::nullopt}, {1.3, "wait:0.3"},
+               {3.04, "wait:2"},    {3.46, "wait:2.5"},    {600, "wait:5"}};
+  for (const Case& c : cases) {
+    LessonPauses pauses(1);
+    pauses.Restart(10);
+    pauses.ActionStarted(10 + c.pauseSeconds);
+    EXPECT_EQ(pauses.WaitBeforeAction(), c.wait) << c.pauseSeconds;
+  }
+  // A drag counts from its press, the next action from its release; a wheel turned while
+  // the press is held belongs to the press.
+  LessonPauses pauses(0.5);
+  pauses.Restart(0);
+  pauses.PointerEvent(PointerEvent(InputEvent::PointerAction::Down, 460, 20), 2);
+  pauses.PointerEvent(PointerEvent(InputEvent::PointerAction::Move, 460, 70), 5);
+  pauses.PointerEvent(PointerEvent(InputEvent::PointerAction::Wheel, 460, 70, 1), 5.5);
+  pauses.PointerEvent(PointerEvent(InputEvent::PointerAction::Up, 460, 70), 6);
+  EXPECT_EQ(pauses.WaitBeforeAction(), "wait:1.5");
+  pauses.ActionEnded(6);
+  pauses.PointerEvent(PointerEvent(InputEvent::PointerAction::Tap, 100, 58), 6.6);
+  EXPECT_EQ(pauses.WaitBeforeAction(), std::nullopt);
+}
+
+// The menu's "Rechteck" stands for 7 and a, which the menu reads in turn: a drag one key
+// gap after the tap comes before the decomposition stands, one after the pause the user
+// left comes where the user made it.
+TEST(LessonPauses, LetATapOnTheMenuOpenItsScreenBeforeTheNextAction) {
+  const auto seen = testing::RunScenario("7 a drag:460,20,460,70");
+  EXPECT_FALSE(testing::RunScenario("click:70,202 drag:460,20,460,70").canvas.pixels() == seen.canvas.pixels());
+  EXPECT_TRUE(testing::RunScenario("click:70,202 wait:1.5 drag:460,20,460,70").canvas.pixels() == seen.canvas.pixels());
 }
 
 }  // namespace

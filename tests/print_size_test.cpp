@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "frontends/headless/command_line.h"
-#include "frontends/headless/picture_files.h"
+#include "options/command_line.h"
+#include "files/picture_files.h"
 #include "scenario.h"
 
 namespace fourierlab {

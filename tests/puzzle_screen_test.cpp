@@ -13,7 +13,7 @@
 #include "scenario.h"
 #include "series_test_support.h"
 #include "display/font.h"
-#include "frontends/headless/command_line.h"
+#include "options/command_line.h"
 #include "state/language.h"
 
 namespace fourierlab {

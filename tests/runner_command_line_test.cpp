@@ -3,17 +3,15 @@
 
 #include <sys/wait.h>
 
-#include <cstdlib>
-
-#include <sys/wait.h>
-
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "frontends/headless/command_line.h"
-#include "frontends/headless/key_script.h"
+#include "options/command_line.h"
+#include "script/key_script.h"
 #include "runner_support.h"
 
 namespace fourierlab {
@@ -106,6 +104,33 @@ TEST(KeyScript, OneRuleForTheBytesOfEveryToken) {
   ASSERT_EQ(steps.size(), 6u);
   EXPECT_EQ(steps[0].event.code, 132);
   EXPECT_EQ(steps[2].event.code, steps[4].event.code);
+}
+
+// The numbers of wait: and --key-gap read the same with every C++ library: from_chars
+// where the library has it for real numbers, strtod where it does not (the libc++ build
+// of `make test` runs this table on that path).
+TEST(DecimalNumber, ReadsTheSameWithOrWithoutFromChars) {
+  struct Case {
+    const char* text;
+    std::optional<double> value;
+  } cases[] = {
+      {"0.3", 0.3}, {"1", 1}, {".5", 0.5}, {"5.", 5}, {"00.25", 0.25}, {"-2", -2}, {"-0", -0.0},
+      {"1e3", 1000}, {"2.5E-1", 0.25}, {"1e+2", 100},
+      // The nearest double, rounded as from_chars rounds: the halfway case goes to even.
+      {"0.1", 0.1}, {"9007199254740993", 9007199254740992.0},
+      {"2.2250738585072011e-308", 2.2250738585072011e-308}, {"1e-310", 1e-310},
+      {"", std::nullopt}, {"+1", std::nullopt}, {" 1", std::nullopt}, {"1 ", std::nullopt},
+      {"0x10", std::nullopt}, {"1,5", std::nullopt}, {"1e", std::nullopt}, {"-", std::nullopt},
+      {".", std::nullopt}, {"--1", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
+      {"1e309", std::nullopt}, {"1e-400", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::optional<double> read = ParseDecimalNumber(c.text);
+    ASSERT_EQ(read.has_value(), c.value.has_value()) << "'" << c.text << "'";
+    if (!read) continue;
+    EXPECT_EQ(*read, *c.value) << "'" << c.text << "'";
+    EXPECT_EQ(std::signbit(*read), std::signbit(*c.value)) << "'" << c.text << "'";
+  }
 }
 
 TEST(CommandLine, ARunLastsAtMostTwoDaysOfVirtualTime) {

@@ -10,9 +10,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "frontends/headless/command_line.h"
-#include "frontends/headless/key_file.h"
-#include "frontends/headless/key_script.h"
+#include "options/command_line.h"
+#include "script/key_file.h"
+#include "script/key_script.h"
 #include "runner_support.h"
 
 namespace fourierlab {

@@ -18,8 +18,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "frontends/headless/failure_report.h"
-#include "frontends/headless/picture_files.h"
+#include "options/failure_report.h"
+#include "files/picture_files.h"
 #include "scenario.h"
 
 #if defined(__has_feature)

@@ -11,7 +11,7 @@
 #include "display/display.h"
 #include "state/program.h"
 #include "platform/headless/headless_platform.h"
-#include "frontends/headless/key_script.h"
+#include "script/key_script.h"
 
 namespace fourierlab::testing {
 

@@ -379,7 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
                  &ColourRoles::ink1,
                  kSmallFont,
                  0,
-                 {{{338, 393}, "=>  ALT + G"}, {{338, 403}, "=>  ALT + RETURN"}, {{338, 413}, "=>  ALT + H"}}},
+                 {{{338, 393}, "=>  ALT + G"}, {{338, 403}, "=>  ALT + RETURN"}, {{338, 413}, "=>  ALT + H, L, I"}}},
         TextCase{"colour selection: the white coloured scheme", "f", {30, 375, 460, 388}, &ColourRoles::ink15, kBoldFont,
                  1, {{{30, 375}, "* Hintergrund weiß,    sonst farbig für Farbdruck "}}}),
     [](const ::testing::TestParamInfo<TextCase>& caseInfo) { return "Case" + std::to_string(caseInfo.index); });

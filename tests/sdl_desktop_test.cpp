@@ -55,6 +55,9 @@ TEST(DesktopModule, LiesOnlyWhereTheProgramsOwnFolderSays) {
     EXPECT_EQ(DesktopModulePaths(FolderOfProgram(c.programPath), "lib/x86_64-linux-gnu/fourierlab"), c.paths)
         << "'" << c.programPath << "'";
   EXPECT_TRUE(DesktopModulePaths(std::nullopt, "lib/fourierlab").empty());
+  // A libraries' folder given as an absolute one (CMAKE_INSTALL_LIBDIR=/usr/lib64) stands as it is.
+  EXPECT_EQ(DesktopModulePaths(FolderOfProgram("/usr/bin/fourierlab"), "/usr/lib64/fourierlab"),
+            (std::vector<std::string>{"/usr/bin/fourierlab-desktop.so", "/usr/lib64/fourierlab/fourierlab-desktop.so"}));
 }
 
 // A program copied without its module says what is missing and where it looked; a module

@@ -74,17 +74,18 @@ TEST(SdlKeys, KeyPressesBecomeProgramKeysOrWindowKeys) {
       {"Alt", SDL_SCANCODE_LALT, SDLK_LALT, KMOD_LALT, false, true, Kind::Modifier, 0, WindowKey::None, false},
       {"AltGr", SDL_SCANCODE_RALT, SDLK_MODE, KMOD_MODE, false, true, Kind::Modifier, 0, WindowKey::None, false},
       {"held Shift", SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT, true, false, Kind::Character, 0, WindowKey::None, false},
-      // Alt with a letter or RETURN belongs to the window.
+      // Alt+G and Alt+RETURN belong to the window; Alt with another letter is the
+      // extended key a PC reports for it, once however long it is held.
       {"Alt+G", SDL_SCANCODE_G, SDLK_g, KMOD_LALT, false, false, Kind::Character, 0, WindowKey::Grab, true},
       {"right Alt+G", SDL_SCANCODE_G, SDLK_g, KMOD_RALT, false, false, Kind::Character, 0, WindowKey::Grab, true},
       {"Alt+Shift+G", SDL_SCANCODE_G, SDLK_g, KMOD_LALT | KMOD_LSHIFT, false, false, Kind::Character, 0, WindowKey::Grab, true},
       {"held Alt+G", SDL_SCANCODE_G, SDLK_g, KMOD_LALT, true, false, Kind::Character, 0, WindowKey::Ignored, true},
-      {"Alt+H", SDL_SCANCODE_H, SDLK_h, KMOD_LALT, false, false, Kind::Character, 0, WindowKey::Listen, true},
+      {"Alt+H", SDL_SCANCODE_H, SDLK_h, KMOD_LALT, false, true, Kind::Extended, 35, WindowKey::None, true},
       {"held Alt+H", SDL_SCANCODE_H, SDLK_h, KMOD_LALT, true, false, Kind::Character, 0, WindowKey::Ignored, true},
-      {"Alt+L", SDL_SCANCODE_L, SDLK_l, KMOD_LALT, false, false, Kind::Character, 0, WindowKey::ListenContinuously, true},
+      {"Alt+L", SDL_SCANCODE_L, SDLK_l, KMOD_LALT, false, true, Kind::Extended, 38, WindowKey::None, true},
       {"held Alt+L", SDL_SCANCODE_L, SDLK_l, KMOD_LALT, true, false, Kind::Character, 0, WindowKey::Ignored, true},
-      {"Alt+I", SDL_SCANCODE_I, SDLK_i, KMOD_RALT, false, false, Kind::Character, 0, WindowKey::IdealCurve, true},
-      {"Alt+X", SDL_SCANCODE_X, SDLK_x, KMOD_LALT, false, false, Kind::Character, 0, WindowKey::Ignored, true},
+      {"Alt+I", SDL_SCANCODE_I, SDLK_i, KMOD_RALT, false, true, Kind::Extended, 23, WindowKey::None, true},
+      {"Alt+X", SDL_SCANCODE_X, SDLK_x, KMOD_LALT, false, true, Kind::Extended, 45, WindowKey::None, true},
       {"Alt+7", SDL_SCANCODE_7, SDLK_7, KMOD_LALT, false, false, Kind::Character, 0, WindowKey::Ignored, true},
       {"Alt+Return", SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT, false, false, Kind::Character, 0, WindowKey::ToggleFullScreen, false},
       {"Alt+keypad Enter", SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KMOD_RALT, false, false, Kind::Character, 0, WindowKey::ToggleFullScreen, false},

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "frontends/desktop/grab_folder.h"
 #include "frontends/desktop/screen_grab.h"
 #include "state/language.h"
 
@@ -54,6 +55,38 @@ TEST(ScreenGrabNames, NumbersHaveAtLeastTwoDigits) {
   EXPECT_EQ(GrabFileName(1), "GRAB_01.png");
   EXPECT_EQ(GrabFileName(42), "GRAB_42.png");
   EXPECT_EQ(GrabFileName(100), "GRAB_100.png");
+}
+
+// Without --grab-dir: a terminal's writable folder as chosen; from the menu (or from a
+// folder that takes no file) the school's folder, else the pictures folder's "fourierlab".
+TEST(GrabFolderChoice, TerminalFolderElseSchoolFolderElsePictures) {
+  const std::string dirs = "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
+                           "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+  struct Case {
+    const char* name;
+    GrabFolderSources sources;
+    GrabFolder expected;
+  } cases[] = {
+      {"terminal", {true, true, "/srv/klasse", dirs, "", "/home/a"}, {"", false}},
+      {"terminal folder not writable", {true, false, "", dirs, "", "/home/a"}, {"/home/a/Bilder/fourierlab", true}},
+      {"menu", {false, false, "", dirs, "/elsewhere", "/home/a"}, {"/home/a/Bilder/fourierlab", true}},
+      {"menu, school folder", {false, false, "/srv/klasse", dirs, "", "/home/a"}, {"/srv/klasse", true}},
+      {"menu, variable only", {false, false, "", "", "/data/pics/", "/home/a"}, {"/data/pics/fourierlab", true}},
+      {"menu, nothing set", {false, false, "", "", "", "/home/a"}, {"/home/a/Pictures/fourierlab", true}},
+      {"menu, no home", {false, false, "", "", "", ""}, {"", false}},
+      // The last setting counts; a commented or relative one does not.
+      {"file: last line", {false, false, "", dirs + "XDG_PICTURES_DIR=\"/mnt/fotos\"\n", "", "/home/a"},
+       {"/mnt/fotos/fourierlab", true}},
+      {"file: comment", {false, false, "", "#XDG_PICTURES_DIR=\"/x\"\n", "", "/home/a"},
+       {"/home/a/Pictures/fourierlab", true}},
+      {"file: relative", {false, false, "", "XDG_PICTURES_DIR=\"Bilder\"\n", "", "/home/a"},
+       {"/home/a/Pictures/fourierlab", true}},
+  };
+  for (const Case& c : cases) {
+    const GrabFolder folder = DefaultGrabFolder(c.sources);
+    EXPECT_EQ(folder.path, c.expected.path) << c.name;
+    EXPECT_EQ(folder.create, c.expected.create) << c.name;
+  }
 }
 
 TEST_F(ScreenGrabTest, TwoGrabsGiveTwoFilesWithTheirPictures) {

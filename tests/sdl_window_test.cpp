@@ -282,6 +282,33 @@ TEST_F(WindowTest, AltGSavesTheShownPictureUnderTheNextFreeNumbers) {
   EXPECT_EQ(CountDifferences(*ScreenshotMatching(*afterAlt), *afterAlt), 0);
 }
 
+// Started from the menu (no terminal, no --grab-dir), Alt+G saves into a folder
+// "fourierlab" of the pictures folder, made at the first copy, or into the school's folder.
+TEST_F(WindowTest, AltGFromTheMenuSavesIntoThePicturesFolder) {
+  const fs::path home = folder / "home";
+  fs::create_directories(home / ".config");
+  std::ofstream(home / ".config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+  struct Case {
+    std::vector<std::string> environment;
+    fs::path saved;
+  } cases[] = {
+      {{"FOURIERLAB_GRAB_DIR", "XDG_CONFIG_HOME"}, home / "Bilder" / "fourierlab" / "GRAB_01.png"},
+      {{"FOURIERLAB_GRAB_DIR=" + (folder / "school" / "class").string(), "XDG_CONFIG_HOME"},
+       folder / "school" / "class" / "GRAB_01.png"},
+  };
+  const bool inCurrentFolder = fs::exists("GRAB_01.png");
+  for (const Case& c : cases) {
+    std::vector<std::string> environment = c.environment;
+    environment.push_back("HOME=" + home.string());
+    ASSERT_TRUE(StartProgramWith({"--scale", "1", "--mute"}, environment)) << program->Output();
+    Keys("alt+g");
+    for (int i = 0; i < 50 && !fs::exists(c.saved); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(ReadPng(c.saved)) << c.saved << ": " << program->Output();
+    program.reset();
+  }
+  EXPECT_EQ(fs::exists("GRAB_01.png"), inCurrentFolder) << "a copy went to the current folder";
+}
+
 TEST_F(WindowTest, TypedLettersReachTheProgramInItsCodePage) {
   // The own synthesis asks for a number and echoes what is typed, umlauts included.
   // Letters the keyboard map lacks would have xdotool map a spare key for each while

@@ -367,6 +367,23 @@ TEST_P(TextsFit, EveryTextStaysInsideItsPlace) {
   EXPECT_GT(checked, 100);
 }
 
+// The RETURN key's symbol stands between the yes letters and "/ n": the question sets
+// pixels close on both sides of its room.
+TEST_P(TextsFit, TheExitQuestionEnclosesTheReturnSymbol) {
+  HeadlessPlatform platform({}, 1);
+  Display display(platform);
+  display.painter().DrawText({50, 200}, *FontByNumber(kBoldFont), Colour(15), Text(TextsOf(GetParam()).exitQuestion), 1);
+  bool left = false, right = false;
+  for (int y = 0; y < kCanvasHeight; ++y) {
+    for (int x = 0; x < kCanvasWidth; ++x) {
+      if (display.canvas().At(x, y) == 0) continue;
+      left = left || (x >= 398 && x < 423);
+      right = right || (x > 443 && x <= 465);
+    }
+  }
+  EXPECT_TRUE(left && right) << "the symbol at x 425 to 441 stands apart from the answers";
+}
+
 TEST_P(TextsFit, TheUnderlinedHeadingBeginsItsNote) {
   const Catalogue& texts = TextsOf(GetParam());
   EXPECT_TRUE(texts.decompositionNotes[7].starts_with(texts.decompositionNoteHeading));

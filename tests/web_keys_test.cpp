@@ -34,8 +34,7 @@ TEST_P(BrowserKeyTest, Translates) {
   }
   ASSERT_TRUE(event.has_value());
   EXPECT_EQ(event->kind, *c.kind);
-  if (*c.kind != Kind::Modifier && *c.kind != Kind::Listen && *c.kind != Kind::ListenContinuously &&
-      *c.kind != Kind::IdealCurve) {
+  if (*c.kind != Kind::Modifier) {
     EXPECT_EQ(event->code, c.code);
   }
 }
@@ -51,18 +50,19 @@ INSTANTIATE_TEST_SUITE_P(
         // AltGr arrives as Ctrl plus Alt on some systems and types @ on German keyboards.
         KeyCase{"@", mod::kCtrl | mod::kAlt, Kind::Character, '@'},
         KeyCase{"x", mod::kRepeat, Kind::Character, 'x'},
-        // Characters without a code page 437 code, Ctrl shortcuts and the page's Alt keys.
+        // Characters without a code page 437 code, Ctrl shortcuts and Alt with a sign.
         KeyCase{"€", 0, std::nullopt, 0}, KeyCase{"r", mod::kCtrl, std::nullopt, 0},
-        KeyCase{"g", mod::kAlt, std::nullopt, 0}, KeyCase{"Dead", 0, std::nullopt, 0},
+        KeyCase{"7", mod::kAlt, std::nullopt, 0}, KeyCase{"Dead", 0, std::nullopt, 0},
         KeyCase{"", 0, std::nullopt, 0}, KeyCase{"\xC3", 0, std::nullopt, 0},
         KeyCase{"\x7F", 0, std::nullopt, 0}, KeyCase{"AudioVolumeUp", 0, std::nullopt, 0},
-        // Alt+H plays the curve once however long it is held.
-        KeyCase{"h", mod::kAlt, Kind::Listen, 0}, KeyCase{"H", mod::kAlt, Kind::Listen, 0},
+        // Alt with a letter is the extended key a PC reports for it, once however long it
+        // is held: Alt+H, Alt+L and Alt+I are the window's keys, Alt+G does nothing.
+        KeyCase{"h", mod::kAlt, Kind::Extended, 35}, KeyCase{"H", mod::kAlt, Kind::Extended, 35},
         KeyCase{"h", mod::kAlt | mod::kRepeat, std::nullopt, 0},
-        // Alt+L switches listening on and off, Alt+I the ideal curve, once per press.
-        KeyCase{"l", mod::kAlt, Kind::ListenContinuously, 0}, KeyCase{"L", mod::kAlt, Kind::ListenContinuously, 0},
-        KeyCase{"l", mod::kAlt | mod::kRepeat, std::nullopt, 0}, KeyCase{"i", mod::kAlt, Kind::IdealCurve, 0},
-        KeyCase{"I", mod::kAlt, Kind::IdealCurve, 0}, KeyCase{"i", mod::kAlt | mod::kRepeat, std::nullopt, 0},
+        KeyCase{"l", mod::kAlt, Kind::Extended, 38}, KeyCase{"L", mod::kAlt, Kind::Extended, 38},
+        KeyCase{"l", mod::kAlt | mod::kRepeat, std::nullopt, 0}, KeyCase{"i", mod::kAlt, Kind::Extended, 23},
+        KeyCase{"I", mod::kAlt, Kind::Extended, 23}, KeyCase{"i", mod::kAlt | mod::kRepeat, std::nullopt, 0},
+        KeyCase{"g", mod::kAlt, Kind::Extended, 34},
         // Keys that type control codes.
         KeyCase{"Enter", 0, Kind::Character, kReturn}, KeyCase{"Escape", 0, Kind::Character, kEscape},
         KeyCase{"Backspace", 0, Kind::Character, kBackspace}, KeyCase{"Tab", 0, Kind::Character, kTab},

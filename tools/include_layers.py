@@ -7,7 +7,7 @@ Each folder src/X/ and src/X/Y/ is one node. An include from one folder to anoth
 fine when the other folder lies in a lower layer, or in the same layer as long as the
 folders include one another in one direction only. The script fails (exit 1) on an
 include from a lower layer to a higher one, on an include between two folders of a layer
-whose folders stand apart (the screen families), on a cycle between folders, on a folder that
+whose folders stand apart (the screen families, the front ends), on a cycle between folders, on a folder that
 no layer names, and on an include that names no file of src/.
 """
 
@@ -18,8 +18,9 @@ from pathlib import Path
 # The layers from the top down; a folder may include the folders of its own layer and of
 # the layers below. A new folder goes into the layer it belongs to.
 LAYERS = [
-    ("front ends", ["frontends", "frontends/desktop", "frontends/web"]),
-    ("headless front end", ["frontends/headless"]),
+    ("program entry", ["frontends"]),
+    ("front ends", ["frontends/desktop", "frontends/headless", "frontends/web"]),
+    ("front-end libraries", ["options", "files", "script"]),
     ("backends", ["platform/headless", "platform/sdl", "platform/web"]),
     ("shell", ["app"]),
     ("screens", ["series", "synthesis", "basics", "puzzle", "drawing"]),
@@ -36,8 +37,9 @@ ONLY = {
 }
 
 # Layers whose folders stand side by side and never include one another: a screen family
-# takes what it shares with the others from the shared screen parts below it.
-APART = {"screens"}
+# takes what it shares with the others from the shared screen parts below it, a front end
+# what it shares with the others from the front-end libraries.
+APART = {"screens", "front ends"}
 
 # Includes from one folder to a higher layer that are known and still to go, as
 # (from, to). Each is reported, but does not fail the check.

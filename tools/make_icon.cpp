@@ -1,6 +1,5 @@
-// Draws the program's icon with its own display layer: a square wave's sum curve of four
-// harmonics over its fundamental, on the blue of the menu bands, the way the screens draw
-// their curves. Usage: make_icon SIZE OUT.png (SIZE from 16 to 480 pixels, square), or
+// Draws the program's icon (app/program_icon.h) with its own display layer into the icon
+// files. Usage: make_icon SIZE OUT.png (SIZE from 16 to 480 pixels, square), or
 // make_icon SIZE OUT.svg for the same pixels as a scalable picture: one square per pixel,
 // drawn sharp at any size.
 #include <png.h>
@@ -15,70 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "app/program_icon.h"
 #include "display/display.h"
 #include "platform/headless/headless_platform.h"
 
 namespace fourierlab {
 namespace {
 
-// Colour numbers of the standard palette.
-constexpr Colour kBlue{1};
-constexpr Colour kDarkGrey{8};
-constexpr Colour kLightRed{12};
-constexpr Colour kYellow{14};
-constexpr Colour kWhite{15};
-
-double SquareWaveSum(double angleRadians, int harmonics) {
-  double sum = 0;
-  for (int k = 0; k < harmonics; ++k) {
-    const int order = 2 * k + 1;
-    sum += std::sin(order * angleRadians) / order;
-  }
-  return sum * 4 / 3.14159265358979;
-}
-
-void DrawIcon(Display& d, int size) {
-  const double s = size;
-  const double middle = s / 2;
-  const double swing = s * 0.3;
-  const double left = s * 0.1;
-  const double width = s * 0.8;
-  d.painter().FillBox({0, 0, s - 1, s - 1}, kBlue);
-  d.painter().DrawBox({0, 0, s - 1, s - 1}, kWhite);
-  for (int i = 1; i < 8; ++i) {
-    const double at = s * i / 8;
-    d.painter().DrawLine({at, 2}, {at, s - 3}, kDarkGrey, 0xAAAA);
-    d.painter().DrawLine({2, at}, {s - 3, at}, kDarkGrey, 0xAAAA);
-  }
-  d.painter().DrawLine({left, middle}, {left + width, middle}, kWhite);
-  d.painter().DrawLine({left, middle - swing * 1.3}, {left, middle + swing * 1.3}, kWhite);
-
-  // Two periods across the plot, sampled finer than a pixel like the screens' curves.
-  const int samples = size * 8;
-  double lastX = 0, lastY = 0;
-  for (int i = 0; i <= samples; ++i) {
-    const double x = left + width * i / samples;
-    const double angle = 4 * 3.14159265358979 * i / samples;
-    d.painter().SetPixel({x, middle - swing * std::sin(angle)}, kLightRed);
-    const double y = middle - swing * SquareWaveSum(angle, 4);
-    if (i > 0) {
-      // The sum curve is drawn two pixels thick so that it reads at small sizes.
-      d.painter().DrawLine({lastX, lastY}, {x, y}, kYellow);
-      d.painter().DrawLine({lastX, lastY + 1}, {x, y + 1}, kYellow);
-    }
-    lastX = x;
-    lastY = y;
-  }
-}
-
 bool WriteIcon(const Canvas& canvas, int size, const std::string& path) {
-  std::vector<std::uint8_t> whole;
-  canvas.ToRgb(whole);
-  std::vector<std::uint8_t> rgb;
-  for (int y = 0; y < size; ++y) {
-    const auto row = whole.begin() + static_cast<std::ptrdiff_t>(y) * kCanvasWidth * 3;
-    rgb.insert(rgb.end(), row, row + size * 3);
-  }
+  const std::vector<std::uint8_t> rgb = IconPixels(canvas, size);
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = static_cast<png_uint_32>(size);
@@ -139,9 +83,7 @@ int main(int argc, char** argv) {
   }
   HeadlessPlatform platform({}, 1);
   Display display(platform);
-  display.painter().ClearScreen();
-  display.painter().SetColours(kWhite, DisplayCode(0));
-  DrawIcon(display, size);
+  DrawProgramIcon(display, size);
   const std::string path = argv[2];
   const bool svg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
   if (!(svg ? WriteSvg(display.canvas(), size, path) : WriteIcon(display.canvas(), size, path))) {

@@ -1,4 +1,5 @@
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "state/program.h"
@@ -24,17 +25,29 @@ void PlotDecompositionCurves(Program& p, DecompositionWaveform waveform) {
     lowerSum.push_back({double(n), HarmonicValue(waveform, n, p.harmonicAmplitude[static_cast<std::size_t>(n)], 1.0f), 0});
   d.SetLowerPlotSignal(std::move(lowerSum));
   std::array<float, kHarmonicCount + 1> value{};
+  // Each order's value is its weight (HarmonicValue of a unit sine: the amplitude with its
+  // sign, divided by the order on the triangle) times its sine, bit for bit the same; the
+  // weights change only when a handler has run at a poll point.
+  std::array<float, kHarmonicCount + 1> weight{};
+  float lowerWeight = 0;
+  std::uint64_t weighedAfter = d.handlerRuns() - 1;
   SweepSampleTimes(p.display, [&](float t, const float* sine) {
     // The model is read once per sample, so a handler that runs between two samples
     // never splits the fundamental of one sample between old and new values.
-    const float fundamentalSine = sine[1];
-    value[1] = HarmonicValue(waveform, 1, p.harmonicAmplitude[1], fundamentalSine);
-    const float lowerFundamental =
-        HarmonicValue(waveform, 1, p.lowerSumFundamental, fundamentalSine);
+    if (d.handlerRuns() != weighedAfter) {
+      weighedAfter = d.handlerRuns();
+      for (int n = 1; n <= kHarmonicCount; ++n) {
+        const auto index = static_cast<std::size_t>(n);
+        weight[index] = HarmonicValue(waveform, n, p.harmonicAmplitude[index], 1.0f);
+      }
+      lowerWeight = HarmonicValue(waveform, 1, p.lowerSumFundamental, 1.0f);
+    }
+    value[1] = weight[1] * sine[1];
+    const float lowerFundamental = lowerWeight * sine[1];
     float overtones = 0;
     for (int n = 1 + data.orderStep; n <= kHarmonicCount; n += data.orderStep) {
       const auto index = static_cast<std::size_t>(n);
-      value[index] = HarmonicValue(waveform, n, p.harmonicAmplitude[index], sine[n]);
+      value[index] = weight[index] * sine[n];
       overtones += value[index];
     }
     const int column = Painter::PixelColumn(SampleX(t));

@@ -66,25 +66,8 @@ void Display::UpdatePendingFlag() {
 void Display::OnInput(const InputEvent& event) {
   switch (event.kind) {
     case InputEvent::Kind::Quit:
-      throw ProgramEnded{};
-    case InputEvent::Kind::Listen:
-      Listen();  // a key of the window: the program never sees it
-      return;
-    case InputEvent::Kind::ListenContinuously:
-      ToggleContinuousListening();
-      return;
-    case InputEvent::Kind::IdealCurve:
-      if (idealCurveOffered_) {
-        idealCurveShown_ = !idealCurveShown_;
-        if (!idealCurveShown_) SetCaption("");
-        ++redrawRequests_;
-      }
-      return;
-    case InputEvent::Kind::DescribeAgain:
-      DescribeAgain();
-      return;
-    case InputEvent::Kind::Trace:
-      Trace();
+      // The program ends once the platform has returned (RunWindowKeys).
+      quitRequested_ = true;
       return;
     case InputEvent::Kind::Modifier:
       ++pressCount_;
@@ -100,6 +83,11 @@ void Display::OnInput(const InputEvent& event) {
         keyBuffer.push_back(std::string(1, static_cast<char>(event.code & 0xFF)));
       return;
     case InputEvent::Kind::Extended: {
+      if (IsAltLetterScanCode(event.code)) {
+        // A key of the window, or Alt with a letter that does nothing: never a key press.
+        if (const std::optional<WindowAction> action = WindowActionOf(event.code)) windowActions_.push_back(*action);
+        return;
+      }
       ++pressCount_;
       if (TrappableKey* key = Trappable(TrapNumberOfScanCode(event.code));
           key && key->state != TrapState::Disarmed) {
@@ -149,8 +137,38 @@ double Display::PointerWake(double deadlineSeconds) const {
   return std::min(deadlineSeconds, pointer.WakeSeconds());
 }
 
+void Display::RunWindowKeys() {
+  if (quitRequested_) throw ProgramEnded{};
+  while (!windowActions_.empty()) {
+    const WindowAction action = windowActions_.front();
+    windowActions_.pop_front();
+    switch (action) {
+      case WindowAction::Listen:
+        Listen();
+        break;
+      case WindowAction::ListenContinuously:
+        ToggleContinuousListening();
+        break;
+      case WindowAction::DescribeAgain:
+        DescribeAgain();
+        break;
+      case WindowAction::Trace:
+        Trace();
+        break;
+      case WindowAction::IdealCurve:
+        if (idealCurveOffered_) {
+          idealCurveShown_ = !idealCurveShown_;
+          if (!idealCurveShown_) SetCaption("");
+          ++redrawRequests_;
+        }
+        break;
+    }
+  }
+}
+
 void Display::Pump() {
   platform_.PollInput(*this);
+  RunWindowKeys();
   const double now = platform_.NowSeconds();
   if (now - lastPresent_ >= kPresentIntervalSeconds) {
     platform_.Present(painter_.canvas());
@@ -162,6 +180,7 @@ void Display::Sleep(double deadlineSeconds) {
   platform_.Present(painter_.canvas());
   lastPresent_ = platform_.NowSeconds();
   platform_.WaitForInput(*this, deadlineSeconds);
+  RunWindowKeys();
 }
 
 void Display::OfferIdealCurve(bool offered) {
@@ -182,7 +201,7 @@ void Display::MenuShown() {
   StopContinuousListening();
   heardSignal_.clear();
   OfferIdealCurve(false);
-  platform_.MenuShown();
+  if (onMenuShown) onMenuShown();
 }
 
 void Display::PollSlow() {

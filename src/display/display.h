@@ -18,6 +18,7 @@
 #include "display/listen.h"
 #include "display/pointer.h"
 #include "display/text.h"
+#include "display/window_keys.h"
 #include "display/painter.h"
 #include "platform/canvas.h"
 #include "platform/colour.h"
@@ -111,9 +112,10 @@ class Display : public InputSink {
   // One line beside the picture (Platform::ShowCaption); handed on only when it changes.
   void SetCaption(const std::string& text);
 
-  // The program shows its main menu: listening ends, the ideal curve goes, and the
-  // platform hears of it.
+  // The program shows its main menu: listening ends, the ideal curve goes, and
+  // onMenuShown runs (the browser page starts its lesson link anew there).
   void MenuShown();
+  std::function<void()> onMenuShown;
   // A screen draws from the program's seed (the wave puzzle); the platform hears of it.
   void SeedUsed(std::uint64_t seed) { platform_.SeedUsed(seed); }
 
@@ -189,6 +191,13 @@ class Display : public InputSink {
   // `deadlineSeconds`, or earlier when a held pointer key repeats before it and its press
   // can be handed over then.
   double PointerWake(double deadlineSeconds) const;
+
+  // The keys of the window delivered by the platform, run once it has returned from
+  // delivering input (never inside a backend's event handling); a closed window ends the
+  // program there too.
+  void RunWindowKeys();
+  std::deque<WindowAction> windowActions_;
+  bool quitRequested_ = false;
 
   Platform& platform_;
   Painter painter_;

@@ -27,7 +27,8 @@ std::from_chars_result ReadFloat(const char* first, const char* last, float& val
   return std::from_chars(first, last, value);
 }
 #else
-// The C++ library of the browser build has no floating-point to_chars and from_chars.
+// The C++ libraries of the browser build and of libc++ before version 20 (Apple's too)
+// have no floating-point to_chars and from_chars.
 // The shortest text that reads back as the same number is the first precision at which
 // the correctly rounded printf text does; strtof reads correctly rounded as well.
 template <typename T>
@@ -50,7 +51,10 @@ std::from_chars_result ReadFloat(const char* first, const char* last, float& val
   errno = 0;
   const float read = std::strtof(text.c_str(), &end);
   if (end == text.c_str()) return {first, std::errc::invalid_argument};
-  if (errno == ERANGE) return {first + (end - text.c_str()), std::errc::result_out_of_range};
+  // Out of range as from_chars says it: too large, or so small that only 0 is left; a
+  // tiny number that still has digits is kept.
+  if (errno == ERANGE && (read == 0 || std::isinf(read)))
+    return {first + (end - text.c_str()), std::errc::result_out_of_range};
   value = read;
   return {first + (end - text.c_str()), std::errc{}};
 }

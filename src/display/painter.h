@@ -107,7 +107,14 @@ class Painter {
   void SetCurvePoint(int column, float y, Colour colour) {
 #if defined(__SSE__)
     const int py = _mm_cvtss_si32(_mm_set_ss(y));
-    if (static_cast<unsigned>(py) < static_cast<unsigned>(kCanvasHeight)) PutCurvePixel(column, py, colour);
+    // Inside the plot rows (the common case) one comparison; the rest of the canvas notes
+    // a mark. Unsigned arithmetic: INT_MIN for NaN wraps like any row beside the canvas.
+    if (static_cast<unsigned>(py) - static_cast<unsigned>(firstPlotRow_) <=
+        static_cast<unsigned>(lastPlotRow_ - firstPlotRow_)) {
+      canvas_.Put(column, py, colour);
+    } else if (static_cast<unsigned>(py) < static_cast<unsigned>(kCanvasHeight)) {
+      PutCurveMark(py * kCanvasWidth + column, colour);
+    }
 #else
     SetPixelInColumn(column, y, colour);
 #endif
@@ -125,7 +132,11 @@ class Painter {
     void Set(int column, float y, Colour colour) const {
 #if defined(__SSE__)
       const int py = _mm_cvtss_si32(_mm_set_ss(y));
-      if (static_cast<unsigned>(py) < static_cast<unsigned>(kCanvasHeight)) Put(column, py, colour);
+      if (static_cast<unsigned>(py) - static_cast<unsigned>(firstPlotRow_) <= plotRowSpan_) {
+        pixels_[static_cast<std::size_t>(py * kCanvasWidth + column)] = static_cast<std::uint8_t>(colour.number());
+      } else if (static_cast<unsigned>(py) < static_cast<unsigned>(kCanvasHeight)) {
+        painter_->PutCurveMark(py * kCanvasWidth + column, colour);
+      }
 #else
       const double v = y;
       if (!(v > -0.5 - 1e-9 && v < kCanvasHeight + 0.5)) return;

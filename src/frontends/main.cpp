@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "frontends/headless/command_line.h"
-#include "frontends/headless/failure_report.h"
+#include "options/command_line.h"
+#include "options/failure_report.h"
 #include "frontends/headless/headless_runner.h"
 #if FOURIERLAB_HAVE_SDL
 #include "frontends/desktop/desktop_loader.h"
@@ -67,20 +67,7 @@ int Run(int argc, char** argv) {
   if (line->version) return Answer(VersionText());
   if (line->headless) return RunHeadless(*line);
 #if FOURIERLAB_HAVE_SDL
-  DesktopOptions options;
-  options.scale = line->scale;
-  options.fullScreen = line->fullScreen;
-  options.wholeScalesOnly = line->wholeScalesOnly;
-  options.mute = line->mute;
-  options.describe = line->describe;
-  options.steady = line->steady;
-  options.grabDirectory = line->grabDirectory;
-  options.keys = line->timeline;
-  options.latencyTracePath = line->latencyTracePath;
-  options.language = line->language.value_or(LanguageOfLocale());
-  options.wave = line->wave;
-  options.seed = line->seed ? *line->seed : FreshSeed();
-  return RunDesktopModule(options);
+  return RunDesktopModule(*line);
 #else
   std::cerr << "fourierlab: this build has no desktop window; use --headless (see --help)\n";
   return 2;

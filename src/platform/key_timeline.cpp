@@ -85,7 +85,9 @@ void KeyTimeline::Add(const ScriptStep& step, long count) {
         PutShort(data, event.code);
       }
       if (repeated) {
-        const auto times = static_cast<std::uint32_t>(std::min<long>(count, std::numeric_limits<std::uint32_t>::max()));
+        // long long: a long has 32 bits in the browser build, too few for the largest count.
+        const auto times =
+            static_cast<std::uint32_t>(std::min<long long>(count, std::numeric_limits<std::uint32_t>::max()));
         Put(data, &times, sizeof times);
       }
       // One addition a press, as the times are worked out when replayed.
@@ -129,7 +131,7 @@ void KeyTimeline::Load() {
         event.kind = static_cast<InputEvent::Kind>(tag & 0x0F);
         event.code = Get<std::int16_t>(data, at);
       }
-      if (tag & kRepeated) repeatsLeft_ = static_cast<long>(Get<std::uint32_t>(data, at));
+      if (tag & kRepeated) repeatsLeft_ = static_cast<long long>(Get<std::uint32_t>(data, at));
       entry.step = {ScriptStep::Kind::Press, event, 0, {}, withPrevious};
     }
     itemEnd_ = at;

@@ -81,7 +81,7 @@ class KeyTimeline {
   // the time of the current entry.
   std::size_t position_ = 0;
   std::size_t itemEnd_ = 0;
-  long repeatsLeft_ = 0;
+  long long repeatsLeft_ = 0;
   double atSeconds_ = 0;
   bool done_ = true;
   Entry slots_[2] = {{0, {ScriptStep::Kind::Press, {}, 0, {}}}, {0, {ScriptStep::Kind::Press, {}, 0, {}}}};

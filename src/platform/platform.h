@@ -15,15 +15,11 @@ class Canvas;
 struct InputEvent {
   enum class Kind {
     Character,  // an ordinary key: `code` is its code-page-437 code (RETURN 13, ESC 27 ...)
-    Extended,   // a function, cursor or editing key: `code` is its scan code
+    Extended,   // a function, cursor or editing key, or Alt with a letter: `code` is its
+                // scan code (AltLetterScanCode for Alt+letter)
     Modifier,   // Shift, Ctrl or Alt alone: a key press that fills no buffer
-    Quit,       // the user closed the window: the program ends at once
-    Listen,     // Alt+H, a key of the window: play the curve of the lower plot
+    Quit,       // the user closed the window: the program ends when the platform returns
     Pointer,    // the mouse, a finger or a pen: `pointer` says what it did at (x, y)
-    ListenContinuously,  // Alt+L, a key of the window: let the lower plot's curve sound on
-    IdealCurve,          // Alt+I, a key of the window: show the ideal curve over the sum
-    DescribeAgain,       // Alt+D, a key of the window: describe the whole screen once more
-    Trace,               // Alt+T, a key of the window: sweep the lower plot's curve as a pitch
   };
   // What the pointer did. Tap is a press and a release at one place at once; Wheel turns
   // the mouse wheel by `code` notches (positive away from the user, negative towards).
@@ -115,11 +111,6 @@ class Platform {
   // standard output when asked to (--describe), the browser page puts it into its live
   // region. Called only when there is something new to say. Returns at once.
   virtual void Describe(const std::string& text) { (void)text; }
-
-  // Called whenever the program shows its main menu, from which every screen starts
-  // afresh. Returns at once. The browser page starts its lesson link anew there; the
-  // other platforms ignore it.
-  virtual void MenuShown() {}
 
   // Called when a screen starts to draw from the program's seed (the wave puzzle's
   // targets). Returns at once. The browser page puts the seed into its lesson link, so

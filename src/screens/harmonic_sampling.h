@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -77,6 +79,14 @@ struct SeriesSample {
   float sum;
 };
 
+// Whether two sets of amplitudes hold the same bits: a few vector instructions inline,
+// where a call of memcmp each sample cost more than the sample's own sums.
+inline bool SameBits(const std::array<float, kHarmonicCount + 1>& a, const std::array<float, kHarmonicCount + 1>& b) {
+  std::uint32_t differ = 0;
+  for (std::size_t n = 0; n < a.size(); ++n) differ |= std::bit_cast<std::uint32_t>(a[n]) ^ std::bit_cast<std::uint32_t>(b[n]);
+  return differ == 0;
+}
+
 // Calls `plot(const SeriesSample&)` once per sample for the orders of `set`, with a
 // key-trap poll point before every sample, so a cursor key pressed during a pass changes
 // the rest of the pass. A template, so that the plotting is compiled into the loop.
@@ -85,8 +95,10 @@ struct SeriesSample {
 // several sums at once; a block is worked out again from the current sample whenever the
 // amplitudes differ from those it was made with, so every sample uses the amplitudes that
 // hold at its poll point.
+// Always compiled into its caller: a plot that reaches its state through a closure would
+// otherwise read it again after every pixel it stores.
 template <typename Plot>
-void SampleSeries(Program& p, HarmonicSet set, Plot&& plot) {
+[[gnu::always_inline]] inline void SampleSeries(Program& p, HarmonicSet set, Plot&& plot) {
   constexpr int kBlock = 32;
   using Amplitudes = std::array<float, kHarmonicCount + 1>;
   const int orderStep = OrderStep(set);
@@ -100,7 +112,7 @@ void SampleSeries(Program& p, HarmonicSet set, Plot&& plot) {
   int i = 0;
   for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees, ++i) {
     p.display.PollKeyTraps();
-    if (i >= blockEnd || std::memcmp(used.data(), p.harmonicAmplitude.data(), sizeof(Amplitudes)) != 0) {
+    if (i >= blockEnd || !SameBits(used, p.harmonicAmplitude)) {
       std::memcpy(used.data(), p.harmonicAmplitude.data(), sizeof(Amplitudes));
       blockStart = i;
       blockEnd = std::min(i + kBlock, kSampleCount);

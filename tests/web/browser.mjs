@@ -36,10 +36,12 @@ export async function launchBrowser() {
 // A fresh page with the program started; `loadMs` is the time from the start of loading
 // to the first picture on the canvas, `menuMs` to the menu drawn in full. The browser
 // speaks `locale` (German unless given) and the page's address ends in `query`; `address`
-// opens another page instead of the one under test.
-export async function openProgram(browser, { context: given, locale = 'de-DE', query = '', address = pathToFileURL(pagePath).href } = {}) {
+// opens another page instead of the one under test; `cpuSlowdown` above 1 has Chromium
+// run the page that many times slower, as on a cheap tablet.
+export async function openProgram(browser, { context: given, locale = 'de-DE', query = '', address = pathToFileURL(pagePath).href, cpuSlowdown = 1 } = {}) {
   const context = given || await browser.newContext({ viewport: { width: 1400, height: 1000 }, acceptDownloads: true, locale });
   const page = await context.newPage();
+  if (cpuSlowdown > 1) await slowDown(page, cpuSlowdown);
   const errors = [];
   page.on('pageerror', error => errors.push(error.message));
   page.on('console', message => { if (message.type() === 'error') errors.push(message.text()); });
@@ -47,6 +49,12 @@ export async function openProgram(browser, { context: given, locale = 'de-DE', q
   await page.waitForFunction(() => window.fourierlab && window.fourierlab.firstWaitMs !== null, null, { timeout: 20000 });
   const { loadMs, menuMs } = await page.evaluate(() => ({ loadMs: window.fourierlab.firstPictureMs, menuMs: window.fourierlab.firstWaitMs }));
   return { context, page, errors, loadMs, menuMs };
+}
+
+// Has Chromium run `page` `rate` times slower than the machine can.
+export async function slowDown(page, rate) {
+  const session = await page.context().newCDPSession(page);
+  await session.send('Emulation.setCPUThrottlingRate', { rate });
 }
 
 // The canvas as RGB triples, as the headless runner writes its pictures.

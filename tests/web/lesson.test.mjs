@@ -33,6 +33,15 @@ async function openAt(hash) {
   return { context, page, errors };
 }
 
+// The script of a lesson link, and the same without the pauses the user left, which
+// depend on how fast the test ran.
+function linkScript(link) {
+  return decodeURIComponent(link.slice(link.indexOf('#keys=') + 6).replace(/&.*$/, ''));
+}
+const withoutPauses = script => script.replace(/wait:[\d.]+ /g, '');
+// How many presses and pointer actions a script holds, KEY*N as N.
+const pressesOf = script => script.split(' ').reduce((sum, token) => sum + (/\*(\d+)$/.test(token) ? Number(/\*(\d+)$/.exec(token)[1]) : 1), 0);
+
 // Waits until the page has pressed `count` keys since the menu and waits for the next.
 async function replayed(page, count) {
   await page.waitForFunction(n => window.fourierlab.tokens.length >= n && window.fourierlab.waitingForKey,
@@ -85,7 +94,7 @@ describe('lesson links', () => {
       await first.page.keyboard.press('Alt+i');
       await first.page.waitForTimeout(300);
       link = await first.page.getAttribute('#lesson-link', 'href');
-      assert.match(link, /#keys=1%20Down\*2%20Right%20Alt%2BI$/);
+      assert.equal(withoutPauses(linkScript(link)).replace(/Down Down/, 'Down*2'), '1 Down*2 Right Alt+I');
       shown = await canvasPicture(first.page);
       assert.deepEqual(first.errors, []);
     } finally {
@@ -93,7 +102,7 @@ describe('lesson links', () => {
     }
     const again = await openAt(link.slice(link.indexOf('#')));
     try {
-      await replayed(again.page, 5);
+      await replayed(again.page, pressesOf(linkScript(link)));
       await again.page.waitForTimeout(300);
       assert.ok((await canvasPicture(again.page)).equals(shown), 'the link shows the same picture');
       assert.deepEqual(again.errors, []);
@@ -145,8 +154,8 @@ describe('lesson links', () => {
       await settle();
       await page.waitForTimeout(300);
       link = await page.getAttribute('#lesson-link', 'href');
-      const script = decodeURIComponent(link.slice(link.indexOf('#keys=') + 6));
-      assert.match(script, /^click:100,58 click:520,200 click:520,200 drag:520,100,600,80 drag:470,100,\d+,101 wheel:600,100,-3$/);
+      const script = linkScript(link);
+      assert.match(withoutPauses(script), /^click:100,58 click:520,200 click:520,200 drag:520,100,600,80 drag:470,100,\d+,101 wheel:600,100,-3$/);
       shown = await canvasPicture(page);
       assert.ok(shown.equals(headlessPicture(script)), 'the runner shows the same picture for the link\'s script');
       assert.deepEqual(first.errors, []);
@@ -155,7 +164,7 @@ describe('lesson links', () => {
     }
     const again = await openAt(link.slice(link.indexOf('#')));
     try {
-      await replayed(again.page, 6);
+      await replayed(again.page, pressesOf(linkScript(link)));
       await again.page.waitForTimeout(300);
       assert.ok((await canvasPicture(again.page)).equals(shown), 'the link shows the same picture');
       assert.equal(await again.page.textContent('#script-error'), '');
@@ -195,6 +204,90 @@ describe('lesson links', () => {
       assert.match(await bad.page.textContent('#script-error'), /puzzle|seed/);
     } finally {
       await bad.context.close();
+    }
+  });
+
+  test('a tap on a waveform name of the menu and a drag replay to the picture the teacher saw', async () => {
+    const first = await openAt('');
+    let link;
+    let shown;
+    try {
+      const { page } = first;
+      const rect = await page.evaluate(() => {
+        const shownElement = ['screen', 'view'].map(id => document.getElementById(id))
+          .find(element => getComputedStyle(element).display !== 'none');
+        const r = shownElement.getBoundingClientRect();
+        return { left: r.left, top: r.top, width: r.width, height: r.height };
+      });
+      const at = (x, y) => ({ x: rect.left + (x + 0.5) * rect.width / 640, y: rect.top + (y + 0.5) * rect.height / 480 });
+      await page.waitForTimeout(500);
+      // "Rechteck" stands for 7 and a; the teacher drags once the screen stands.
+      const rechteck = at(70, 202);
+      await page.mouse.click(rechteck.x, rechteck.y);
+      const decomposition = headlessPicture('7 a');
+      await page.waitForFunction(() => window.fourierlab.waitingForKey, null, { timeout: 20000, polling: 20 });
+      for (let i = 0; i < 100 && !(await canvasPicture(page)).equals(decomposition); ++i) await page.waitForTimeout(100);
+      const from = at(460, 20);
+      const to = at(460, 70);
+      await page.mouse.move(from.x, from.y);
+      await page.mouse.down();
+      await page.mouse.move(to.x, to.y, { steps: 5 });
+      await page.mouse.up();
+      await page.waitForFunction(() => window.fourierlab.waitingForKey, null, { timeout: 20000, polling: 20 });
+      await page.waitForTimeout(300);
+      link = await page.getAttribute('#lesson-link', 'href');
+      assert.match(linkScript(link), /^click:70,202 wait:[\d.]+ drag:460,20,460,70$/);
+      shown = await canvasPicture(page);
+      assert.ok(shown.equals(headlessPicture('7 a drag:460,20,460,70')), 'the decomposition with the lowered fundamental');
+    } finally {
+      await first.context.close();
+    }
+    const again = await openAt(link.slice(link.indexOf('#')));
+    try {
+      await replayed(again.page, pressesOf(linkScript(link)));
+      await again.page.waitForTimeout(300);
+      assert.ok((await canvasPicture(again.page)).equals(shown), 'the link shows the same picture');
+    } finally {
+      await again.context.close();
+    }
+  });
+
+  test('the German page speaks German, says when the link is copied, and DE | EN keeps the lesson', async () => {
+    const bad = await openAt('#keys=1%20Dwn');
+    try {
+      const error = await bad.page.textContent('#script-error');
+      assert.match(error, /^Der Link enthält einen Schritt, den das Programm nicht kennt: 'Dwn'/);
+    } finally {
+      await bad.context.close();
+    }
+    const gap = await openAt('#keys=1&gap=x');
+    try {
+      assert.match(await gap.page.textContent('#script-error'), /^Der Abstand \(gap\) des Links muss eine Zahl/);
+    } finally {
+      await gap.context.close();
+    }
+    const { context, page, errors } = await openAt('');
+    try {
+      assert.equal(await page.textContent('#lesson-link'), 'Link zu diesem Bild');
+      await page.waitForTimeout(500);
+      for (const key of ['1', 'ArrowDown']) {
+        await page.keyboard.press(key);
+        await page.waitForFunction(() => window.fourierlab.waitingForKey, null, { timeout: 20000, polling: 20 });
+      }
+      await page.click('#lesson-link');
+      await page.waitForFunction(() => document.getElementById('copied').textContent !== '', null, { timeout: 5000 });
+      assert.match(await page.textContent('#copied'), /^Link (nicht )?kopiert/);
+      // The other language reloads the page at the same screen.
+      await Promise.all([page.waitForEvent('load'), page.click('#language a[hreflang="en"]')]);
+      await page.waitForFunction(() => window.fourierlab && window.fourierlab.firstWaitMs !== null, null, { timeout: 20000 });
+      assert.equal(new URL(page.url()).searchParams.get('lang'), 'en');
+      await replayed(page, 2);
+      await page.waitForTimeout(300);
+      assert.ok((await canvasPicture(page)).equals(runnerPicture('1 Down', 'en').rgb), 'the English square wave, one step down');
+      assert.equal(await page.textContent('#lesson-link'), 'link to this picture');
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
     }
   });
 

@@ -57,7 +57,8 @@ describe('the page', () => {
     const keys = ['F5', 'Tab', 'Backspace', 'F12', 'ArrowUp', 'ArrowLeft', 'F2', 'F1', 'F11'];
     for (const key of keys) await page.keyboard.press(key);
     const prevented = await page.evaluate(() => window.prevented);
-    assert.deepEqual(prevented, keys.map(key => [key, key !== 'F11']));
+    // Tab is the page's, for the way from control to control; F11 the browser's full screen.
+    assert.deepEqual(prevented, keys.map(key => [key, key !== 'F11' && key !== 'Tab']));
   }));
 
   test('Alt+G downloads the picture as GRAB_01.png, GRAB_02.png, unseen by the program', () => withProgram(async ({ page }) => {
@@ -139,22 +140,81 @@ describe('the page', () => {
     }, { context });
   });
 
-  test('scales the picture by whole numbers to fit the window', () => withProgram(async ({ page }) => {
+  test('scales the picture by whole numbers to fit the window after "Ganze Pixel"', () => withProgram(async ({ page }) => {
+    await page.click('#fit');
     const size = () => page.evaluate(() => {
       const canvas = document.getElementById('screen');
       return [canvas.getBoundingClientRect().width, canvas.getBoundingClientRect().height];
     });
+    // The bars above and below the picture take 30 and 22 pixels of the height.
     for (const [viewport, expected] of [
-      [{ width: 1400, height: 1000 }, [1280, 960]],
+      [{ width: 1400, height: 1052 }, [1280, 960]],
+      [{ width: 1400, height: 1000 }, [640, 480]],
       [{ width: 2000, height: 1500 }, [1920, 1440]],
       [{ width: 700, height: 1000 }, [640, 480]],
-      [{ width: 400, height: 600 }, [400, 300]],
+      [{ width: 400, height: 652 }, [400, 300]],
     ]) {
       await page.setViewportSize(viewport);
       await page.waitForTimeout(50);
       assert.deepEqual(await size(), expected, `window ${viewport.width} x ${viewport.height}`);
     }
     assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('screen')).imageRendering), 'pixelated');
+  }));
+
+  // Projectors, whiteboards and laptops: the picture fills the window by default, and
+  // nothing the page adds covers it or takes its taps, in fit mode or in whole pixels.
+  for (const viewport of [{ width: 1280, height: 1000 }, { width: 1024, height: 768 }, { width: 1280, height: 800 },
+    { width: 1366, height: 768 }, { width: 1920, height: 1080 }, { width: 500, height: 400 }]) {
+    test(`at ${viewport.width} x ${viewport.height} fills the window and keeps its controls off the picture`, () => withProgram(async ({ page }) => {
+      await page.setViewportSize(viewport);
+      for (const mode of ['fit', 'whole pixels']) {
+        await page.waitForTimeout(100);
+        const layout = await page.evaluate(() => {
+          const shown = ['screen', 'view'].map(id => document.getElementById(id))
+            .find(element => getComputedStyle(element).display !== 'none');
+          const r = shown.getBoundingClientRect();
+          const picture = { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+          const overlapping = [];
+          for (const element of document.querySelectorAll('#top *, #bottom *')) {
+            const b = element.getBoundingClientRect();
+            if (b.width === 0 || b.height === 0) continue;
+            if (b.left < picture.right && b.right > picture.left && b.top < picture.bottom && b.bottom > picture.top)
+              overlapping.push(element.id || element.textContent);
+          }
+          // Every corner of the picture and the middle of "V 1.0.0" take their own taps.
+          const taken = [];
+          for (const [x, y] of [[1, 1], [638, 1], [1, 478], [638, 478], [600, 471], [320, 240]]) {
+            const at = document.elementFromPoint(picture.left + (x + 0.5) * r.width / 640, picture.top + (y + 0.5) * r.height / 480);
+            if (at !== shown) taken.push(`${x},${y}: ${at ? at.id || at.tagName : 'nothing'}`);
+          }
+          const stage = document.getElementById('stage').getBoundingClientRect();
+          return { picture, overlapping, taken, stage: { width: stage.width, height: stage.height }, width: r.width, height: r.height };
+        });
+        assert.deepEqual(layout.overlapping, [], `${mode}: page controls over the picture`);
+        assert.deepEqual(layout.taken, [], `${mode}: taps meant for the picture`);
+        if (mode === 'fit') {
+          const fills = Math.min(layout.stage.width / 640, layout.stage.height / 480);
+          assert.ok(Math.abs(layout.height - 480 * fills) < 1.5 && Math.abs(layout.width - 640 * fills) < 1.5,
+            `fit: ${layout.width} x ${layout.height} in ${layout.stage.width} x ${layout.stage.height}`);
+          await page.click('#fit');
+        }
+      }
+    }));
+  }
+
+  test('the window\'s Alt keys are buttons above the picture, for a finger', () => withProgram(async ({ page }) => {
+    await page.waitForTimeout(500);
+    await page.keyboard.press('1');
+    await settled(page);
+    await page.waitForTimeout(300);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('[data-page-key="g"]')]);
+    assert.equal(download.suggestedFilename(), 'GRAB_01.png');
+    await page.click('[data-page-key="i"]');
+    await page.waitForTimeout(1500);
+    await settled(page);
+    assert.ok((await canvasPicture(page)).equals(headlessPicture('1 Alt+I').rgb), 'the ideal curve, as Alt+I draws it');
+    assert.deepEqual(await page.$$eval('[data-page-key]', buttons => buttons.map(b => b.textContent)),
+      ['Bild speichern', 'Anhören', 'Dauerton', 'Idealkurve', 'Vollbild', 'Vorlesen', 'Kurve abtasten']);
   }));
 
   test('sleeps while it waits', () => withProgram(async ({ page }) => {

@@ -123,18 +123,17 @@ describe('the pointer on the page', () => {
 });
 
 describe('the fit mode', () => {
-  test('fills the window with the picture, and the pointer still finds its targets', async () => {
+  test('fills the window with the picture by default, and the pointer still finds its targets', async () => {
     const { context, page, errors } = await openProgram(browser);
     try {
       await page.waitForTimeout(500);
-      await page.click('#fit');
       const size = await page.evaluate(() => {
         const r = document.getElementById('view').getBoundingClientRect();
         return { width: r.width, height: r.height, screen: getComputedStyle(document.getElementById('screen')).display };
       });
-      // 1400 x 1000: the height limits, 1000 / 480 of the picture's size.
-      assert.ok(Math.abs(size.height - 1000) < 1, `height ${size.height}`);
-      assert.ok(Math.abs(size.width - 1000 * 640 / 480) < 1, `width ${size.width}`);
+      // 1400 x 1000 less the bars above and below (30 and 22): the height limits.
+      assert.ok(Math.abs(size.height - 948) < 1, `height ${size.height}`);
+      assert.ok(Math.abs(size.width - 948 * 640 / 480) < 1, `width ${size.width}`);
       assert.equal(size.screen, 'none');
       await click(page, 100, 58);
       await click(page, 520, 200);
@@ -156,14 +155,17 @@ describe('the fit mode', () => {
       let wrong = 0;
       for (let p = 0; p < 640 * 480; ++p)
         wrong += shot.data[p] !== ((expected[p * 3] << 16) | (expected[p * 3 + 1] << 8) | expected[p * 3 + 2]) ? 1 : 0;
-      assert.equal(shot.whole, 3);
+      assert.equal(shot.whole, 2);
       assert.equal(wrong, 0);
-      // The choice holds over a reload, and a second click returns to whole-number scales.
-      await page.reload();
-      await page.waitForFunction(() => window.fourierlab && window.fourierlab.firstWaitMs !== null);
-      assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('view')).display), 'block');
+      // The button chooses whole-number scales, the choice holds over a reload, and a
+      // second click fits again.
       await page.click('#fit');
       assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('view')).display), 'none');
+      await page.reload();
+      await page.waitForFunction(() => window.fourierlab && window.fourierlab.firstWaitMs !== null);
+      assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('view')).display), 'none');
+      await page.click('#fit');
+      assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('view')).display), 'block');
       assert.deepEqual(errors, []);
     } finally {
       await context.close();

@@ -1,15 +1,20 @@
 #include "drawing/drawing_screen.h"
 #include "frontends/desktop/desktop.h"
 
+#include <filesystem>
 #include <iostream>
 #include <vector>
 
 #include "app/program.h"
+#include "app/program_icon.h"
 #include "display/display.h"
 #include "state/program.h"
+#include "frontends/desktop/grab_folder.h"
 #include "frontends/desktop/screen_grab.h"
-#include "frontends/headless/failure_report.h"
-#include "frontends/headless/picture_files.h"
+#include "files/picture_files.h"
+#include "script/seed.h"
+#include "options/failure_report.h"
+#include "platform/headless/headless_platform.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace fourierlab {
@@ -39,9 +44,19 @@ std::vector<SignalTone> Signal(const TickTone (&tones)[N]) {
   return signal;
 }
 
+// The icon of the window, as the build draws it into the icon files.
+constexpr int kWindowIconSize = 64;
+
+std::vector<std::uint8_t> WindowIcon() {
+  HeadlessPlatform platform({}, 1);
+  Display display(platform);
+  DrawProgramIcon(display, kWindowIconSize);
+  return IconPixels(display.canvas(), kWindowIconSize);
+}
+
 }  // namespace
 
-int RunDesktop(const DesktopOptions& options) {
+int RunDesktop(const CommandLine& options) {
   // The folder of the screen copies is checked before the window opens, like the files of
   // the headless runner.
   if (!options.grabDirectory.empty()) {
@@ -56,8 +71,11 @@ int RunDesktop(const DesktopOptions& options) {
   window.fullScreen = options.fullScreen;
   window.wholeScalesOnly = options.wholeScalesOnly;
   window.mute = options.mute;
-  window.keys = options.keys;
+  window.keys = options.timeline;
   window.latencyTracePath = options.latencyTracePath;
+  window.appId = FOURIERLAB_APP_ID;
+  window.icon = WindowIcon();
+  window.iconSize = kWindowIconSize;
   window.describe = options.describe;
   std::string error;
   const std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(window, &error);
@@ -69,10 +87,19 @@ int RunDesktop(const DesktopOptions& options) {
     std::string shotError;
     if (!WritePng(path, canvas, &shotError)) std::cerr << "fourierlab: " << ShownOnTerminal(shotError) << "\n";
   });
-  platform->SetGrabHandler([&options, &platform](const Canvas& canvas) {
+  const GrabFolder grabFolder = options.grabDirectory.empty() ? DefaultGrabFolder(GrabFolderSourcesOfThisProcess())
+                                                              : GrabFolder{options.grabDirectory, false};
+  const Language language = options.language.value_or(LanguageOfLocale());
+  platform->SetGrabHandler([&grabFolder, &platform, language](const Canvas& canvas) {
+    if (grabFolder.create) {
+      // Made at the first copy, so a start without one leaves no empty folder; a folder
+      // that cannot be made is the fault the save then reports.
+      std::error_code ignored;
+      std::filesystem::create_directories(grabFolder.path, ignored);
+    }
     std::string grabError;
     GrabFault fault = GrabFault::None;
-    const auto path = SaveScreenGrab(options.grabDirectory, canvas, &grabError, &fault);
+    const auto path = SaveScreenGrab(grabFolder.path, canvas, &grabError, &fault);
     if (path) {
       std::cerr << "fourierlab: screen copy saved as " << ShownOnTerminal(*path) << "\n";
       platform->PlaySignal(Signal(kGrabSavedTune));
@@ -80,15 +107,15 @@ int RunDesktop(const DesktopOptions& options) {
       std::cerr << "fourierlab: no screen copy: " << ShownOnTerminal(grabError) << "\n";
       platform->PlaySignal(Signal(kGrabFailedTone));
     }
-    platform->ShowTitleNotice(GrabNotice(TextsOf(options.language), path, fault), kGrabNoticeSeconds);
+    platform->ShowTitleNotice(GrabNotice(TextsOf(language), path, fault), kGrabNoticeSeconds);
   });
   {
     Display display(*platform);
     display.steadyPrompts = options.steady;
     try {
-      Program program(display, TextsOf(options.language));
+      Program program(display, TextsOf(language));
+      program.puzzleSeed = options.seed ? *options.seed : FreshSeed();
       if (options.wave) GiveCurve(program, *options.wave);
-      program.puzzleSeed = options.seed;
       RunProgram(program);
     } catch (const ProgramEnded&) {
     }

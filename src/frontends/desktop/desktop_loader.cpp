@@ -25,7 +25,7 @@ std::string ProgramPath() {
 
 }  // namespace
 
-int RunDesktopModule(const DesktopOptions& options) {
+int RunDesktopModule(const CommandLine& options) {
   const std::string program = ProgramPath();
   const std::vector<std::string> paths = DesktopModulePaths(FolderOfProgram(program), FOURIERLAB_MODULE_DIR);
   if (paths.empty()) {
@@ -42,7 +42,7 @@ int RunDesktopModule(const DesktopOptions& options) {
       if (const char* error = ::dlerror()) errors += std::string("; ") + error;
       continue;
     }
-    using Entry = int (*)(const DesktopOptions*);
+    using Entry = int (*)(const CommandLine*);
     auto entry = reinterpret_cast<Entry>(::dlsym(module, "FourierlabRunDesktop"));
     if (!entry) {
       errors += "; " + path + ": no desktop entry";

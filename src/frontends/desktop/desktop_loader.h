@@ -9,6 +9,6 @@ namespace fourierlab {
 
 // Loads the module and runs the program in its window; returns the exit code, or 1 with
 // a message when the module cannot be loaded.
-int RunDesktopModule(const DesktopOptions& options);
+int RunDesktopModule(const CommandLine& options);
 
 }  // namespace fourierlab

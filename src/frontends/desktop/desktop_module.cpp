@@ -3,6 +3,6 @@
 #include "frontends/desktop/desktop.h"
 
 extern "C" __attribute__((visibility("default"))) int FourierlabRunDesktop(
-    const fourierlab::DesktopOptions* options) {
+    const fourierlab::CommandLine* options) {
   return fourierlab::RunDesktop(*options);
 }

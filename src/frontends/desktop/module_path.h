@@ -21,13 +21,15 @@ inline std::optional<std::string> FolderOfProgram(std::string_view programPath) 
 }
 
 // The module's paths to try, in order: beside the program (a build folder), then in
-// `installedFolder` (relative to the program's parent folder, as installed). None when the
-// program's folder is unknown.
+// `installedFolder` (relative to the program's parent folder, as installed, or an absolute
+// folder as it stands). None when the program's folder is unknown.
 inline std::vector<std::string> DesktopModulePaths(const std::optional<std::string>& programFolder,
                                                    std::string_view installedFolder) {
   if (!programFolder || programFolder->empty() || programFolder->front() != '/') return {};
   const std::string name(kDesktopModuleName);
-  return {*programFolder + "/" + name, *programFolder + "/../" + std::string(installedFolder) + "/" + name};
+  const std::string installed = installedFolder.starts_with('/') ? std::string(installedFolder)
+                                                                 : *programFolder + "/../" + std::string(installedFolder);
+  return {*programFolder + "/" + name, installed + "/" + name};
 }
 
 }  // namespace fourierlab

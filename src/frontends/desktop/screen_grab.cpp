@@ -10,8 +10,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "frontends/headless/output_file.h"
-#include "frontends/headless/picture_files.h"
+#include "files/output_file.h"
+#include "files/picture_files.h"
 
 namespace fourierlab {
 namespace {

@@ -13,10 +13,10 @@
 #include "display/display.h"
 #include "state/program.h"
 #include "platform/headless/headless_platform.h"
-#include "frontends/headless/output_file.h"
-#include "frontends/headless/failure_report.h"
-#include "frontends/headless/picture_files.h"
-#include "frontends/headless/wav_stream.h"
+#include "files/output_file.h"
+#include "files/picture_files.h"
+#include "files/wav_stream.h"
+#include "options/failure_report.h"
 
 namespace fourierlab {
 namespace {

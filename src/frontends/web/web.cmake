@@ -12,12 +12,12 @@ set(WEB_INFLATER ${CMAKE_CURRENT_LIST_DIR}/inflate.js)
 set(WEB_PAGE_TOOL ${CMAKE_SOURCE_DIR}/tools/web_page.py)
 # The program's JavaScript and WebAssembly go into program/; tools/web_page.py then puts
 # them into the page, the WebAssembly compressed.
-# The page replays lesson links in the runner's key-script syntax, with its seeds.
-add_executable(fourierlab ${CMAKE_CURRENT_LIST_DIR}/web_main.cpp ${CMAKE_CURRENT_LIST_DIR}/../headless/key_script.cpp
-               ${CMAKE_CURRENT_LIST_DIR}/../headless/seed.cpp)
+# The page replays lesson links in the runner's key-script syntax, with its seeds: the
+# script library, which the runner links too.
+add_executable(fourierlab ${CMAKE_CURRENT_LIST_DIR}/web_main.cpp)
 set_target_properties(fourierlab PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/program)
 target_compile_options(fourierlab PRIVATE ${FOURIERLAB_WARNINGS})
-target_link_libraries(fourierlab PRIVATE fourierlab_web fourierlab_core)
+target_link_libraries(fourierlab PRIVATE fourierlab_web fourierlab_script fourierlab_core)
 # ASYNCIFY lets the program's waits hand control back to the browser. Its save area
 # holds the program's call stack while it waits: handlers run inside screens inside the
 # menu, so it gets room to spare. Every function that may be on the stack during a wait

@@ -7,8 +7,8 @@
 
 #include "app/program.h"
 #include "display/display.h"
-#include "frontends/headless/key_script.h"
-#include "frontends/headless/seed.h"
+#include "script/key_script.h"
+#include "script/seed.h"
 #include "state/program.h"
 #include "platform/web/web_platform.h"
 
@@ -28,11 +28,17 @@ EM_JS(int, WebAddressPartLength, (const char* name), {
 EM_JS(void, WebAddressPart, (const char* name, char* buffer, int capacity), {
   stringToUTF8(window.fourierlab.addressPart(UTF8ToString(name)), buffer, capacity);
 });
-// One line of text beside the canvas that says what was wrong with the address's script.
-EM_JS(void, WebScriptError, (const char* message), { window.fourierlab.scriptError(UTF8ToString(message)); });
+// One line of text beside the canvas that says what was wrong with the address's script:
+// its kind ("script", "gap", "puzzle" or "seed"), the text at fault and the runner's message; the page puts
+// it into its language.
+EM_JS(void, WebScriptError, (const char* kind, const char* detail, const char* message), {
+  window.fourierlab.scriptError(UTF8ToString(kind), UTF8ToString(detail), UTF8ToString(message));
+});
 // The page's lesson link: a token pressed, and the menu shown (the link starts anew).
 EM_JS(void, WebRecordToken, (const char* token), { window.fourierlab.recordToken(UTF8ToString(token)); });
 EM_JS(void, WebMenuShown, (), { window.fourierlab.menuShown(); });
+// Whether the browser asks for less motion (prefers-reduced-motion).
+EM_JS(int, WebReducedMotion, (), { return window.fourierlab.reducedMotion ? 1 : 0; });
 // The seed the puzzle draws its targets from, for the link.
 EM_JS(void, WebSeedUsed, (double seed), { window.fourierlab.seedUsed(seed); });
 
@@ -45,25 +51,27 @@ std::string AddressPart(const char* name) {
 // The longest gap the runner accepts for --key-gap.
 constexpr double kMaxKeyGapSeconds = 3600;
 
-// The keys of the address's script, or an empty timeline and a message beside the canvas.
-fourierlab::KeyTimeline LessonKeys() {
+// The keys of the address's script, or an empty timeline and a message beside the canvas;
+// `gapSeconds` becomes the script's key gap.
+fourierlab::KeyTimeline LessonKeys(double& gapSeconds) {
   using namespace fourierlab;
   std::string script = AddressPart("keys");
   // #puzzle=N opens the wave puzzle at level N before the keys of the script.
   if (const std::string level = AddressPart("puzzle"); !level.empty()) {
     if (level.size() != 1 || level[0] < '1' || level[0] > '5') {
-      WebScriptError(("puzzle needs a level from 1 to 5, not '" + level + "'").c_str());
+      WebScriptError("puzzle", level.c_str(), ("puzzle needs a level from 1 to 5, not '" + level + "'").c_str());
       return {};
     }
     script = "9 " + level + (script.empty() ? "" : " " + script);
   }
   const std::string gapText = AddressPart("gap");
-  double gapSeconds = 1;
+  gapSeconds = 1;
   if (!gapText.empty()) {
     const std::optional<double> number = ParseDecimalNumber(gapText);
     gapSeconds = number.value_or(-1);
     if (!number || !std::isfinite(gapSeconds) || gapSeconds < 0 || gapSeconds > kMaxKeyGapSeconds) {
-      WebScriptError(("gap needs a number of seconds from 0 to 3600, not '" + gapText + "'").c_str());
+      WebScriptError("gap", gapText.c_str(),
+                     ("gap needs a number of seconds from 0 to 3600, not '" + gapText + "'").c_str());
       return {};
     }
   }
@@ -71,7 +79,7 @@ fourierlab::KeyTimeline LessonKeys() {
   std::string error;
   auto timeline = ParseKeyTimeline(script, gapSeconds, &error);
   if (!timeline) {
-    WebScriptError(error.c_str());
+    WebScriptError("script", "", error.c_str());
     return {};
   }
   return std::move(*timeline);
@@ -84,7 +92,8 @@ std::uint32_t LessonSeed() {
   if (text.empty()) return FreshSeed();
   const std::optional<std::uint32_t> seed = ParseSeed(text);
   if (!seed) {
-    WebScriptError(("seed needs a whole number from 0 to 4294967295, not '" + text + "'").c_str());
+    WebScriptError("seed", text.c_str(),
+                   ("seed needs a whole number from 0 to 4294967295, not '" + text + "'").c_str());
     return FreshSeed();
   }
   return *seed;
@@ -96,26 +105,48 @@ int main() {
   using namespace fourierlab;
   // Both hold a whole picture; the browser's stack is too small for them.
   const auto platform = std::make_unique<WebPlatform>();
-  platform->SetKeys(LessonKeys());
-  // Taps, drags and wheel turns go into the link once each is finished.
+  double gapSeconds = 1;
+  platform->SetKeys(LessonKeys(gapSeconds));
+  // Taps, drags and wheel turns go into the link once each is finished, with the time
+  // the user left before each action where it was longer than the link's key gap.
   const auto pointerTokens = std::make_shared<PointerTokens>();
-  platform->SetInputObserver([pointerTokens](const InputEvent& event) {
+  const auto pauses = std::make_shared<LessonPauses>(gapSeconds);
+  WebPlatform* web = platform.get();
+  platform->SetInputObserver([pointerTokens, pauses, web](const InputEvent& event) {
     // Listening changes no picture; every other key goes into the link.
-    if (event.kind == InputEvent::Kind::Listen || event.kind == InputEvent::Kind::ListenContinuously) return;
+    if (event.kind == InputEvent::Kind::Extended) {
+      const std::optional<WindowAction> action = WindowActionOf(event.code);
+      if (action == WindowAction::Listen || action == WindowAction::ListenContinuously) return;
+    }
+    const double now = web->NowSeconds();
     if (event.kind == InputEvent::Kind::Pointer) {
-      for (const std::string& token : pointerTokens->Add(event)) WebRecordToken(token.c_str());
+      pauses->PointerEvent(event, now);
+      const std::vector<std::string> tokens = pointerTokens->Add(event);
+      if (tokens.empty()) return;
+      if (const auto wait = pauses->WaitBeforeAction()) WebRecordToken(wait->c_str());
+      for (const std::string& token : tokens) WebRecordToken(token.c_str());
+      pauses->ActionEnded(now);
       return;
     }
-    if (const auto token = TokenOfKey(event)) WebRecordToken(token->c_str());
-  });
-  platform->SetMenuObserver([pointerTokens] {
-    pointerTokens->Forget();
-    WebMenuShown();
+    if (const auto token = TokenOfKey(event)) {
+      pauses->ActionStarted(now);
+      if (const auto wait = pauses->WaitBeforeAction()) WebRecordToken(wait->c_str());
+      WebRecordToken(token->c_str());
+      pauses->ActionEnded(now);
+    }
   });
   platform->SetSeedObserver([](std::uint64_t seed) { WebSeedUsed(static_cast<double>(seed)); });
   const auto display = std::make_unique<Display>(*platform);
+  display->steadyPrompts = WebReducedMotion() != 0;
+  // The menu, from which every screen starts afresh, starts the lesson link anew.
+  display->onMenuShown = [pointerTokens, pauses, web] {
+    pointerTokens->Forget();
+    pauses->Restart(web->NowSeconds());
+    WebMenuShown();
+  };
   // A press on a drawing area goes into the link with its whole path.
-  pointerTokens->drawsAt = [&display](int x, int y) { return display->pointer.DrawsAt(x, y); };
+  Display* shown = display.get();
+  pointerTokens->drawsAt = [shown](int x, int y) { return shown->pointer.DrawsAt(x, y); };
   // The page is built without catching exceptions, which makes it smaller and faster:
   // the program's end never gets as far as its exception here. A page cannot close
   // itself, so the exit, once its tones have sounded, says the program has ended and

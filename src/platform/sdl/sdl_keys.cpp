@@ -93,20 +93,13 @@ KeyTranslation TranslateKeyDown(SDL_Scancode scancode, SDL_Keycode keycode, Uint
       return result;
     }
     if (TypesText(keycode)) {
+      const int altCode = keycode >= SDLK_a && keycode <= SDLK_z ? AltLetterScanCode(static_cast<char>(keycode)) : 0;
       if (repeat)
         result.windowKey = WindowKey::Ignored;
       else if (keycode == SDLK_g)
         result.windowKey = WindowKey::Grab;
-      else if (keycode == SDLK_h)
-        result.windowKey = WindowKey::Listen;
-      else if (keycode == SDLK_l)
-        result.windowKey = WindowKey::ListenContinuously;
-      else if (keycode == SDLK_i)
-        result.windowKey = WindowKey::IdealCurve;
-      else if (keycode == SDLK_d)
-        result.windowKey = WindowKey::DescribeAgain;
-      else if (keycode == SDLK_t)
-        result.windowKey = WindowKey::Trace;
+      else if (altCode != 0)
+        result.event = InputEvent{InputEvent::Kind::Extended, altCode};
       else
         result.windowKey = WindowKey::Ignored;
       result.swallowText = true;

@@ -15,11 +15,11 @@
 
 namespace fourierlab {
 
-// Keys the window keeps for itself: Alt plus a letter or RETURN, the way a resident
-// helper took such keys before the program saw them. Listen (Alt+H) is handed to the
-// display layer, which plays the curve of the lower plot without the screens seeing it;
-// so are ListenContinuously (Alt+L) and IdealCurve (Alt+I).
-enum class WindowKey { None, Grab, ToggleFullScreen, Listen, Ignored, ListenContinuously, IdealCurve, DescribeAgain, Trace };
+// Keys the window keeps for itself: Alt+G (a screen copy) and Alt+RETURN (full screen).
+// Alt with any other letter is delivered as the extended key a PC reports for it
+// (AltLetterScanCode), once however long it is held; the display layer decides what it
+// does.
+enum class WindowKey { None, Grab, ToggleFullScreen, Ignored };
 
 struct KeyTranslation {
   std::optional<InputEvent> event;  // what the program sees of the press

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/key_codes.h"
 #include "platform/sdl/sdl_drivers.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/window_title.h"
@@ -84,6 +86,12 @@ bool SdlPlatform::OpenWindow(std::string* error) {
     return false;
   };
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // The window's class (X11) and app id (Wayland) are read when SDL opens its video, from
+  // the environment only (SDL 2.26); one the user has set is kept.
+  if (!options_.appId.empty()) {
+    ::setenv("SDL_VIDEO_X11_WMCLASS", options_.appId.c_str(), 0);
+    ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", options_.appId.c_str(), 0);
+  }
   if (!StartVideo(error)) return false;
   videoStarted_ = true;
 
@@ -100,6 +108,16 @@ bool SdlPlatform::OpenWindow(std::string* error) {
                              kCanvasHeight * placement_.scale, flags);
   if (!window_) return fail("cannot open a window");
   SDL_SetWindowMinimumSize(window_, kCanvasWidth / 4, kCanvasHeight / 4);
+  // The icon the desktop shows beside the title and in the task bar (_NET_WM_ICON on X11).
+  const std::size_t iconBytes = static_cast<std::size_t>(options_.iconSize) * options_.iconSize * 3;
+  if (options_.iconSize > 0 && options_.icon.size() == iconBytes) {
+    if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(options_.icon.data(), options_.iconSize,
+                                                               options_.iconSize, 24, options_.iconSize * 3,
+                                                               SDL_PIXELFORMAT_RGB24)) {
+      SDL_SetWindowIcon(window_, icon);
+      SDL_FreeSurface(icon);
+    }
+  }
 
   // No vertical sync: a present must never hold up a drawing pass. A renderer the user
   // chose through SDL_RENDER_DRIVER is kept as it is.
@@ -362,15 +380,13 @@ bool SdlPlatform::Handle(const SDL_Event& event, InputSink& sink) {
         altHeldBack_ = false;
         if (translation.windowKey == WindowKey::Grab && onGrab_) onGrab_(shown_);
         if (translation.windowKey == WindowKey::ToggleFullScreen) ToggleFullScreen();
-        if (translation.windowKey == WindowKey::Listen) sink.OnInput({InputEvent::Kind::Listen, 0});
-        if (translation.windowKey == WindowKey::ListenContinuously)
-          sink.OnInput({InputEvent::Kind::ListenContinuously, 0});
-        if (translation.windowKey == WindowKey::IdealCurve) sink.OnInput({InputEvent::Kind::IdealCurve, 0});
-        if (translation.windowKey == WindowKey::DescribeAgain) sink.OnInput({InputEvent::Kind::DescribeAgain, 0});
-        if (translation.windowKey == WindowKey::Trace) sink.OnInput({InputEvent::Kind::Trace, 0});
         // Delivered: a wait of the program looks at what the key asked for (a new pass).
         return true;
       }
+      // Alt with a letter is one key, Alt+H say: the Alt held back is part of it.
+      if (translation.event && translation.event->kind == InputEvent::Kind::Extended &&
+          IsAltLetterScanCode(translation.event->code))
+        altHeldBack_ = false;
       bool delivered = DeliverHeldBackAlt(sink);
       if (translation.event) {
         sink.OnInput(*translation.event);

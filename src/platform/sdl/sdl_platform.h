@@ -30,6 +30,12 @@ struct WindowOptions {
   bool wholeScalesOnly = false;    // full screen keeps whole-number scales (--scale-mode integer)
   KeyTimeline keys{};              // keys pressed in real time, for demonstrations
   std::string latencyTracePath{};  // where to log the time from each key to its picture
+  // The desktop id (org.fourierlab.fourierlab): the window's class on X11 and its app id
+  // on Wayland, by which the desktop ties the window to its menu entry and icon.
+  std::string appId{};
+  // The window's icon, iconSize pixels square, red, green and blue bytes row by row.
+  std::vector<std::uint8_t> icon{};
+  int iconSize = 0;
   bool describe = false;           // the screens in words on standard output (Describe)
 };
 

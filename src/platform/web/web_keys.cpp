@@ -76,13 +76,11 @@ std::optional<InputEvent> TranslateBrowserKey(std::string_view key, int modifier
   const std::optional<char32_t> codePoint = SingleCodePoint(key);
   if (!codePoint || *codePoint < 32 || *codePoint == 127) return std::nullopt;
   if (alt && !ctrl) {
-    if ((*codePoint == 'h' || *codePoint == 'H') && !repeat) return InputEvent{InputEvent::Kind::Listen, 0};
-    if ((*codePoint == 'l' || *codePoint == 'L') && !repeat)
-      return InputEvent{InputEvent::Kind::ListenContinuously, 0};
-    if ((*codePoint == 'i' || *codePoint == 'I') && !repeat) return InputEvent{InputEvent::Kind::IdealCurve, 0};
-    if ((*codePoint == 'd' || *codePoint == 'D') && !repeat) return InputEvent{InputEvent::Kind::DescribeAgain, 0};
-    if ((*codePoint == 't' || *codePoint == 'T') && !repeat) return InputEvent{InputEvent::Kind::Trace, 0};
-    return std::nullopt;
+    // Alt with a letter is the extended key a PC reports for it, once however long it is
+    // held; Alt with anything else types nothing.
+    const int altCode = *codePoint < 128 ? AltLetterScanCode(static_cast<char>(*codePoint)) : 0;
+    if (altCode == 0 || repeat) return std::nullopt;
+    return InputEvent{InputEvent::Kind::Extended, altCode};
   }
   // Ctrl alone makes the browser's shortcuts.
   if (ctrl && !alt) return std::nullopt;

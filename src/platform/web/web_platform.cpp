@@ -73,6 +73,7 @@ EM_JS(void, WebLoop, (double startMs, const float* samples, int count, int sampl
 });
 
 EM_JS(void, WebCaption, (const char* text), { window.fourierlab.caption(UTF8ToString(text)); });
+EM_JS(void, WebDescribe, (const char* text), { window.fourierlab.describe(UTF8ToString(text)); });
 
 EM_JS(void, WebEnded, (), { window.fourierlab.ended(); });
 
@@ -219,9 +220,7 @@ void WebPlatform::PlayLoop(double startSeconds, std::vector<float> period) {
 
 void WebPlatform::ShowCaption(const std::string& text) { WebCaption(text.c_str()); }
 
-void WebPlatform::MenuShown() {
-  if (onMenu_) onMenu_();
-}
+void WebPlatform::Describe(const std::string& text) { WebDescribe(text.c_str()); }
 
 void WebPlatform::SeedUsed(std::uint64_t seed) {
   if (onSeed_) onSeed_(seed);

@@ -27,7 +27,7 @@ class WebPlatform : public Platform {
   void PlaySamples(double startSeconds, std::vector<float> samples) override;
   void PlayLoop(double startSeconds, std::vector<float> period) override;
   void ShowCaption(const std::string& text) override;
-  void MenuShown() override;
+  void Describe(const std::string& text) override;
   void SeedUsed(std::uint64_t seed) override;
 
   // Presses the keys of `keys` on the page's clock, as the window presses those of
@@ -36,7 +36,6 @@ class WebPlatform : public Platform {
   // Called with every event that reaches the program, typed or from the script, and
   // whenever the menu is shown: the page builds its "link to this picture" from them.
   void SetInputObserver(std::function<void(const InputEvent&)> onInput) { onInput_ = std::move(onInput); }
-  void SetMenuObserver(std::function<void()> onMenu) { onMenu_ = std::move(onMenu); }
   // Called with the seed a screen draws from: the link then carries it.
   void SetSeedObserver(std::function<void(std::uint64_t)> onSeed) { onSeed_ = std::move(onSeed); }
 
@@ -57,7 +56,6 @@ class WebPlatform : public Platform {
 
   KeyTimeline keys_;
   std::function<void(const InputEvent&)> onInput_;
-  std::function<void()> onMenu_;
   std::function<void(std::uint64_t)> onSeed_;
 
   double startMs_;

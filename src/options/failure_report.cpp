@@ -1,4 +1,4 @@
-#include "frontends/headless/failure_report.h"
+#include "options/failure_report.h"
 
 #include <unistd.h>
 

@@ -7,7 +7,7 @@
 
 #include "platform/canvas.h"
 #include "platform/headless/headless_platform.h"
-#include "frontends/headless/output_file.h"
+#include "files/output_file.h"
 
 namespace fourierlab {
 

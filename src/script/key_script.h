@@ -84,4 +84,33 @@ class PointerTokens {
   std::optional<Press> held_;
 };
 
+// The pauses a lesson's record keeps. The record replays its actions one key gap apart;
+// where the user left more time before an action (a key press, or the press that began a
+// tap, drag or wheel turn) than a key gap after the end of the action before, a wait:
+// token gives the replay that time too, so that a screen the action before opened (the
+// menu's "Rechteck" opens the decomposition through two keys the menu reads in turn)
+// stands when the next action comes. Pauses are kept to a tenth of a second, the shortest
+// kept is kShortestKeptPauseSeconds and the longest kLongestKeptPauseSeconds.
+class LessonPauses {
+ public:
+  static constexpr double kShortestKeptPauseSeconds = 0.25;
+  static constexpr double kLongestKeptPauseSeconds = 5;
+  explicit LessonPauses(double keyGapSeconds) : gapSeconds_(keyGapSeconds) {}
+  // The menu is shown: the record starts anew from now.
+  void Restart(double nowSeconds);
+  // A key is pressed, or a pointer event happens, at `nowSeconds`.
+  void ActionStarted(double nowSeconds);
+  void PointerEvent(const InputEvent& event, double nowSeconds);
+  // The wait: token to put before the action that started last, if its pause counts.
+  std::optional<std::string> WaitBeforeAction() const;
+  // The action's tokens are recorded: the next pause counts from here.
+  void ActionEnded(double nowSeconds);
+
+ private:
+  double gapSeconds_;
+  double lastEndSeconds_ = 0;
+  double startSeconds_ = 0;
+  bool held_ = false;
+};
+
 }  // namespace fourierlab

@@ -1,4 +1,4 @@
-#include "frontends/headless/sound_file.h"
+#include "files/sound_file.h"
 
 #include <sys/stat.h>
 

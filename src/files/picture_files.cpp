@@ -1,4 +1,4 @@
-#include "frontends/headless/picture_files.h"
+#include "files/picture_files.h"
 
 #include <png.h>
 
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cmath>
 
-#include "frontends/headless/wav_stream.h"
+#include "files/wav_stream.h"
 
 namespace fourierlab {
 namespace {

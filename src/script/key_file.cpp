@@ -1,4 +1,4 @@
-#include "frontends/headless/key_file.h"
+#include "script/key_file.h"
 
 #include <cerrno>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include <iterator>
 #include <sys/stat.h>
 
-#include "frontends/headless/key_script.h"
+#include "script/key_script.h"
 
 namespace fourierlab {
 namespace {

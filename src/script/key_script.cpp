@@ -1,7 +1,8 @@
-#include "frontends/headless/key_script.h"
+#include "script/key_script.h"
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -25,7 +26,7 @@ struct NamedKey {
   InputEvent event;
 };
 
-const std::array<NamedKey, 35> kNamedKeys = {{
+const std::array<NamedKey, 30> kNamedKeys = {{
     {"Return", {Kind::Character, kReturn}},   {"Esc", {Kind::Character, kEscape}},
     {"Backspace", {Kind::Character, kBackspace}}, {"Tab", {Kind::Character, kTab}},
     {"Space", {Kind::Character, ' '}},         {"Up", {Kind::Extended, scan::Up}},
@@ -41,9 +42,6 @@ const std::array<NamedKey, 35> kNamedKeys = {{
     {"F10", {Kind::Extended, 68}},             {"F11", {Kind::Extended, scan::F11}},
     {"F12", {Kind::Extended, scan::F12}},      {"Shift", {Kind::Modifier, 0}},
     {"Ctrl", {Kind::Modifier, 0}},             {"Alt", {Kind::Modifier, 0}},
-    {"Alt+H", {Kind::Listen, 'H'}},
-    {"Alt+L", {Kind::ListenContinuously, 'L'}}, {"Alt+I", {Kind::IdealCurve, 'I'}},
-    {"Alt+D", {Kind::DescribeAgain, 'D'}},     {"Alt+T", {Kind::Trace, 'T'}},
 }};
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -137,6 +135,11 @@ std::optional<InputEvent> KeyFromName(std::string_view name) {
   if (const int code = SingleCharacterCode(name); code >= 0) return InputEvent{Kind::Character, code};
   for (const NamedKey& key : kNamedKeys)
     if (SameName(key.name, name)) return key.event;
+  // Alt with a letter: the extended key a PC reports for it (Alt+H, Alt+L, Alt+I are the
+  // window's keys).
+  if (name.size() == 5 && SameName(name.substr(0, 4), "Alt+")) {
+    if (const int code = AltLetterScanCode(name[4]); code != 0) return InputEvent{Kind::Extended, code};
+  }
   return std::nullopt;
 }
 
@@ -165,29 +168,38 @@ std::string Utf8OfCode(int code) {
 
 std::optional<double> ParseDecimalNumber(std::string_view text) {
   double value = 0;
-#if defined(__EMSCRIPTEN__)
-  // The browser build's library has no from_chars for real numbers; strtod reads the
-  // same text once everything from_chars would refuse (a sign +, hexadecimal, blanks,
-  // inf and nan) is refused first.
+#if defined(__cpp_lib_to_chars)
+  const auto [rest, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (status != std::errc() || rest != text.data() + text.size()) return std::nullopt;
+#else
+  // Libraries without from_chars for real numbers (the browser build's, libc++ before
+  // version 20, Apple's): strtod rounds correctly as well, and reads the same text once
+  // everything from_chars would refuse (a sign +, hexadecimal, blanks) is refused first,
+  // and so is a number too large for a double or so small that only 0 is left (a tiny
+  // one that still has digits stays, as from_chars keeps it). The program never sets a
+  // locale, so the decimal point is always a point.
   if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string_view::npos || text[0] == '+')
     return std::nullopt;
   const std::string copy(text);
   char* end = nullptr;
+  errno = 0;
   value = std::strtod(copy.c_str(), &end);
   if (end != copy.c_str() + copy.size()) return std::nullopt;
-#else
-  const auto [rest, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (status != std::errc() || rest != text.data() + text.size()) return std::nullopt;
+  if (errno == ERANGE && (value == 0 || std::isinf(value))) return std::nullopt;
 #endif
+  // inf and nan are no decimal numbers, whichever way they were read.
+  if (!std::isfinite(value)) return std::nullopt;
   return value;
 }
 
 std::optional<std::string> TokenOfKey(const InputEvent& event) {
-  const bool anyCode = event.kind == Kind::Modifier || event.kind == Kind::Listen ||
-                       event.kind == Kind::ListenContinuously || event.kind == Kind::IdealCurve ||
-                       event.kind == Kind::DescribeAgain || event.kind == Kind::Trace;
+  const bool anyCode = event.kind == Kind::Modifier;
   for (const NamedKey& key : kNamedKeys)
     if (key.event.kind == event.kind && (anyCode || key.event.code == event.code)) return std::string(key.name);
+  if (event.kind == Kind::Extended) {
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+      if (AltLetterScanCode(letter) == event.code) return std::string("Alt+") + letter;
+  }
   if (event.kind != Kind::Character || event.code < 33 || event.code > 255 || event.code == 127) return std::nullopt;
   std::string token = event.code < 128 ? std::string(1, static_cast<char>(event.code)) : Utf8OfCode(event.code);
   if (token.empty() || !KeyFromName(token)) return std::nullopt;
@@ -452,5 +464,48 @@ std::optional<KeyTimeline> ParseKeyTimeline(std::string_view script, double keyG
   }
   return timeline;
 }
+
+void LessonPauses::Restart(double nowSeconds) {
+  lastEndSeconds_ = nowSeconds;
+  startSeconds_ = nowSeconds;
+  held_ = false;
+}
+
+void LessonPauses::ActionStarted(double nowSeconds) { startSeconds_ = nowSeconds; }
+
+void LessonPauses::PointerEvent(const InputEvent& event, double nowSeconds) {
+  using Gesture = InputEvent::PointerAction;
+  if (event.kind != Kind::Pointer) return;
+  switch (event.pointer) {
+    case Gesture::Down:
+      // The action begins with the press; a second press ends the one before.
+      ActionStarted(nowSeconds);
+      held_ = true;
+      break;
+    case Gesture::Tap:
+      ActionStarted(nowSeconds);
+      held_ = false;
+      break;
+    case Gesture::Wheel:
+      if (!held_) ActionStarted(nowSeconds);
+      break;
+    case Gesture::Up:
+      held_ = false;
+      break;
+    case Gesture::Move:
+      break;
+  }
+}
+
+std::optional<std::string> LessonPauses::WaitBeforeAction() const {
+  const double pause = startSeconds_ - lastEndSeconds_ - gapSeconds_;
+  if (!(pause >= kShortestKeptPauseSeconds)) return std::nullopt;
+  const long tenths = std::lround(std::min(pause, kLongestKeptPauseSeconds) * 10);
+  std::string token = "wait:" + std::to_string(tenths / 10);
+  if (tenths % 10 != 0) token += "." + std::to_string(tenths % 10);
+  return token;
+}
+
+void LessonPauses::ActionEnded(double nowSeconds) { lastEndSeconds_ = nowSeconds; }
 
 }  // namespace fourierlab

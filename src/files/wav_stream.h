@@ -11,7 +11,7 @@
 
 #include "platform/headless/headless_platform.h"
 #include "platform/loop_voice.h"
-#include "frontends/headless/output_file.h"
+#include "files/output_file.h"
 
 namespace fourierlab {
 

@@ -1,4 +1,4 @@
-#include "frontends/headless/seed.h"
+#include "script/seed.h"
 
 #include <algorithm>
 #include <random>

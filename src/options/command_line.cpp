@@ -1,13 +1,12 @@
-#include "frontends/headless/sound_file.h"
-#include "frontends/headless/command_line.h"
+#include "options/command_line.h"
+#include "files/sound_file.h"
 
 #include <algorithm>
 
-#include "frontends/headless/key_file.h"
-#include "frontends/headless/picture_files.h"
-#include "frontends/headless/seed.h"
+#include "script/key_file.h"
+#include "script/seed.h"
+#include "files/picture_files.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -18,8 +17,9 @@ constexpr double kMaxKeyGapSeconds = 3600;
 constexpr int kMaxScale = 16;
 
 bool ParseDouble(const std::string& text, double& value) {
-  const auto [rest, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return status == std::errc() && rest == text.data() + text.size() && std::isfinite(value);
+  const std::optional<double> number = ParseDecimalNumber(text);
+  if (number) value = *number;
+  return number.has_value();
 }
 
 // Command-line conventions: every option at most once, no operands.
@@ -117,7 +117,9 @@ std::string UsageText() {
          "  --scale-mode MODE     window in full screen: fill (the whole height, sharp)\n"
          "                        or integer (whole-number scales only)\n"
          "  --mute                window: no sound\n"
-         "  --grab-dir DIR        window: where Alt+G saves GRAB_01.png ... (default .)\n"
+         "  --grab-dir DIR        window: where Alt+G saves GRAB_01.png ... (default: .\n"
+         "                        from a terminal, else FOURIERLAB_GRAB_DIR or\n"
+         "                        ~/Pictures/fourierlab)\n"
          "  --trace-latency FILE  window: log the time from each key to its picture (ms)\n"
          "  --lang CODE           the language of the screens: " + LanguageCodes() + "\n"
          "                        (the window follows the locale without it, headless\n"

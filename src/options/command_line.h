@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "script/key_script.h"
+#include "script/seed.h"
 #include "drawing/sound_in.h"
-#include "frontends/headless/key_script.h"
-#include "frontends/headless/seed.h"
 #include "state/language.h"
 
 namespace fourierlab {

@@ -1,10 +1,10 @@
-#include "frontends/headless/wav_stream.h"
+#include "files/wav_stream.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "frontends/headless/picture_files.h"
+#include "files/picture_files.h"
 
 namespace fourierlab {
 namespace {
