@@ -94,6 +94,17 @@ TEST(Listen, PressedAgainItStartsAnewWithTheCurrentCurve) {
   EXPECT_NEAR(AmplitudeAt(clips[1].samples, kRate / 4, kRate, 440, kRate), 0.5, 0.01);
 }
 
+// At a key gap of 0 a burst of Alt+H comes at one moment: each cuts the one before before
+// it sounds, so only the last is made into sound, and the sound is that of one Alt+H.
+TEST(Listen, ABurstAtOneMomentMakesOneSound) {
+  const testing::ScenarioResult burst = testing::RunScenario("1 wait:1 Alt+H*5000 wait:3", 0);
+  const testing::ScenarioResult once = testing::RunScenario("1 wait:1 Alt+H wait:3", 0);
+  ASSERT_EQ(burst.clips.size(), 1u);
+  ASSERT_EQ(once.clips.size(), 1u);
+  EXPECT_EQ(burst.clips[0].startSeconds, once.clips[0].startSeconds);
+  EXPECT_EQ(burst.clips[0].samples, once.clips[0].samples);
+}
+
 TEST(Listen, OnTheMenuAltHDoesNothing) {
   testing::HeadlessDisplay headless("Alt+H");
   Display& d = headless.display();

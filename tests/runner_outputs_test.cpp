@@ -204,6 +204,25 @@ TEST_F(Outputs, StandardOutputTakesThePictureOrTheSound) {
   EXPECT_EQ(le32(4), file.size() - 8);
 }
 
+// The names of the program's own descriptors are the streams they name, for every user:
+// /dev/stdout through a pipe or into a file, /dev/fd/1, a process substitution; one
+// stream named twice is refused.
+TEST_F(Outputs, DescriptorNamesAreTheStreamsTheyName) {
+  for (const char* command : {"$P --headless --keys 1 --out /dev/stdout | cat > picture",
+                              "$P --headless --keys 1 --out /dev/stdout > picture",
+                              "$P --headless --keys 1 --out /dev/fd/1 > picture",
+                              "$P --headless --keys 1 --out /proc/self/fd/3 3> picture"}) {
+    std::filesystem::remove(folder / "picture");
+    ASSERT_EQ(Run(command), 0) << command;
+    EXPECT_TRUE(IsPng(Contents(folder / "picture"))) << command;
+  }
+  std::string output;
+  EXPECT_EQ(Run("$P --headless --keys 1 --wav - --out /dev/stdout > both", &output), 2);
+  EXPECT_NE(output.find("named twice"), std::string::npos) << output;
+  EXPECT_EQ(Run("$P --headless --keys 1 --out /dev/fd/9", &output), 2);
+  EXPECT_NE(output.find("/dev/fd/9"), std::string::npos) << output;
+}
+
 TEST_F(Outputs, ShotsAfterAConfirmedExitAreNamedAndTheRunFails) {
   std::string output;
   EXPECT_EQ(Run("$P --headless --keys 'shot:a.png Return Return wait:30 shot:b.png shot:c.png' --out end.png", &output),

@@ -172,6 +172,17 @@ TEST(Desktop, ShotOfTheKeyScriptShowsWhatTheHeadlessRunnerShows) {
   fs::remove_all(folder);
 }
 
+// As in the runner, a shot the program ended before is named and the exit code is 2.
+TEST(Desktop, ShotsAfterTheEndAreNamedAndTheExitCodeIsTwo) {
+  SKIP_WITHOUT_DUMMY_VIDEO();
+  const fs::path late = fs::temp_directory_path() / ("fourierlab-desktop-late-" + std::to_string(::getpid()) + ".png");
+  DesktopProcess program({"--mute", "--key-gap", "0.3", "--keys", "Return j wait:3 shot:" + late.string()}, kNoScreen);
+  EXPECT_EQ(program.Wait(30), 2) << program.Output();
+  EXPECT_NE(program.Output().find("before the shot " + late.string() + "; not taken"), std::string::npos)
+      << program.Output();
+  EXPECT_FALSE(fs::exists(late));
+}
+
 TEST(Desktop, ClosingEndsTheProgramAtOnce) {
   SKIP_WITHOUT_DUMMY_VIDEO();
   DesktopProcess program({}, kNoScreen);

@@ -61,6 +61,7 @@ void Display::DescribeAgain() {
 
 void Display::Trace() {
   if (lowerPlotSignal.empty()) return;
+  PlayPendingListen();  // an Alt+H before it sounds first, and this cuts it
   platform_.PlaySamples(platform_.NowSeconds(),
                         TraceCurve(lowerPlotSignal, platform_.OutputSampleRate(), lowerPlotHalfHeight));
 }

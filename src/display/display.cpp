@@ -64,6 +64,7 @@ void Display::UpdatePendingFlag() {
 }
 
 void Display::OnInput(const InputEvent& event) {
+  ++inputEvents_;
   switch (event.kind) {
     case InputEvent::Kind::Quit:
       // The program ends once the platform has returned (RunWindowKeys).
@@ -167,6 +168,8 @@ void Display::RunWindowKeys() {
 }
 
 void Display::Pump() {
+  // An Alt+H from before this moment sounds now; one of this moment may still be cut.
+  if (listenPending_ && platform_.NowSeconds() > listenAt_) PlayPendingListen();
   platform_.PollInput(*this);
   RunWindowKeys();
   const double now = platform_.NowSeconds();
@@ -177,6 +180,14 @@ void Display::Pump() {
 }
 
 void Display::Sleep(double deadlineSeconds) {
+  if (listenPending_) {
+    // What else has come at this moment goes first: a later Alt+H cuts the pending one
+    // before it sounds, and any other input ends the sleep before it begins.
+    const std::uint64_t before = inputEvents_;
+    platform_.PollInput(*this);
+    if (inputEvents_ != before) return;
+    PlayPendingListen();
+  }
   platform_.Present(painter_.canvas());
   lastPresent_ = platform_.NowSeconds();
   platform_.WaitForInput(*this, deadlineSeconds);

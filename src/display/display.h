@@ -134,7 +134,9 @@ class Display : public InputSink {
 
   // What the lower plot of the current screen holds, for Alt+H.
   std::vector<SignalComponent> lowerPlotSignal;
-  // Plays two seconds of the lower plot's curve.
+  // Plays two seconds of the lower plot's curve. The sound is made once the clock moves
+  // on or the program waits: a later Alt+H at the same moment cuts it before it sounds,
+  // so a burst of them costs one sound.
   void Listen();
   // Alt+T: the lower plot's curve swept once from left to right as a pitch (audio_trace.h),
   // from the bottom of the plot to its top; the screens set how far that reaches from the
@@ -217,6 +219,12 @@ class Display : public InputSink {
   bool loopPlaying_ = false;
   std::vector<SignalComponent> loopSignal_;
   std::vector<SignalComponent> heardSignal_;
+  // An Alt+H not made into sound yet: when it came and the curve it plays.
+  void PlayPendingListen();
+  bool listenPending_ = false;
+  std::uint64_t inputEvents_ = 0;  // every event the platform delivered
+  double listenAt_ = 0;
+  std::vector<SignalComponent> listenSignal_;
   // The ideal curve.
   bool idealCurveOffered_ = false;
   bool idealCurveShown_ = false;

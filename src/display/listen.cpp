@@ -108,6 +108,18 @@ void Display::PlaySignal(const std::vector<SignalComponent>& components) {
   platform_.PlaySamples(platform_.NowSeconds(), SynthesizeCurve(components, platform_.OutputSampleRate()));
 }
 
-void Display::Listen() { PlaySignal(heardSignal_.empty() ? lowerPlotSignal : heardSignal_); }
+void Display::Listen() {
+  const std::vector<SignalComponent>& signal = heardSignal_.empty() ? lowerPlotSignal : heardSignal_;
+  if (signal.empty()) return;  // silence cuts nothing, as before
+  listenSignal_ = signal;
+  listenAt_ = platform_.NowSeconds();
+  listenPending_ = true;
+}
+
+void Display::PlayPendingListen() {
+  if (!listenPending_) return;
+  listenPending_ = false;
+  PlaySignal(listenSignal_);
+}
 
 }  // namespace fourierlab

@@ -52,6 +52,7 @@ void Display::PlayTone(double frequencyHz, int durationTicks) {
 }
 
 void Display::EndProgram() {
+  PlayPendingListen();
     while (platform_.NowSeconds() < lastToneEnd_) Sleep(lastToneEnd_);
   platform_.Present(painter_.canvas());
   platform_.ProgramEnding();

@@ -27,6 +27,19 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// N when `path` names the program's open descriptor N.
+std::optional<int> DescriptorNamed(const std::string& path) {
+  if (path == "/dev/stdout") return STDOUT_FILENO;
+  if (path == "/dev/stderr") return STDERR_FILENO;
+  for (const char* folder : {"/dev/fd/", "/proc/self/fd/"}) {
+    const std::string prefix = folder;
+    if (!path.starts_with(prefix) || path.size() == prefix.size() || path.size() > prefix.size() + 6) continue;
+    if (path.find_first_not_of("0123456789", prefix.size()) != std::string::npos) continue;
+    return std::stoi(path.substr(prefix.size()));
+  }
+  return std::nullopt;
+}
+
 std::string Identity(const struct stat& status) {
   return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino);
 }
@@ -48,10 +61,18 @@ std::optional<OutputTarget> ResolveOutputTarget(const std::string& path, bool al
   if (path.empty()) return fail("the file name is empty");
   OutputTarget target;
   target.path = path;
-  if (allowStandardOutput && path == "-") {
-    if (::isatty(STDOUT_FILENO)) return fail("standard output is a terminal");
+  // "-", and the names of the program's own open descriptors, are the streams they name
+  // (a pipe, a file the shell opened): the links behind /dev/stdout lead to names such as
+  // pipe:[N] that cannot be opened again, and belong to root.
+  const std::optional<int> descriptor = allowStandardOutput && path == "-" ? std::optional<int>(STDOUT_FILENO)
+                                                                           : DescriptorNamed(path);
+  if (descriptor) {
+    struct stat status {};
+    if (::fstat(*descriptor, &status) != 0) return fail(std::strerror(errno));
+    if (::isatty(*descriptor)) return fail(*descriptor == STDOUT_FILENO ? "standard output is a terminal" : "it is a terminal");
     target.kind = OutputTarget::Kind::StandardOutput;
-    target.identity = "-";
+    target.descriptor = *descriptor;
+    target.identity = Identity(status);
     return target;
   }
   if (path.back() == '/') return fail("it is a folder");
@@ -110,10 +131,11 @@ std::unique_ptr<OutputFile> OutputFile::Open(const OutputTarget& target, std::st
   switch (target.kind) {
     case OutputTarget::Kind::StandardOutput: {
       file.reset(new OutputFile);
-      file->fd_ = STDOUT_FILENO;
+      const int fd = target.descriptor;
+      file->fd_ = fd;
       file->ownsFd_ = false;
-      const off_t at = ::lseek(STDOUT_FILENO, 0, SEEK_CUR);
-      const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
+      const off_t at = ::lseek(fd, 0, SEEK_CUR);
+      const int flags = ::fcntl(fd, F_GETFL);
       file->seekable_ = at >= 0 && flags >= 0 && !(flags & O_APPEND);
       file->startOffset_ = at;
       break;

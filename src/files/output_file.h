@@ -26,6 +26,9 @@ struct OutputTarget {
   std::string folder;    // the folder of `resolved`
   // Equal for two names of the same file.
   std::string identity;
+  // The open descriptor a StandardOutput target writes to: 1 for "-", N for /dev/stdout,
+  // /dev/stderr, /dev/fd/N and /proc/self/fd/N.
+  int descriptor = 1;
 };
 
 // Where a file given as `path` goes, or nullopt with a message in *error. A symbolic link

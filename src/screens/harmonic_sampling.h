@@ -83,7 +83,9 @@ struct SeriesSample {
 // where a call of memcmp each sample cost more than the sample's own sums.
 inline bool SameBits(const std::array<float, kHarmonicCount + 1>& a, const std::array<float, kHarmonicCount + 1>& b) {
   std::uint32_t differ = 0;
-  for (std::size_t n = 0; n < a.size(); ++n) differ |= std::bit_cast<std::uint32_t>(a[n]) ^ std::bit_cast<std::uint32_t>(b[n]);
+  // The compilers' own bit cast: the browser build's library has no std::bit_cast.
+  for (std::size_t n = 0; n < a.size(); ++n)
+    differ |= __builtin_bit_cast(std::uint32_t, a[n]) ^ __builtin_bit_cast(std::uint32_t, b[n]);
   return differ == 0;
 }
 

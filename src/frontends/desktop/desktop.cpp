@@ -83,9 +83,17 @@ int RunDesktop(const CommandLine& options) {
     std::cerr << "fourierlab: " << ShownOnTerminal(error) << "\n";
     return 1;
   }
-  platform->SetShotHandler([](const std::string& path, const Canvas& canvas) {
+  // The shots follow the runner's rule: one that fails, or one the program ended before,
+  // is named and the exit code is 2.
+  int code = 0;
+  std::size_t shotsTaken = 0;
+  platform->SetShotHandler([&code, &shotsTaken](const std::string& path, const Canvas& canvas) {
+    ++shotsTaken;
     std::string shotError;
-    if (!WritePng(path, canvas, &shotError)) std::cerr << "fourierlab: " << ShownOnTerminal(shotError) << "\n";
+    if (!WritePng(path, canvas, &shotError)) {
+      std::cerr << "fourierlab: " << ShownOnTerminal(shotError) << "\n";
+      code = 2;
+    }
   });
   const GrabFolder grabFolder = options.grabDirectory.empty() ? DefaultGrabFolder(GrabFolderSourcesOfThisProcess())
                                                               : GrabFolder{options.grabDirectory, false};
@@ -121,7 +129,17 @@ int RunDesktop(const CommandLine& options) {
     }
   }
   if (!platform->quitRequested()) platform->FinishTones(kLongestFinalTonesSeconds);
-  return 0;
+  if (const std::vector<std::string> shots = options.timeline.Shots(); shotsTaken < shots.size()) {
+    std::string names;
+    for (std::size_t i = shotsTaken; i < shots.size(); ++i) names += (names.empty() ? "" : ", ") + shots[i];
+    std::cerr << "fourierlab: "
+              << ShownOnTerminal("the program ended before " +
+                                 std::string(shots.size() - shotsTaken == 1 ? "the shot " : "the shots ") + names +
+                                 "; not taken")
+              << "\n";
+    code = 2;
+  }
+  return code;
 }
 
 }  // namespace fourierlab
