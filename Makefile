@@ -1,7 +1,9 @@
 # fourierlab: `make run` builds the program alone and starts it, `make test` runs every test (then again in a
-# sanitizer build, with a bounded run of the fuzzers), `make soak` presses random keys for
-# an hour, `make web` builds the browser page. All install the Debian packages they need
-# first (with sudo when not root).
+# sanitizer build, with a bounded run of the fuzzers, and in a build with clang and libc++),
+# `make soak` presses random keys for an hour, `make web` builds the browser page, `make deb`
+# the Debian package and `make source-package` the Debian source package with what
+# dpkg-buildpackage builds from it. All install the Debian packages they need first (with
+# sudo when not root).
 
 BUILD      ?= build
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)

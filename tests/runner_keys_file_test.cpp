@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -185,6 +186,22 @@ TEST_F(KeysFileRunner, AFileGivesThePicturesOfTheSameKeys) {
   EXPECT_FALSE(FileText(folder / "file.png").empty());
   EXPECT_EQ(FileText(folder / "file.png"), FileText(folder / "keys.png"));
   EXPECT_EQ(FileText(folder / "file-shot.png"), FileText(folder / "keys-shot.png"));
+}
+
+// A key file may come through a pipe: standard input from a pipe, a process
+// substitution; it is read as far as the 4 MB limit.
+TEST_F(KeysFileRunner, APipeGivesThePicturesOfTheSameKeys) {
+  Write("lesson.keys", "1\nDown*5\n");
+  ASSERT_EQ(RunBinary("--headless --keys-file " + In("lesson.keys") + " --out " + In("file.png")), 0);
+  ASSERT_EQ(std::system(("printf '1\\nDown*5\\n' | " + std::string(FOURIERLAB_BINARY) +
+                         " --headless --keys-file /dev/stdin --out " + In("pipe.png"))
+                            .c_str()),
+            0);
+  EXPECT_EQ(FileText(folder / "pipe.png"), FileText(folder / "file.png"));
+  std::string output;
+  EXPECT_EQ(RunBinary("--headless --keys-file /dev/zero --out " + In("zero.png"), &output), 2);
+  EXPECT_NE(output.find("not a plain file or a pipe"), std::string::npos) << output;
+  EXPECT_FALSE(fs::exists(folder / "zero.png"));
 }
 
 TEST_F(KeysFileRunner, BadFilesExitWithTwoAndWriteNothing) {

@@ -183,6 +183,21 @@ TEST(Desktop, ShotsAfterTheEndAreNamedAndTheExitCodeIsTwo) {
   EXPECT_FALSE(fs::exists(late));
 }
 
+// The latency trace follows the rules of every file the program writes, checked before
+// the window opens.
+TEST(Desktop, TheLatencyTraceIsCheckedLikeEveryOutput) {
+  SKIP_WITHOUT_DUMMY_VIDEO();
+  const fs::path folder = fs::temp_directory_path() / ("fourierlab-desktop-trace-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  for (const std::string& trace : {folder.string(), (folder / "missing" / "t.txt").string()}) {
+    DesktopProcess program({"--mute", "--trace-latency", trace}, kNoScreen);
+    EXPECT_EQ(program.Wait(10), 2) << trace << ": " << program.Output();
+    EXPECT_NE(program.Output().find("option --trace-latency: cannot write " + trace), std::string::npos)
+        << program.Output();
+  }
+  fs::remove_all(folder);
+}
+
 TEST(Desktop, ClosingEndsTheProgramAtOnce) {
   SKIP_WITHOUT_DUMMY_VIDEO();
   DesktopProcess program({}, kNoScreen);

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -79,16 +77,6 @@ struct SeriesSample {
   float sum;
 };
 
-// Whether two sets of amplitudes hold the same bits: a few vector instructions inline,
-// where a call of memcmp each sample cost more than the sample's own sums.
-inline bool SameBits(const std::array<float, kHarmonicCount + 1>& a, const std::array<float, kHarmonicCount + 1>& b) {
-  std::uint32_t differ = 0;
-  // The compilers' own bit cast: the browser build's library has no std::bit_cast.
-  for (std::size_t n = 0; n < a.size(); ++n)
-    differ |= __builtin_bit_cast(std::uint32_t, a[n]) ^ __builtin_bit_cast(std::uint32_t, b[n]);
-  return differ == 0;
-}
-
 // Calls `plot(const SeriesSample&)` once per sample for the orders of `set`, with a
 // key-trap poll point before every sample, so a cursor key pressed during a pass changes
 // the rest of the pass. A template, so that the plotting is compiled into the loop.
@@ -114,7 +102,7 @@ template <typename Plot>
   int i = 0;
   for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees, ++i) {
     p.display.PollKeyTraps();
-    if (i >= blockEnd || !SameBits(used, p.harmonicAmplitude)) {
+    if (i >= blockEnd || std::memcmp(used.data(), p.harmonicAmplitude.data(), sizeof(Amplitudes)) != 0) {
       std::memcpy(used.data(), p.harmonicAmplitude.data(), sizeof(Amplitudes));
       blockStart = i;
       blockEnd = std::min(i + kBlock, kSampleCount);

@@ -82,16 +82,22 @@ std::optional<std::string> ReadKeyScriptFile(const std::string& path, std::strin
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return fail(std::strerror(errno));
   if (S_ISDIR(info.st_mode)) return fail("it is a folder");
-  if (!S_ISREG(info.st_mode)) return fail("it is not a plain file");
-  if (static_cast<std::size_t>(info.st_size) > kMaxKeyFileBytes)
-    return fail("larger than " + std::to_string(kMaxKeyFileBytes / (1024 * 1024)) + " MB, no key script");
+  // A pipe (/dev/stdin from a pipe, a process substitution <(...)) is read to its end,
+  // as far as the limit.
+  const bool pipe = S_ISFIFO(info.st_mode);
+  if (!S_ISREG(info.st_mode) && !pipe) return fail("it is not a plain file or a pipe");
+  const std::string tooLarge = "larger than " + std::to_string(kMaxKeyFileBytes / (1024 * 1024)) + " MB, no key script";
+  if (static_cast<std::size_t>(info.st_size) > kMaxKeyFileBytes) return fail(tooLarge);
   std::ifstream file(path, std::ios::binary);
   if (!file) return fail(std::strerror(errno));
   std::string text;
-  text.reserve(static_cast<std::size_t>(info.st_size));
-  text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  if (!pipe) text.reserve(static_cast<std::size_t>(info.st_size));
+  char block[65536];
+  while (file.read(block, sizeof block) || file.gcount() > 0) {
+    text.append(block, static_cast<std::size_t>(file.gcount()));
+    if (text.size() > kMaxKeyFileBytes) return fail(pipe ? tooLarge : "it grew while it was read");
+  }
   if (file.bad()) return fail("read error");
-  if (text.size() > kMaxKeyFileBytes) return fail("it grew while it was read");
   if (!StripLines(text, "key file " + path, error)) return std::nullopt;
   return text;
 }

@@ -11,6 +11,7 @@
 #include "state/program.h"
 #include "frontends/desktop/grab_folder.h"
 #include "frontends/desktop/screen_grab.h"
+#include "files/output_file.h"
 #include "files/picture_files.h"
 #include "script/seed.h"
 #include "options/failure_report.h"
@@ -66,13 +67,25 @@ int RunDesktop(const CommandLine& options) {
       return 2;
     }
   }
+  // The latency trace is checked by the rules of every file the program writes: no link
+  // of another user, no folder or socket, a folder that can be written.
+  std::string tracePath = options.latencyTracePath;
+  if (!tracePath.empty()) {
+    std::string traceError;
+    const auto target = ResolveOutputTarget(tracePath, false, &traceError);
+    if (!target) {
+      std::cerr << "fourierlab: option --trace-latency: " << ShownOnTerminal(traceError) << "\n";
+      return 2;
+    }
+    tracePath = target->resolved;
+  }
   WindowOptions window;
   window.scale = options.scale;
   window.fullScreen = options.fullScreen;
   window.wholeScalesOnly = options.wholeScalesOnly;
   window.mute = options.mute;
   window.keys = options.timeline;
-  window.latencyTracePath = options.latencyTracePath;
+  window.latencyTracePath = tracePath;
   window.appId = FOURIERLAB_APP_ID;
   window.icon = WindowIcon();
   window.iconSize = kWindowIconSize;
