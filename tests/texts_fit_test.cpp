@@ -106,6 +106,8 @@ const std::vector<Place>& Places() {
       {"exitNoKeys", 0, kNotDrawn, 0, 0, 0},
       // The language's name stands on the page's switch and in --help.
       {"languageName", 0, kNotDrawn, 0, 0, 0},
+      // The browser page's own texts stand beside the canvas.
+      {"pageTexts", kEveryLine, kNotDrawn, 0, 0, 0},
       // The figures of the ideal curve stand beside the canvas (window title, page caption).
       {"idealCurveFigures", 0, kNotDrawn, 0, 0, 0},
       {"idealCurveFigures", 1, kNotDrawn, 0, 0, 0},

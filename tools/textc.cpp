@@ -1,8 +1,10 @@
 // textc: compiles the screen texts into a C++ header and source of constant tables, one
 // table for each language, and writes the translators' template.
 //
-// Usage: textc OUTPUT.h OUTPUT.cpp german.texts FONT.font... LANGUAGE.po...
+// Usage: textc OUTPUT.h OUTPUT.cpp german.texts FONT.font... LANGUAGE.po... [PAGE.js]
 //        textc --template OUTPUT.pot german.texts
+// PAGE.js, when given, receives the languages for the browser page: a JavaScript array of
+// each language's code, name and the page's own texts.
 // The source includes the header as "state/" and its file name.
 //
 // The German catalogue (texts/german.texts) holds one text a line; '#' at the start of a
@@ -371,6 +373,23 @@ LanguageTexts Translate(const Catalogue& german, const PoFile& po, const Languag
 
 // --- Output ----------------------------------------------------------------------------
 
+std::string JsonString(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (c == '<') {
+      out += "\\u003c";  // the list stands inside a script element
+      continue;
+    }
+    out += c;
+  }
+  return out + "\"";
+}
+
+// The languages for the browser page, as a JavaScript array: each language's code, its
+// own name and the page's own texts (the list pageTexts of the catalogue).
+void WritePageLanguages(const std::string& path, const Catalogue& german, const std::vector<LanguageTexts>& languages);
+
 std::string Literal(const std::string& text) {
   std::string out = "\"";
   for (char c : text) {
@@ -504,6 +523,32 @@ void WriteSource(const std::string& path, const std::string& headerName, const C
   WriteFile(path, out.str());
 }
 
+void WritePageLanguages(const std::string& path, const Catalogue& german, const std::vector<LanguageTexts>& languages) {
+  std::size_t nameEntry = german.entries.size(), pageEntry = german.entries.size();
+  for (std::size_t e = 0; e < german.entries.size(); ++e) {
+    if (german.entries[e].name == "languageName") nameEntry = e;
+    if (german.entries[e].name == "pageTexts") pageEntry = e;
+  }
+  if (nameEntry == german.entries.size() || pageEntry == german.entries.size())
+    Fail(german.path, 0, "the page's languages need the texts languageName and pageTexts");
+  std::ostringstream out;
+  const auto write = [&](const std::string& code, const std::vector<std::vector<std::string>>& texts) {
+    out << "  { code: " << JsonString(code) << ", name: " << JsonString(texts[nameEntry][0]) << ", texts: [";
+    for (std::size_t i = 0; i < texts[pageEntry].size(); ++i) out << (i ? ", " : "") << JsonString(texts[pageEntry][i]);
+    out << "] },\n";
+  };
+  out << "[\n";
+  std::vector<std::vector<std::string>> germanTexts;
+  for (const Entry& entry : german.entries) {
+    germanTexts.emplace_back();
+    for (const Line& line : entry.lines) germanTexts.back().push_back(line.text);
+  }
+  write("de", germanTexts);
+  for (const LanguageTexts& language : languages) write(language.code, language.texts);
+  out << "]";
+  WriteFile(path, out.str());
+}
+
 std::string RoomNote(const Room& room) {
   if (room.font == "keys") return "Not drawn: the letters that answer the question, each in both cases.";
   if (room.font == "free") return "Not drawn on the screen: shown beside it (window title, page, command line), no fixed room.";
@@ -563,15 +608,18 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (arguments.size() < 3) {
-    std::cerr << "usage: textc OUTPUT.h OUTPUT.cpp german.texts FONT.font... LANGUAGE.po...\n"
+    std::cerr << "usage: textc OUTPUT.h OUTPUT.cpp german.texts FONT.font... LANGUAGE.po... [PAGE.js]\n"
                  "       textc --template OUTPUT.pot german.texts\n";
     return 2;
   }
   const Catalogue german = ReadCatalogue(arguments[2]);
   FontLetters fonts;
   std::vector<PoFile> files;
+  std::string pagePath;
   for (std::size_t i = 3; i < arguments.size(); ++i) {
-    if (EndsWith(arguments[i], ".font"))
+    if (EndsWith(arguments[i], ".js"))
+      pagePath = arguments[i];
+    else if (EndsWith(arguments[i], ".font"))
       fonts[Stem(arguments[i])] = ReadFontLetters(arguments[i]);
     else if (EndsWith(arguments[i], ".po"))
       files.push_back(ReadPo(arguments[i]));
@@ -599,5 +647,6 @@ int main(int argc, char** argv) {
   WriteHeader(headerPath, german, languages);
   WriteSource(arguments[1], "state/" + (slash == std::string::npos ? headerPath : headerPath.substr(slash + 1)),
               german, languages);
+  if (!pagePath.empty()) WritePageLanguages(pagePath, german, languages);
   return 0;
 }

@@ -2,9 +2,10 @@
 """Puts the browser page together as one file: the page template, the program's
 JavaScript, and its WebAssembly compressed with deflate (zlib's format) and written as
 base64, with the inflater the page falls back on where the browser has no
-DecompressionStream.
+DecompressionStream, and the list of languages (their codes, names and the page's own
+texts) that the text compiler writes.
 
-usage: web_page.py TEMPLATE SCRIPT WASM INFLATER OUT
+usage: web_page.py TEMPLATE SCRIPT WASM INFLATER LANGUAGES OUT
 """
 
 import base64
@@ -24,9 +25,9 @@ def read_script(path):
 
 
 def main():
-    if len(sys.argv) != 6:
+    if len(sys.argv) != 7:
         sys.exit(__doc__.strip())
-    template_path, script_path, wasm_path, inflater_path, out_path = sys.argv[1:]
+    template_path, script_path, wasm_path, inflater_path, languages_path, out_path = sys.argv[1:]
     with open(template_path, encoding="utf-8") as f:
         page = f.read()
     with open(wasm_path, "rb") as f:
@@ -35,6 +36,7 @@ def main():
         "{{{ PROGRAM }}}": packed,
         "{{{ INFLATE }}}": read_script(inflater_path),
         "{{{ SCRIPT }}}": read_script(script_path),
+        "{{{ LANGUAGES }}}": read_script(languages_path),
     }
     for marker in parts:
         if page.count(marker) != 1:

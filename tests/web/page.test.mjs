@@ -34,6 +34,12 @@ describe('the page', () => {
       title: document.title,
     }));
     assert.deepEqual(await state(), { language: 'en', lang: 'en', current: 'EN', title: 'fourierlab – Fourier Synthesis' });
+    // The switch names every language of the program, each by its own name.
+    const switchLanguages = await page.evaluate(() =>
+      [...document.querySelectorAll('#language a')].map(link => [link.hreflang, link.title]));
+    for (const expected of [['de', 'Deutsch'], ['en', 'English'], ['fr', 'Français'], ['es', 'Español']]) {
+      assert.ok(switchLanguages.some(([code, name]) => code === expected[0] && name === expected[1]), expected[0]);
+    }
     await Promise.all([page.waitForEvent('load'), page.click('#language a[hreflang="de"]')]);
     await page.waitForFunction(() => window.fourierlab && window.fourierlab.firstWaitMs !== null, null, { timeout: 20000 });
     assert.equal(new URL(page.url()).search, '?lang=de');
@@ -48,6 +54,12 @@ describe('the page', () => {
     await page.waitForFunction(() => window.fourierlab.hasEnded, null, { timeout: 10000 });
     assert.match(await page.textContent('#note'), /has ended/);
   }, { locale: 'en-GB' }));
+
+  test('speaks French in a Canadian French browser', () => withProgram(async ({ page }) => {
+    const state = await page.evaluate(() => ({ language: window.fourierlab.language, title: document.title,
+                                                fit: document.getElementById('fit').textContent }));
+    assert.deepEqual(state, { language: 'fr', title: 'fourierlab – Synthèse de Fourier', fit: 'Ajuster' });
+  }, { locale: 'fr-CA' }));
 
   test('keeps the keys the program needs from the browser', () => withProgram(async ({ page }) => {
     await page.evaluate(() => {

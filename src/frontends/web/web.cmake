@@ -43,7 +43,7 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(WEB_PAGE ${CMAKE_BINARY_DIR}/fourierlab.html)
 add_custom_command(OUTPUT ${WEB_PAGE}
   COMMAND ${Python3_EXECUTABLE} ${WEB_PAGE_TOOL} ${WEB_SHELL} $<TARGET_FILE:fourierlab>
-          ${CMAKE_BINARY_DIR}/program/fourierlab.wasm ${WEB_INFLATER} ${WEB_PAGE}
-  DEPENDS fourierlab ${WEB_SHELL} ${WEB_INFLATER} ${WEB_PAGE_TOOL}
+          ${CMAKE_BINARY_DIR}/program/fourierlab.wasm ${WEB_INFLATER} ${PAGE_LANGUAGES} ${WEB_PAGE}
+  DEPENDS fourierlab ${WEB_SHELL} ${WEB_INFLATER} ${WEB_PAGE_TOOL} ${PAGE_LANGUAGES}
   COMMENT "Putting the page together: ${WEB_PAGE}")
 add_custom_target(fourierlab_page ALL DEPENDS ${WEB_PAGE})
