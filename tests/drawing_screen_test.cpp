@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "script/key_script.h"
 #include "drawing/drawing_screen.h"
 #include "drawing/starting_shapes.h"
 #include "scenario.h"
@@ -209,6 +210,49 @@ TEST(DrawingScreen, AltIShowsTheDeviationAndTheOvershootOfTheSum) {
   EXPECT_NE(line.find("Überschwingen 8."), std::string::npos) << line;
   const DrawingRun off = RunDrawing("8 a Alt+I Alt+I");
   EXPECT_EQ(off.headless->platform().captions().back(), "");
+}
+
+TEST(DrawingScreen, AStrokeGoesIntoTheLessonLinkWithItsPathAndReplaysExactly) {
+  // A wavy stroke, recorded as the page records it, and replayed from its token.
+  PointerTokens record;
+  record.drawsAt = [](int x, int y) { return x >= 20 && x <= 440 && y >= 225 && y <= 455; };
+  std::vector<InputEvent> events = {PointerEvent(InputEvent::PointerAction::Down, 30, 340)};
+  for (int x = 35; x <= 430; x += 5)
+    events.push_back(PointerEvent(InputEvent::PointerAction::Move, x, 340 - static_cast<int>(80 * std::sin(x / 20.0))));
+  events.push_back(PointerEvent(InputEvent::PointerAction::Up, 430, 300));
+  std::vector<std::string> tokens;
+  for (const InputEvent& event : events)
+    for (std::string& token : record.Add(event)) tokens.push_back(std::move(token));
+  ASSERT_EQ(tokens.size(), 1u);
+  ASSERT_TRUE(tokens[0].starts_with("stroke:30,340,35,")) << tokens[0];
+  // Off the drawing area a press stays a drag.
+  PointerTokens other;
+  other.drawsAt = record.drawsAt;
+  other.Add(PointerEvent(InputEvent::PointerAction::Down, 500, 100));
+  other.Add(PointerEvent(InputEvent::PointerAction::Move, 500, 150));
+  EXPECT_EQ(other.Add(PointerEvent(InputEvent::PointerAction::Up, 500, 150)), std::vector<std::string>{"drag:500,100,500,150"});
+
+  const DrawingRun replayed = RunDrawing("8 " + tokens[0]);
+  // The same curve as the stroke drawn straight on the screen's curve.
+  DrawnCurve direct;
+  Point last{30, 340};
+  DrawStroke(direct, last, last);
+  for (std::size_t i = 1; i < events.size(); ++i) {
+    const Point at{events[i].x, events[i].y};
+    DrawStroke(direct, last, at);
+    last = at;
+  }
+  EXPECT_EQ(replayed.curve().heights, direct.heights);
+  // The whole stroke takes one key gap: its moves come at once.
+  EXPECT_LT(replayed.headless->platform().NowSeconds(), 4);
+}
+
+TEST(DrawingScreen, StrokeTokensThatMakeNoSenseAreNamed) {
+  for (const char* bad : {"stroke:", "stroke:1", "stroke:1,2,3", "stroke:1,2,700,2", "stroke:a,b"}) {
+    std::string error;
+    EXPECT_FALSE(ParseKeyScript(bad, &error)) << bad;
+    EXPECT_NE(error.find("stroke:"), std::string::npos) << error;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <numbers>
 
+#include "state/drawn_curve.h"
+
 namespace fourierlab {
 namespace {
 
@@ -36,6 +38,23 @@ double PolygonAt(std::span<const float> heights, double position) {
   return Height(heights, i) * (1 - part) + Height(heights, (i + 1) % n) * part;
 }
 
+// cos and sin of 2π·m/n for m = 0 to n - 1: every angle the analysis of n points needs,
+// since k·i is taken modulo n. The drawing screen's 240 points have theirs made once, so
+// a pass works out no sines at all; other counts make their own.
+struct UnitCircle {
+  std::vector<double> cosines;
+  std::vector<double> sines;
+};
+UnitCircle MakeUnitCircle(std::size_t n) {
+  UnitCircle circle{std::vector<double>(n), std::vector<double>(n)};
+  for (std::size_t m = 0; m < n; ++m) {
+    const double angle = 2 * std::numbers::pi * static_cast<double>(m) / static_cast<double>(n);
+    circle.cosines[m] = std::cos(angle);
+    circle.sines[m] = std::sin(angle);
+  }
+  return circle;
+}
+
 }  // namespace
 
 std::vector<HarmonicRow> AnalyseCurve(std::span<const float> heights, int highestOrder) {
@@ -43,6 +62,9 @@ std::vector<HarmonicRow> AnalyseCurve(std::span<const float> heights, int highes
   const std::size_t n = heights.size();
   if (n == 0) return rows;
   const double threshold = kZeroRatio * Scale(heights);
+  static const UnitCircle kCurveCircle = MakeUnitCircle(kCurvePoints);
+  const UnitCircle own = n == kCurvePoints ? UnitCircle{} : MakeUnitCircle(n);
+  const UnitCircle& circle = n == kCurvePoints ? kCurveCircle : own;
   double mean = 0;
   for (std::size_t i = 0; i < n; ++i) mean += Height(heights, i);
   mean /= static_cast<double>(n);
@@ -51,11 +73,13 @@ std::vector<HarmonicRow> AnalyseCurve(std::span<const float> heights, int highes
     if (2 * k >= n) break;
     double a = 0;  // cosine part
     double b = 0;  // sine part
+    // The angle of k·i taken modulo n, so that it stays exact for high orders.
+    std::size_t m = 0;
     for (std::size_t i = 0; i < n; ++i) {
-      // The angle from k·i taken modulo n, so that it stays exact for high orders.
-      const double angle = 2 * std::numbers::pi * static_cast<double>((k * i) % n) / static_cast<double>(n);
-      a += Height(heights, i) * std::cos(angle);
-      b += Height(heights, i) * std::sin(angle);
+      a += Height(heights, i) * circle.cosines[m];
+      b += Height(heights, i) * circle.sines[m];
+      m += k;
+      if (m >= n) m -= n;
     }
     // The points' sum gives the coefficients of the point samples; the straight pieces
     // between them weigh order k by the transform of a triangle, sinc² of π·k/n.

@@ -16,6 +16,7 @@ constexpr unsigned char kWait = 0x01;
 constexpr unsigned char kShot = 0x02;
 constexpr unsigned char kKey = 0x10;
 constexpr unsigned char kPointer = 0x20;
+constexpr unsigned char kWithPrevious = 0x40;  // a pointer event without a gap before it
 constexpr unsigned char kRepeated = 0x80;
 
 void Put(std::vector<unsigned char>& data, const void* bytes, std::size_t size) {
@@ -74,7 +75,8 @@ void KeyTimeline::Add(const ScriptStep& step, long count) {
       const bool repeated = count > 1;
       const InputEvent& event = step.event;
       if (event.kind == InputEvent::Kind::Pointer) {
-        data.push_back(static_cast<unsigned char>(kPointer | static_cast<int>(event.pointer) | (repeated ? kRepeated : 0)));
+        data.push_back(static_cast<unsigned char>(kPointer | static_cast<int>(event.pointer) |
+                                                  (repeated ? kRepeated : 0) | (step.withPrevious ? kWithPrevious : 0)));
         PutShort(data, event.x);
         PutShort(data, event.y);
         if (event.pointer == InputEvent::PointerAction::Wheel) PutShort(data, event.code);
@@ -89,7 +91,8 @@ void KeyTimeline::Add(const ScriptStep& step, long count) {
         Put(data, &times, sizeof times);
       }
       // One addition a press, as the times are worked out when replayed.
-      for (long i = 0; i < count; ++i) endSeconds_ += gapSeconds_;
+      const bool withPrevious = step.withPrevious && event.kind == InputEvent::Kind::Pointer;
+      for (long i = 0; i < count; ++i) endSeconds_ += withPrevious && i == 0 ? 0 : gapSeconds_;
       break;
     }
   }
@@ -108,7 +111,8 @@ void KeyTimeline::Load() {
     }
     slot_ ^= 1;
     Entry& entry = slots_[slot_];
-    atSeconds_ += gapSeconds_;
+    const bool withPrevious = (tag & kPointer) && (tag & kWithPrevious);
+    if (!withPrevious) atSeconds_ += gapSeconds_;
     entry.atSeconds = atSeconds_;
     repeatsLeft_ = 1;
     if (tag == kShot) {
@@ -128,7 +132,7 @@ void KeyTimeline::Load() {
         event.code = Get<std::int16_t>(data, at);
       }
       if (tag & kRepeated) repeatsLeft_ = static_cast<long long>(Get<std::uint32_t>(data, at));
-      entry.step = {ScriptStep::Kind::Press, event, 0, {}};
+      entry.step = {ScriptStep::Kind::Press, event, 0, {}, withPrevious};
     }
     itemEnd_ = at;
     done_ = false;

@@ -23,6 +23,9 @@ struct ScriptStep {
   InputEvent event{InputEvent::Kind::Character, 0};  // Press
   double seconds = 0;                                // Wait
   std::string path;                                  // Shot
+  // A pointer event at the same time as the step before it, no gap between: the moves
+  // and the release of a stroke, which replays as fast as it was drawn.
+  bool withPrevious = false;
 };
 
 class KeyTimeline {

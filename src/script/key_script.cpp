@@ -220,6 +220,16 @@ std::vector<std::string> PointerTokens::Finish() {
   if (!held_) return {};
   Press press = std::move(*held_);
   held_.reset();
+  if (press.stroke) {
+    std::string token = "stroke:";
+    for (const Point& point : press.path) {
+      token += (token.back() == ':' ? "" : ",") + std::to_string(static_cast<int>(point.x)) + "," +
+               std::to_string(static_cast<int>(point.y));
+    }
+    std::vector<std::string> tokens{std::move(token)};
+    for (std::string& wheel : press.wheels) tokens.push_back(std::move(wheel));
+    return tokens;
+  }
   if (!press.dragged) {
     std::vector<std::string> tokens{PointToken("click:", {static_cast<int>(press.start.x), static_cast<int>(press.start.y)})};
     for (std::string& wheel : press.wheels) tokens.push_back(std::move(wheel));
@@ -247,8 +257,13 @@ std::vector<std::string> PointerTokens::Add(const InputEvent& event) {
       if (!held_) break;
       // Off the canvas, a move or a release ends at its edge.
       const Point at = ClampedToCanvas(event.x, event.y);
-      if (BeyondDragThreshold(held_->start, at)) held_->dragged = true;
-      if (held_->dragged) held_->at = at;
+      if (held_->stroke) {
+        // Every point of a stroke counts; one standing where the last did adds nothing.
+        if (held_->path.back() != at && held_->path.size() < kMaxStrokePoints) held_->path.push_back(at);
+      } else {
+        if (BeyondDragThreshold(held_->start, at)) held_->dragged = true;
+        if (held_->dragged) held_->at = at;
+      }
       if (event.pointer == Gesture::Up) tokens = Finish();
       break;
     }
@@ -260,7 +275,11 @@ std::vector<std::string> PointerTokens::Add(const InputEvent& event) {
       if (event.pointer == Gesture::Tap) {
         tokens.push_back(PointToken("click:", {event.x, event.y}));
       } else {
-        held_ = Press{{event.x, event.y}, {event.x, event.y}, false, {}};
+        held_ = Press{{event.x, event.y}, {event.x, event.y}, false, {}, false, {}};
+        if (drawsAt && drawsAt(event.x, event.y)) {
+          held_->stroke = true;
+          held_->path.push_back({event.x, event.y});
+        }
       }
       break;
     }
@@ -348,6 +367,31 @@ bool ReadKeyScript(std::string_view script, const std::function<void(const Scrip
         at(InputEvent::PointerAction::Move, n[2], n[3]);
         at(InputEvent::PointerAction::Up, n[2], n[3]);
       }
+      continue;
+    }
+    if (token.starts_with("stroke:")) {
+      // A stroke on a drawing area: the press at the first point, a move to each point
+      // after it and the release at the last, all at once, as fast as it was drawn.
+      const auto numbers = NumberList(token.substr(7));
+      if (!numbers || numbers->empty() || numbers->size() % 2 != 0 || numbers->size() / 2 > kMaxStrokePoints)
+        return fail("key script: token " + Quoted(token) + " needs X1,Y1,X2,Y2,... (whole numbers, 1 to " +
+                    std::to_string(kMaxStrokePoints) + " points)");
+      const std::vector<long long>& n = *numbers;
+      for (std::size_t i = 0; i < n.size(); i += 2)
+        if (!OnCanvas(n[i], n[i + 1]))
+          return fail("key script: token " + Quoted(token) + " points off the canvas (x 0 to 639, y 0 to 479)");
+      const long points = static_cast<long>(n.size() / 2);
+      if (presses + points + 1 > kMaxScriptPresses)
+        return fail("key script: more than " + std::to_string(kMaxScriptPresses) + " key presses");
+      for (std::size_t i = 0; i < n.size(); i += 2) {
+        const auto action = i == 0 ? InputEvent::PointerAction::Down : InputEvent::PointerAction::Move;
+        add({ScriptStep::Kind::Press, PointerEvent(action, static_cast<int>(n[i]), static_cast<int>(n[i + 1])), 0, {}, i > 0}, 1);
+      }
+      add({ScriptStep::Kind::Press,
+           PointerEvent(InputEvent::PointerAction::Up, static_cast<int>(n[n.size() - 2]), static_cast<int>(n[n.size() - 1])), 0,
+           {}, true},
+          1);
+      presses += points + 1;
       continue;
     }
     if (token.starts_with("shot:")) {

@@ -1,7 +1,8 @@
 #pragma once
 // Key scripts of the headless runner: blank-separated tokens such as
 // "1 Down*3 text:12 Return wait:0.5 shot:square.png", and pointer actions in canvas
-// pixels: "click:X,Y", "drag:X1,Y1,X2,Y2", "wheel:X,Y,N" (N notches, negative towards the
+// pixels: "click:X,Y", "drag:X1,Y1,X2,Y2", "stroke:X1,Y1,X2,Y2,..." (a press moved through
+// every point at once), "wheel:X,Y,N" (N notches, negative towards the
 // user).
 
 #include <functional>
@@ -18,6 +19,8 @@ namespace fourierlab {
 // The most presses one script may hold, so a typo like Down*99999999999 cannot run for
 // days.
 inline constexpr long kMaxScriptPresses = 1000000;
+// The most points one stroke: token holds (a slow stroke across the whole plot).
+inline constexpr std::size_t kMaxStrokePoints = 4000;
 inline constexpr double kMaxWaitSeconds = 86400;
 // The longest a script may run in virtual time: two days, so the longest wait fits with
 // keys around it. Virtual time is cheap but not free (the menu's prompt blinks through
@@ -57,6 +60,9 @@ std::optional<std::string> TokenOfKey(const InputEvent& event);
 // follows a click, and a drag leaves it out.
 class PointerTokens {
  public:
+  // Where a press draws (a drawing area of the screen shown): such a press is recorded
+  // with every point of its path, as stroke:X1,Y1,X2,Y2,...; none when empty.
+  std::function<bool(int x, int y)> drawsAt;
   // The tokens that `event` finishes (none while a press is held).
   std::vector<std::string> Add(const InputEvent& event);
   // The screen has gone (the menu is shown): the display drops a held press, and so does
@@ -69,6 +75,8 @@ class PointerTokens {
     Point at;
     bool dragged = false;
     std::vector<std::string> wheels;
+    bool stroke = false;
+    std::vector<Point> path;
   };
   // The tokens of the held press, which ends.
   std::vector<std::string> Finish();

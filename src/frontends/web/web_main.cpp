@@ -144,6 +144,9 @@ int main() {
     pauses->Restart(web->NowSeconds());
     WebMenuShown();
   };
+  // A press on a drawing area goes into the link with its whole path.
+  Display* shown = display.get();
+  pointerTokens->drawsAt = [shown](int x, int y) { return shown->pointer.DrawsAt(x, y); };
   // The page is built without catching exceptions, which makes it smaller and faster:
   // the program's end never gets as far as its exception here. A page cannot close
   // itself, so the exit, once its tones have sounded, says the program has ended and
