@@ -183,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"multiplication", "6 wait:1 text:2 Return Return text:50 Return text:3 Return Return text:50 Return wait:1",
                    "Multiplikative Mischung von Sinuskurven", "Multiplication of sine waves"},
         ScreenCase{"decomposition", "7 wait:1 a wait:1", "Grundwelle und Oberwellen einer Rechteckspannung",
-                   "Fundamental and overtones of a"}),
+                   "Fundamental and overtones of a"},
+        ScreenCase{"drawing", "8 wait:1 a wait:1", "Eigene Kurvenform zeichnen", "Draw your own waveform"}),
     [](const ::testing::TestParamInfo<ScreenCase>& screen) { return std::string(screen.param.name); });
 
 TEST(Descriptions, TheMenuAndTheExitQuestionSayTheirKeys) {

@@ -10,6 +10,7 @@
 #include "display/font.h"
 #include "drawing/drawing_layout.h"
 #include "drawing/starting_shapes.h"
+#include "screens/screen_descriptions.h"
 #include "screens/pointer_areas.h"
 #include "screens/topic_loop.h"
 #include "screens/amplitude_editing.h"
@@ -140,6 +141,7 @@ void RunDrawingScreen(Program& p) {
   RunTopicLoop(d, {.keys = CursorKeys(p),
                    .addHitMap = [&p] { AddPointerAreas(p); },
                    .drawPass = [&p] { DrawDrawingPass(p); },
+                   .describe = [&p] { return DescribeTopic(p, {.title = p.texts.drawingTitle, .withSelection = false}); },
                    .offersIdealCurve = true,
                    .typedKeys = ShapeKeys(p)});
 }
