@@ -20,7 +20,7 @@ using testing::KnownTone;
 using testing::MakeWave;
 using testing::ToneAt;
 using testing::WaveFormat;
-using testing::WaveSpec;
+using testing::WaveLayout;
 
 constexpr double kPi = std::numbers::pi;
 
@@ -142,14 +142,14 @@ TEST(HarmonicAnalysis, SumAgainstTheCurveShowsTheOvershootAtTheJumps) {
 
 struct WaveCase {
   const char* name;
-  WaveSpec spec;
+  WaveLayout layout;
 };
 
 class KnownToneTest : public ::testing::TestWithParam<WaveCase> {};
 
 TEST_P(KnownToneTest, FindsTheFundamentalAndTheHarmonicsOfTheTone) {
-  const WaveSpec& spec = GetParam().spec;
-  const std::vector<std::uint8_t> bytes = MakeWave(spec, [](int channel, double seconds) {
+  const WaveLayout& layout = GetParam().layout;
+  const std::vector<std::uint8_t> bytes = MakeWave(layout, [](int channel, double seconds) {
     // The second channel holds the same tone, quieter: the average is still the tone.
     return (channel == 0 ? 1.0 : 0.5) * ToneAt(KnownTone(), 220, seconds);
   });
@@ -181,8 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(SoundIn, AToneAfterSilenceAndBeforeAFadeIsTakenFromItsSteadyPart) {
-  const WaveSpec spec{WaveFormat::Pcm16, 1, 44100, 1.5, false};
-  const std::vector<std::uint8_t> bytes = MakeWave(spec, [](int, double s) {
+  const WaveLayout layout{WaveFormat::Pcm16, 1, 44100, 1.5, false};
+  const std::vector<std::uint8_t> bytes = MakeWave(layout, [](int, double s) {
     const double level = s < 0.3 ? 0.0 : s < 1.2 ? 1.0 : std::max(0.0, 1 - (s - 1.2) / 0.3);
     return level * ToneAt({{1, 0.6, 0}, {2, 0.3, 45}}, 131, s);
   });
@@ -202,8 +202,8 @@ struct BadWave {
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 std::vector<BadWave> BadWaves() {
-  const WaveSpec tenth{WaveFormat::Pcm16, 1, 44100, 0.02, false};
-  const WaveSpec second{WaveFormat::Pcm16, 1, 44100, 1, false};
+  const WaveLayout tenth{WaveFormat::Pcm16, 1, 44100, 0.02, false};
+  const WaveLayout second{WaveFormat::Pcm16, 1, 44100, 1, false};
   std::vector<std::uint8_t> adpcm = MakeWave(second, [](int, double s) { return ToneAt(KnownTone(), 220, s); });
   adpcm[20] = 2;  // format 2, ADPCM
   std::vector<std::uint8_t> twelveBits = adpcm;
@@ -248,8 +248,8 @@ INSTANTIATE_TEST_SUITE_P(Files, BadWaveTest, ::testing::ValuesIn(BadWaves()),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(SoundIn, ACutOffDataChunkReadsWhatIsThere) {
-  const WaveSpec spec{WaveFormat::Pcm16, 1, 44100, 0.5, false};
-  std::vector<std::uint8_t> bytes = MakeWave(spec, [](int, double s) { return ToneAt(KnownTone(), 220, s); });
+  const WaveLayout layout{WaveFormat::Pcm16, 1, 44100, 0.5, false};
+  std::vector<std::uint8_t> bytes = MakeWave(layout, [](int, double s) { return ToneAt(KnownTone(), 220, s); });
   bytes.resize(bytes.size() / 2 + 1);  // half the samples and an odd byte
   const WaveReading reading = ReadWave(bytes);
   ASSERT_TRUE(reading.sound) << reading.message;

@@ -28,7 +28,7 @@ inline double ToneAt(const std::vector<ToneHarmonic>& harmonics, double fundamen
 
 enum class WaveFormat { Pcm8, Pcm16, Pcm24, Float32 };
 
-struct WaveSpec {
+struct WaveLayout {
   WaveFormat format = WaveFormat::Pcm16;
   int channels = 1;
   int sampleRate = 44100;
@@ -42,15 +42,15 @@ inline void PutLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes
 
 // A WAV file of `samples(channel, seconds)` in the given format.
 template <typename Samples>
-std::vector<std::uint8_t> MakeWave(const WaveSpec& spec, Samples&& samples) {
-  const int bits = spec.format == WaveFormat::Pcm8 ? 8 : spec.format == WaveFormat::Pcm16 ? 16
-                   : spec.format == WaveFormat::Pcm24                                   ? 24
+std::vector<std::uint8_t> MakeWave(const WaveLayout& layout, Samples&& samples) {
+  const int bits = layout.format == WaveFormat::Pcm8 ? 8 : layout.format == WaveFormat::Pcm16 ? 16
+                   : layout.format == WaveFormat::Pcm24                                   ? 24
                                                                                          : 32;
-  const auto frames = static_cast<std::uint32_t>(spec.seconds * spec.sampleRate);
-  const std::uint32_t blockAlign = static_cast<std::uint32_t>(spec.channels * bits / 8);
+  const auto frames = static_cast<std::uint32_t>(layout.seconds * layout.sampleRate);
+  const std::uint32_t blockAlign = static_cast<std::uint32_t>(layout.channels * bits / 8);
   const std::uint32_t dataSize = frames * blockAlign;
-  const std::uint32_t formatTag = spec.format == WaveFormat::Float32 ? 3 : 1;
-  const std::uint32_t fmtSize = spec.extensible ? 40 : 16;
+  const std::uint32_t formatTag = layout.format == WaveFormat::Float32 ? 3 : 1;
+  const std::uint32_t fmtSize = layout.extensible ? 40 : 16;
   std::vector<std::uint8_t> out;
   auto id = [&](const char* text) { out.insert(out.end(), text, text + 4); };
   id("RIFF");
@@ -58,13 +58,13 @@ std::vector<std::uint8_t> MakeWave(const WaveSpec& spec, Samples&& samples) {
   id("WAVE");
   id("fmt ");
   PutLe(out, fmtSize, 4);
-  PutLe(out, spec.extensible ? 0xFFFE : formatTag, 2);
-  PutLe(out, static_cast<std::uint32_t>(spec.channels), 2);
-  PutLe(out, static_cast<std::uint32_t>(spec.sampleRate), 4);
-  PutLe(out, static_cast<std::uint32_t>(spec.sampleRate) * blockAlign, 4);
+  PutLe(out, layout.extensible ? 0xFFFE : formatTag, 2);
+  PutLe(out, static_cast<std::uint32_t>(layout.channels), 2);
+  PutLe(out, static_cast<std::uint32_t>(layout.sampleRate), 4);
+  PutLe(out, static_cast<std::uint32_t>(layout.sampleRate) * blockAlign, 4);
   PutLe(out, blockAlign, 2);
   PutLe(out, static_cast<std::uint32_t>(bits), 2);
-  if (spec.extensible) {
+  if (layout.extensible) {
     PutLe(out, 22, 2);
     PutLe(out, static_cast<std::uint32_t>(bits), 2);
     PutLe(out, 0, 4);
@@ -75,9 +75,9 @@ std::vector<std::uint8_t> MakeWave(const WaveSpec& spec, Samples&& samples) {
   id("data");
   PutLe(out, dataSize, 4);
   for (std::uint32_t f = 0; f < frames; ++f) {
-    for (int c = 0; c < spec.channels; ++c) {
-      const double v = std::clamp(static_cast<double>(samples(c, f / static_cast<double>(spec.sampleRate))), -1.0, 1.0);
-      switch (spec.format) {
+    for (int c = 0; c < layout.channels; ++c) {
+      const double v = std::clamp(static_cast<double>(samples(c, f / static_cast<double>(layout.sampleRate))), -1.0, 1.0);
+      switch (layout.format) {
         case WaveFormat::Pcm8: out.push_back(static_cast<std::uint8_t>(std::lround(128 + 127 * v))); break;
         case WaveFormat::Pcm16: PutLe(out, static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(32767 * v))), 2); break;
         case WaveFormat::Pcm24: PutLe(out, static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(8388607 * v))), 3); break;
