@@ -62,7 +62,10 @@ class HeadlessDisplay {
  public:
   explicit HeadlessDisplay(const std::string& keys = "", double keyGapSeconds = 1,
                            Language language = Language::German)
-      : platform_(Parse(keys), keyGapSeconds), display_(platform_), program_(display_, TextsOf(language)) {}
+      : platform_(Parse(keys), keyGapSeconds), display_(platform_), program_(display_, TextsOf(language)) {
+    // The tests read what a screen reader would be told.
+    display_.describing = true;
+  }
   SpinCheckedPlatform& platform() { return platform_; }
   Display& display() { return display_; }
   // The program object over this display, as the front ends make it.

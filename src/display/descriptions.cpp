@@ -24,6 +24,7 @@ std::string Joined(const std::vector<Display::DescribedFact>& facts) {
 }  // namespace
 
 void Display::Describe(std::vector<DescribedFact> facts) {
+  if (!describing) return;
   const auto screenOf = [](const std::vector<DescribedFact>& list) {
     const auto it = std::find_if(list.begin(), list.end(), [](const DescribedFact& f) { return f.name == "screen"; });
     return it == list.end() ? std::string() : it->text;
@@ -44,6 +45,7 @@ void Display::Describe(std::vector<DescribedFact> facts) {
 }
 
 void Display::DescribeChange(const std::string& name, const std::string& text) {
+  if (!describing) return;
   auto fact = std::find_if(described_.begin(), described_.end(), [&](const DescribedFact& f) { return f.name == name; });
   if (fact != described_.end() && fact->text == text) return;
   if (fact == described_.end())

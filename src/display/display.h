@@ -155,6 +155,10 @@ class Display : public InputSink {
     // A long fact (the series read aloud) is said with the whole screen, not on each change.
     bool saidOnChange = true;
   };
+  // Whether anything listens to the descriptions (--describe, the page's live region, a
+  // test): only then do the screens work them out after each pass, and only then are they
+  // handed on. Off, a key costs what it cost before there were descriptions.
+  bool describing = false;
   void Describe(std::vector<DescribedFact> facts);
   // One fact of the same screen that changed on its own (a prompt): said alone.
   void DescribeChange(const std::string& name, const std::string& text);

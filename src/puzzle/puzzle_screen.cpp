@@ -220,7 +220,7 @@ void PlayWavePuzzle(Program& p, int level) {
     DrawPuzzlePanel(p, game, lines);
     d.SetLowerPlotSignal(Components(game.attempt()));
     DrawPuzzlePass(p, game);
-    d.Describe(DescribePuzzle(p, game, lines));
+    if (d.describing) d.Describe(DescribePuzzle(p, game, lines));
     // Keys typed during the pass are taken at once; otherwise the screen sleeps.
     if (!d.KeyWaiting()) d.WaitForKeyPress();
     // A cursor key's handler has changed the attempt: the loop draws it.

@@ -36,13 +36,19 @@ CurveShape ShapeOf(const std::vector<SignalComponent>& components) {
     if (std::isfinite(c.order) && std::isfinite(c.amplitude) && std::isfinite(c.phaseDegrees) && c.amplitude != 0)
       usable.push_back(c);
 
+  // Each component by a rotating phasor: one complex multiply a sample instead of a sine,
+  // since the page works this out after every key.
   std::vector<double> u(kSamples, 0.0);
   for (const SignalComponent& c : usable) {
     const double phase = std::fmod(c.phaseDegrees, 360.0) * std::numbers::pi / 180;
-    const double order = std::fmod(c.order, 1e6);
+    const double step = 2 * std::numbers::pi * std::fmod(c.order, 1e6) / kSamples;
+    double re = std::cos(phase), im = std::sin(phase);
+    const double stepRe = std::cos(step), stepIm = std::sin(step);
     for (int i = 0; i < kSamples; ++i) {
-      const double t = 2 * std::numbers::pi * i / kSamples;
-      u[static_cast<std::size_t>(i)] += c.amplitude * std::sin(order * t + phase);
+      u[static_cast<std::size_t>(i)] += c.amplitude * im;
+      const double nextRe = re * stepRe - im * stepIm;
+      im = re * stepIm + im * stepRe;
+      re = nextRe;
     }
   }
   CurveShape shape;

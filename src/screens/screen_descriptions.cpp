@@ -177,6 +177,7 @@ std::vector<Display::DescribedFact> DescribeTopic(Program& p, const TopicDescrip
 }
 
 void DescribePrompt(Program& p, const std::vector<std::string>& lineCodes) {
+  if (!p.display.describing) return;
   std::string codes;
   for (const std::string& line : lineCodes) codes += line + " ";
   // The key cap of RETURN drawn as "<─┘" or "<┘" is said as the key's name, an arrow

@@ -49,7 +49,7 @@ void RunTopicLoop(Display& display, const TopicScreen& screen) {
     screen.drawPass();
     // Alt+I during the pass: the pass may show part of the ideal curve, so it runs again.
     if (display.redrawRequests() != redrawsBefore) continue;
-    if (screen.describe) display.Describe(screen.describe());
+    if (screen.describe && display.describing) display.Describe(screen.describe());
     // A typed key of the screen pressed during the pass is taken now; a key that leaves the screen stays
     // in the buffer until the next press, as on every screen.
     if (TakeTypedKey(display, screen)) {

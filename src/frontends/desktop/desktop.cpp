@@ -133,6 +133,7 @@ int RunDesktop(const CommandLine& options) {
   {
     Display display(*platform);
     display.steadyPrompts = options.steady;
+    display.describing = options.describe;
     try {
       Program program(display, TextsOf(language));
       program.puzzleSeed = options.seed ? *options.seed : FreshSeed();

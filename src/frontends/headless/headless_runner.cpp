@@ -129,6 +129,7 @@ int RunHeadless(const CommandLine& line) {
   });
   Display display(platform);
   display.steadyPrompts = line.steady;
+  display.describing = line.describe;
   Program program(display, TextsOf(line.language.value_or(Language::German)));
   program.puzzleSeed = line.seed ? *line.seed : FreshSeed();
   if (line.wave) GiveCurve(program, *line.wave);

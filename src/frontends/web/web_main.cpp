@@ -138,6 +138,8 @@ int main() {
   platform->SetSeedObserver([](std::uint64_t seed) { WebSeedUsed(static_cast<double>(seed)); });
   const auto display = std::make_unique<Display>(*platform);
   display->steadyPrompts = WebReducedMotion() != 0;
+  // The page's live region always listens: a screen reader may be running or not.
+  display->describing = true;
   // The menu, from which every screen starts afresh, starts the lesson link anew.
   display->onMenuShown = [pointerTokens, pauses, web] {
     pointerTokens->Forget();
