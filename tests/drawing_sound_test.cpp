@@ -104,12 +104,14 @@ struct BadSound {
 
 ArrivedSound NoMicrophone() {
   ArrivedSound sound;
+  sound.source = ArrivedSound::Source::Recording;
   sound.noMicrophone = true;
   return sound;
 }
 
 ArrivedSound SilentRecording() {
   ArrivedSound sound;
+  sound.source = ArrivedSound::Source::Recording;
   sound.sampleRate = 48000;
   sound.samples.assign(96000, 0.0f);
   return sound;
@@ -137,6 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
     Sounds, BadSoundArrives,
     ::testing::Values(
         BadSound{"not_a_wave", FileSound({'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0}, "lied.mp3"), SoundProblem::NotWave},
+        BadSound{"empty_file", FileSound({}, "leer.wav"), SoundProblem::NotWave},
         BadSound{"silent_file", FileSound(MakeWave(WaveLayout{}, [](int, double) { return 0.0; })), SoundProblem::Silent},
         BadSound{"too_short", FileSound(MakeWave(WaveLayout{.seconds = 0.01}, [](int, double seconds) { return std::sin(2000 * seconds); })),
                  SoundProblem::TooShort},

@@ -116,6 +116,7 @@ void Display::OnSound(ArrivedSound sound) {
 void Display::Record() {
   if (platform_.StartRecording(kRecordingSeconds)) return;
   ArrivedSound none;
+  none.source = ArrivedSound::Source::Recording;
   none.noMicrophone = true;
   OnSound(std::move(none));
 }

@@ -131,7 +131,7 @@ bool TakeArrivedSound(Program& p, const ArrivedSound& sound) {
   PeriodFinding found;
   if (sound.noMicrophone) {
     found.problem = SoundProblem::NoMicrophone;
-  } else if (!sound.waveFile.empty()) {
+  } else if (sound.source == ArrivedSound::Source::File) {
     found = PeriodOfWave(sound.waveFile);
   } else {
     found = FindOnePeriod(MonoSound{sound.sampleRate, sound.samples});

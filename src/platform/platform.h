@@ -45,7 +45,9 @@ inline InputEvent PointerEvent(InputEvent::PointerAction action, int x, int y, i
 // A sound that reached the machine for the program: a WAV file the user gave it (dropped
 // on the page or chosen there) or a recording from the microphone.
 struct ArrivedSound {
-  // The bytes of a WAV file, and its name as the user knows it; empty for a recording.
+  enum class Source { File, Recording };
+  Source source = Source::File;
+  // A file: its bytes (as far as the platform read them), and its name as the user knows it.
   std::vector<std::uint8_t> waveFile;
   std::string name;
   // A recording: its samples (mono, -1 to 1) at `sampleRate`.

@@ -51,6 +51,7 @@ void HeadlessPlatform::SetMicrophone(int sampleRate, std::vector<float> samples)
 bool HeadlessPlatform::StartRecording(double seconds) {
   if (microphone_.empty() || microphoneRate_ <= 0 || !(seconds > 0)) return false;
   ArrivedSound recording;
+  recording.source = ArrivedSound::Source::Recording;
   recording.sampleRate = microphoneRate_;
   const auto count = static_cast<std::size_t>(std::min(seconds, 60.0) * microphoneRate_);
   recording.samples.reserve(count);

@@ -29,6 +29,11 @@ class WebPlatform : public Platform {
   void ShowCaption(const std::string& text) override;
   void Describe(const std::string& text) override;
   void SeedUsed(std::uint64_t seed) override;
+  // The page records from the microphone (getUserMedia); whether it may is known only
+  // later, so a recording always starts here.
+  bool StartRecording(double seconds) override;
+  // The page's "copy table" button copies the text.
+  void OfferCopy(const std::string& text) override;
 
   // Presses the keys of `keys` on the page's clock, as the window presses those of
   // --keys: the script of a lesson link. The page writes no files, so shots are skipped.
@@ -50,6 +55,8 @@ class WebPlatform : public Platform {
   // Hands every queued key and pointer event to the sink; true when one reached the program.
   bool DeliverQueued(InputSink& sink);
   bool DeliverPointers(InputSink& sink);
+  // Hands the sounds the page has taken (files, recordings) to the sink.
+  bool DeliverSounds(InputSink& sink);
   // Presses the script's keys that are due; true when one reached the program.
   bool PlayScript(InputSink& sink);
   void Deliver(InputSink& sink, const InputEvent& event);
