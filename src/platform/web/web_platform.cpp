@@ -149,8 +149,9 @@ bool WebPlatform::PlayScript(InputSink& sink) {
 }
 
 void WebPlatform::PollInput(InputSink& sink) {
+  // Before the first picture there is nothing to paint: the start runs through to it.
   const double now = NowSeconds();
-  if (now - lastYieldSeconds_ >= kYieldIntervalSeconds) {
+  if (haveShown_ && now - lastYieldSeconds_ >= kYieldIntervalSeconds) {
     WebYield();
     lastYieldSeconds_ = NowSeconds();
   }
