@@ -126,57 +126,96 @@ struct SeriesBlock {
   }
 };
 
+// The sweep of the 0.2 sampling a block at a time, for loops that keep what they read of
+// the program in locals: a key-trap poll point before every sample, as SweepSampleTimes
+// has, with `read()` at the start and again after every poll point at which a handler
+// has run (the only place where a screen's model changes during a pass), and
+// `block(first, count)` for samples first to first + count - 1 (count 1 to kSeriesBlock).
+// A block holds samples whose poll points only count down (all but the first are passed
+// at once, as the display allows), so nothing but the loop itself runs between them.
+template <typename Read, typename Block>
+[[gnu::always_inline]] inline void SweepSampleBlocks(Display& d, Read&& read, Block&& block) {
+  std::uint64_t readAfter = d.handlerRuns() - 1;
+  for (int i = 0; i < kSampleCount;) {
+    d.PollKeyTraps();
+    if (d.handlerRuns() != readAfter) {
+      readAfter = d.handlerRuns();
+      read();
+    }
+    // This sample and the following ones whose poll points only count down.
+    const int quiet = std::min(d.QuietPolls(), kSampleCount - i - 1);
+    d.PassQuietPolls(quiet);
+    for (const int end = i + 1 + quiet; i < end;) {
+      const int count = std::min(kSeriesBlock, end - i);
+      block(i, count);
+      i += count;
+    }
+  }
+}
+
+// Rows of a block's curve points: rows[k][j] for curve k at the block's sample j.
+template <std::size_t kCurves>
+using BlockRows = std::array<std::array<float, kSeriesBlock>, kCurves>;
+
+// The points of curves 0 to curves - 1 of a block, sample by sample and in each sample
+// curve by curve, in colours[k], at the samples' canvas columns (-1: none): the pixels and
+// marks of Painter::CurvePoints::Set point after point. The points inside the plot rows
+// go first, with no call in the loop; then, only where one fell outside, the marks.
+template <std::size_t kCurves>
+[[gnu::always_inline]] inline void SetBlockPoints(const Painter::CurvePoints& points, const int* columns, int count,
+                                                  const BlockRows<kCurves>& rows, const Colour* colours, int curves) {
+  bool outside = false;
+  for (int j = 0; j < count; ++j) {
+    const int column = columns[j];
+    if (column < 0) continue;
+    for (int k = 0; k < curves; ++k) outside |= points.SetInsidePlots(column, rows[k][j], colours[k]);
+  }
+  if (!outside) return;
+  for (int j = 0; j < count; ++j) {
+    const int column = columns[j];
+    if (column < 0) continue;
+    for (int k = 0; k < curves; ++k) points.SetOutsidePlots(column, rows[k][j], colours[k]);
+  }
+}
+
 // Calls `plotBlock(const SeriesBlock&)` for the samples of the 0.2 sampling, a block of
-// them at a time, with the orders of `set`; every sample has a key-trap poll point before
-// it, so a cursor key pressed during a pass changes the rest of the pass. A template, so
+// them at a time (SweepSampleBlocks), with the orders of `set`; every sample has a
+// key-trap poll point before it, so a cursor key pressed during a pass changes the rest
+// of the pass, and the amplitudes are read again after every handler, so every sample
+// uses the amplitudes that hold at its poll point. All orders of a block are worked out
+// side by side, which lets the processor add up several sums at once. A template, so
 // that the plotting is compiled into the loop.
-//
-// The amplitudes change only where a handler runs, at a poll point; they are read at the
-// start and again after each handler, so every sample uses the amplitudes that hold at its
-// poll point. A block holds samples whose poll points only count down (all but the first
-// of them, which lies before it, are passed at once), so nothing but the plot runs between
-// its samples. All orders of a block are worked out side by side, which lets the processor
-// add up several sums at once.
 // Always compiled into its caller: a plot that reaches its state through a closure would
 // otherwise read it again after every pixel it stores.
 template <typename PlotBlock>
 [[gnu::always_inline]] inline void SampleSeriesBlocks(Program& p, HarmonicSet set, PlotBlock&& plotBlock) {
   constexpr int kBlock = kSeriesBlock;
-  Display& d = p.display;
   const int orderStep = OrderStep(set);
   const SampleSines& sines = SampleSines::Get();
   // values[n][j]: order n of the block's sample j; the orders outside the set stay 0.
   alignas(32) std::array<std::array<float, kBlock>, kHarmonicCount + 1> values{};
   alignas(32) std::array<float, kBlock> sums{};
   std::array<float, kHarmonicCount + 1> downward{};
-  std::uint64_t readAfter = d.handlerRuns() - 1;
-  for (int i = 0; i < kSampleCount;) {
-    d.PollKeyTraps();
-    if (d.handlerRuns() != readAfter) {
-      readAfter = d.handlerRuns();
-      for (int n = 1; n <= kHarmonicCount; n += orderStep) downward[n] = -p.harmonicAmplitude[n];
-    }
-    // This sample and the following ones whose poll points only count down.
-    const int quiet = std::min(d.QuietPolls(), kSampleCount - i - 1);
-    d.PassQuietPolls(quiet);
-    for (const int end = i + 1 + quiet; i < end;) {
-      // Each sum adds its orders in increasing order, the samples of the block side by side.
-      sums.fill(0.0f);
-      for (int n = 1; n <= kHarmonicCount; n += orderStep) {
-        const float* sine = sines.Order(n) + i;
-        const float amplitude = downward[n];
-        float* value = values[n].data();
-        for (int j = 0; j < kBlock; ++j) {
-          value[j] = amplitude * sine[j];
-          sums[j] += value[j];
+  SweepSampleBlocks(
+      p.display,
+      [&] {
+        for (int n = 1; n <= kHarmonicCount; n += orderStep) downward[n] = -p.harmonicAmplitude[n];
+      },
+      [&](int i, int count) {
+        // Each sum adds its orders in increasing order, the samples of the block side by side.
+        sums.fill(0.0f);
+        for (int n = 1; n <= kHarmonicCount; n += orderStep) {
+          const float* sine = sines.Order(n) + i;
+          const float amplitude = downward[n];
+          float* value = values[n].data();
+          for (int j = 0; j < kBlock; ++j) {
+            value[j] = amplitude * sine[j];
+            sums[j] += value[j];
+          }
         }
-      }
-      const int count = std::min(kBlock, end - i);
-      plotBlock(static_cast<const SeriesBlock&>(
-          SeriesBlock{count, sines.Times() + i, sines.Abscissae() + i, sines.Columns() + i, values, sums.data()}));
-      i += count;
-    }
-  }
+        plotBlock(static_cast<const SeriesBlock&>(
+            SeriesBlock{count, sines.Times() + i, sines.Abscissae() + i, sines.Columns() + i, values, sums.data()}));
+      });
 }
 
 // The same one sample at a time: calls `plot(const SeriesSample&)` once per sample.

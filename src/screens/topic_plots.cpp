@@ -170,29 +170,17 @@ void PlotHarmonicCurves(Program& p, HarmonicSet set, const OrderColours& curveCo
   constexpr float upperZeroY = topic::kUpperPlot.zeroY;
   constexpr float lowerZeroY = topic::kLowerPlot.zeroY;
   const Painter::CurvePoints points = g.curvePoints();
+  colours[curveCount] = sumColour;
   SampleSeriesBlocks(p, set, [&](const SeriesBlock& block) {
     // The rows of the block's points, curve by curve, the samples side by side; the sum
     // last.
-    alignas(32) std::array<std::array<float, kSeriesBlock>, kHarmonicCount + 2> rows;
+    alignas(32) BlockRows<kHarmonicCount + 1> rows;
     for (int k = 0; k < curveCount; ++k) {
       const std::array<float, kSeriesBlock>& values = block.values[static_cast<std::size_t>(orders[k])];
       for (int j = 0; j < kSeriesBlock; ++j) rows[k][j] = upperZeroY + values[j];
     }
     for (int j = 0; j < kSeriesBlock; ++j) rows[curveCount][j] = lowerZeroY + block.sums[j];
-    colours[curveCount] = sumColour;
-    // The points inside the plot rows first, then, where any fell outside, their marks.
-    bool outside = false;
-    for (int j = 0; j < block.count; ++j) {
-      const int column = block.column[j];
-      if (column < 0) continue;
-      for (int k = 0; k <= curveCount; ++k) outside |= points.SetInsidePlots(column, rows[k][j], colours[k]);
-    }
-    if (!outside) return;
-    for (int j = 0; j < block.count; ++j) {
-      const int column = block.column[j];
-      if (column < 0) continue;
-      for (int k = 0; k <= curveCount; ++k) points.SetOutsidePlots(column, rows[k][j], colours[k]);
-    }
+    SetBlockPoints(points, block.column, block.count, rows, colours.data(), curveCount + 1);
   });
 }
 
