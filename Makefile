@@ -133,20 +133,33 @@ test-libcxx: test-packages
 	cmake --build $(LIBCXX_BUILD) -j $(JOBS)
 	cd $(LIBCXX_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# Random keys for about a minute, then each libFuzzer target for FUZZ_SECONDS. Inputs
-# libFuzzer finds go to a scratch corpus in the build; a failing one is written there as
-# crash-*: add it to fuzz/corpus/TARGET/ once the fault is fixed.
+# Random keys for about a minute and, beside it, each libFuzzer target for FUZZ_SECONDS: they
+# are independent processes, so they run at the same time. Inputs libFuzzer finds go to a
+# scratch corpus in the build; a failing one is written there as crash-*: add it to
+# fuzz/corpus/TARGET/ once the fault is fixed. Each one's log is in $(SANITIZE_BUILD)/fuzz/.
 test-fuzz: test-sanitize
-	$(SANITIZE_BUILD)/fuzz/key_fuzz --seconds $(KEY_FUZZ_SECONDS) --failure-dir $(SANITIZE_BUILD) $(KEY_FUZZ_ARGS)
-	@for target in $(FUZZ_TARGETS); do \
+	@mkdir -p $(SANITIZE_BUILD)/fuzz; running=""; \
+	$(SANITIZE_BUILD)/fuzz/key_fuzz --seconds $(KEY_FUZZ_SECONDS) --failure-dir $(SANITIZE_BUILD) $(KEY_FUZZ_ARGS) \
+	  >$(SANITIZE_BUILD)/fuzz/key_fuzz.log 2>&1 & running="$$!:key_fuzz"; \
+	echo "key_fuzz for $(KEY_FUZZ_SECONDS) s"; \
+	for target in $(FUZZ_TARGETS); do \
 	  [ -x $(SANITIZE_BUILD)/fuzz/fuzz_$$target ] || continue; \
 	  echo "fuzz_$$target for $(FUZZ_SECONDS) s"; \
 	  mkdir -p $(SANITIZE_BUILD)/fuzz/found/$$target; \
 	  $(SANITIZE_BUILD)/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
 	    -artifact_prefix=$(SANITIZE_BUILD)/fuzz/ $(SANITIZE_BUILD)/fuzz/found/$$target fuzz/corpus/$$target \
-	    2>$(SANITIZE_BUILD)/fuzz/fuzz_$$target.log || { tail -n 40 $(SANITIZE_BUILD)/fuzz/fuzz_$$target.log; exit 1; }; \
-	  grep -E '^(stat::number_of_executed_units|Done)' $(SANITIZE_BUILD)/fuzz/fuzz_$$target.log | tail -n 1; \
-	done
+	    2>$(SANITIZE_BUILD)/fuzz/fuzz_$$target.log & running="$$running $$!:fuzz_$$target"; \
+	done; \
+	failed=0; for entry in $$running; do \
+	  name=$${entry#*:}; \
+	  if wait $${entry%%:*}; then \
+	    if [ $$name = key_fuzz ]; then tail -n 3 $(SANITIZE_BUILD)/fuzz/key_fuzz.log; \
+	    else echo "$$name: $$(grep -E '^(stat::number_of_executed_units|Done)' $(SANITIZE_BUILD)/fuzz/$$name.log | tail -n 1)"; fi; \
+	  else \
+	    echo "$$name FAILED:"; tail -n 40 $(SANITIZE_BUILD)/fuzz/$$name.log; failed=1; \
+	  fi; \
+	done; \
+	exit $$failed
 
 # An hour of random keys in the sanitizer build (SOAK_SECONDS to change it).
 soak: test-packages

@@ -22,7 +22,7 @@ cleanup() { [ -n "${LATENCY_TRACE:-}" ] || rm -f "$trace"; }
 start_xvfb
 
 started=$(date +%s.%N)
-DISPLAY=$display "$program" --mute --trace-latency "$trace" ${LATENCY_ARGS:-} >/dev/null 2>&1 &
+DISPLAY=$display "$program" --mute --trace-latency /dev/fd/3 ${LATENCY_ARGS:-} 3>"$trace" >/dev/null 2>&1 &
 app=$!
 sleep 2
 kill -0 "$app" 2>/dev/null || { echo "latency.sh: the program did not start" >&2; exit 1; }

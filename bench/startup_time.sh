@@ -1,8 +1,9 @@
 #!/bin/sh
 # Start-up time of the desktop window: from starting the process to the end of the present
 # of its first finished picture (the main menu), as the program logs it with
-# --trace-latency. Starts the program several times on its own Xvfb and prints the median,
-# fastest and slowest. The aim is 60 ms.
+# --trace-latency (on a descriptor, which takes each line at once; a file would stand
+# only at the end). Starts the program several times on its own Xvfb and prints the
+# median, fastest and slowest. The aim is 60 ms.
 #
 # Xvfb runs with -noreset, as a desktop's X server does: without it the server starts
 # afresh whenever its last client leaves, compiling its keymap with xkbcomp again, and
@@ -27,7 +28,7 @@ i=0
 while [ "$i" -lt "$starts" ]; do
   : >"$trace"
   started=$(date +%s.%N)
-  DISPLAY=$display "$program" ${STARTUP_ARGS---mute} --trace-latency "$trace" >/dev/null 2>&1 &
+  DISPLAY=$display "$program" ${STARTUP_ARGS---mute} --trace-latency /dev/fd/3 3>"$trace" >/dev/null 2>&1 &
   app=$!
   wait_for_first_picture "$trace"
   kill "$app" 2>/dev/null

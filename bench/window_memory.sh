@@ -17,7 +17,7 @@ start_xvfb
 
 peak() { awk '/^VmHWM/ { printf "%.1f MB", $2 / 1024 }' "/proc/$app/status"; }
 
-DISPLAY=$display "$program" --mute --trace-latency "$trace" >/dev/null 2>&1 &
+DISPLAY=$display "$program" --mute --trace-latency /dev/fd/3 3>"$trace" >/dev/null 2>&1 &
 app=$!
 wait_for_first_picture "$trace"
 sleep 0.5

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -194,6 +196,92 @@ TEST(Desktop, TheLatencyTraceIsCheckedLikeEveryOutput) {
     EXPECT_EQ(program.Wait(10), 2) << trace << ": " << program.Output();
     EXPECT_NE(program.Output().find("option --trace-latency: cannot write " + trace), std::string::npos)
         << program.Output();
+  }
+  fs::remove_all(folder);
+}
+
+std::string FileText(const fs::path& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Waits up to `seconds` for `path` to appear.
+bool Appears(const fs::path& path, double seconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!fs::exists(path)) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+// The trace is written as --out is: a file under a temporary name beside it, put in
+// place when the program ends; another user's link is never followed; a named pipe that
+// nobody reads yet holds up nothing while the program runs and gets the trace at the end;
+// a failed write at the end is named, with exit code 2.
+TEST(Desktop, TheLatencyTraceIsWrittenLikeEveryOutput) {
+  SKIP_WITHOUT_DUMMY_VIDEO();
+  const fs::path folder = fs::temp_directory_path() / ("fourierlab-desktop-trace-out-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const fs::path shot = folder / "running.png";
+  // The square wave, a shot while the program runs, back to the menu and the exit.
+  const std::vector<std::string> script = {"--mute", "--key-gap", "0.3", "--keys",
+                                           "1 wait:1 shot:" + shot.string() + " wait:1 Esc wait:1 Return j"};
+  const auto traced = [&](const std::string& trace) {
+    std::vector<std::string> arguments = script;
+    arguments.insert(arguments.end(), {"--trace-latency", trace});
+    return arguments;
+  };
+  const auto isTrace = [](const std::string& text) {
+    return text.starts_with("# key event at") && text.find("# first picture at") != std::string::npos;
+  };
+  {
+    SCOPED_TRACE("a file that exists is replaced at the end");
+    const fs::path trace = folder / "trace.txt";
+    std::ofstream(trace) << "old\n";
+    DesktopProcess program(traced(trace.string()), kNoScreen);
+    ASSERT_TRUE(Appears(shot, 20)) << program.Output();
+    EXPECT_EQ(FileText(trace), "old\n") << "the trace stands in place only when it is complete";
+    EXPECT_EQ(program.Wait(30), 0) << program.Output();
+    EXPECT_TRUE(isTrace(FileText(trace))) << FileText(trace);
+    for (const auto& entry : fs::directory_iterator(folder))
+      EXPECT_FALSE(entry.path().filename().string().starts_with(".fourierlab-")) << entry.path();
+    fs::remove(shot);
+  }
+  if (::geteuid() == 0) {
+    SCOPED_TRACE("another user's link");
+    const fs::path link = folder / "planted.txt";
+    std::ofstream(folder / "victim") << "precious";
+    ASSERT_EQ(::symlink("victim", link.c_str()), 0);
+    ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);
+    DesktopProcess program(traced(link.string()), kNoScreen);
+    EXPECT_EQ(program.Wait(10), 2) << program.Output();
+    EXPECT_NE(program.Output().find("belongs to another user"), std::string::npos) << program.Output();
+    EXPECT_EQ(FileText(folder / "victim"), "precious");
+    EXPECT_FALSE(fs::exists(shot)) << "the window never opened";
+  }
+  {
+    SCOPED_TRACE("a device that takes nothing");
+    DesktopProcess program(traced("/dev/full"), kNoScreen);
+    EXPECT_EQ(program.Wait(30), 2) << program.Output();
+    EXPECT_NE(program.Output().find("option --trace-latency: cannot write /dev/full: No space left on device"),
+              std::string::npos)
+        << program.Output();
+    fs::remove(shot);
+  }
+  {
+    SCOPED_TRACE("a named pipe that is read only at the end");
+    const fs::path pipe = folder / "trace.fifo";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    DesktopProcess program(traced(pipe.string()), kNoScreen);
+    ASSERT_TRUE(Appears(shot, 20)) << "the program waited for a reader of the pipe: " << program.Output();
+    std::string read;
+    std::thread reader([&] { read = FileText(pipe); });
+    EXPECT_EQ(program.Wait(30), 0) << program.Output();
+    if (program.Wait(0) < 0) program.Signal(SIGKILL);
+    reader.join();
+    EXPECT_TRUE(isTrace(read)) << read;
   }
   fs::remove_all(folder);
 }

@@ -581,7 +581,7 @@ TEST(TextRooms, AreThePlacesOfThisTest) {
     const std::vector<const Place*> places = PlacesOf(room.name, room.line);
     ASSERT_FALSE(places.empty());
     if (places.front()->font == kNotDrawn) {
-      EXPECT_TRUE(room.font == "keys" || room.font == "free") << room.font;
+      EXPECT_TRUE(room.font == "keys" || room.font == "free" || room.font == "page") << room.font;
       continue;
     }
     int smallest = kCanvasWidth;

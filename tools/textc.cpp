@@ -4,7 +4,7 @@
 // Usage: textc OUTPUT.h OUTPUT.cpp german.texts FONT.font... LANGUAGE.po... [PAGE.js]
 //        textc --template OUTPUT.pot german.texts
 // PAGE.js, when given, receives the languages for the browser page: a JavaScript array of
-// each language's code, name and the page's own texts.
+// each language's code, name and the page's own texts (an object of their NAMEs).
 // The source includes the header as "state/" and its file name.
 //
 // The German catalogue (texts/german.texts) holds one text a line; '#' at the start of a
@@ -16,9 +16,11 @@
 // with the text everything between the first and the last double quote, blanks kept, in
 // UTF-8, and after it the text's room on the screen: its font (bold, small, light) and
 // the pixels from its first column to the edge of its place, or "grid" and the columns
-// on the text grid; "[keys]" for letters that are read, not drawn, and "[free]" for a
-// text shown beside the picture. A name on several lines in a row is a list of that many
-// texts. The comment lines above a text are its notes for the translators.
+// on the text grid; "[keys]" for letters that are read, not drawn, "[free]" for a text
+// shown beside the picture, and "[page NAME]" for a text of the browser page, which the
+// page knows by NAME (it needs no code page 437). A name on several lines in a row is a
+// list of that many texts. The comment lines above a text are its notes for the
+// translators.
 //
 // Every other language is a gettext catalogue po/<code>.po: the German text as msgid, the
 // text's name as msgctxt ("menuTitle", or "menuEntries[3]" for a line of a list). A text
@@ -44,8 +46,9 @@
 namespace {
 
 struct Room {
-  std::string font;  // bold, small, light, grid, keys or free
+  std::string font;  // bold, small, light, grid, keys, free or page
   int size = 0;      // pixels, or columns for the grid
+  std::string key;   // for a text of the browser page: the name the page knows it by
 };
 
 struct Line {
@@ -102,7 +105,8 @@ std::string Trim(const std::string& text) {
 
 Room ReadRoom(const std::string& path, int lineNumber, const std::string& after) {
   const std::string room = Trim(after);
-  const std::string hint = "after the text comes its room: [bold|small|light PIXELS], [grid COLUMNS], [keys] or [free]";
+  const std::string hint =
+      "after the text comes its room: [bold|small|light PIXELS], [grid COLUMNS], [keys], [free] or [page NAME]";
   if (room.size() < 2 || room.front() != '[' || room.back() != ']') Fail(path, lineNumber, hint);
   std::istringstream words(room.substr(1, room.size() - 2));
   Room result;
@@ -110,6 +114,11 @@ Room ReadRoom(const std::string& path, int lineNumber, const std::string& after)
   if (result.font == "keys" || result.font == "free") {
     std::string more;
     if (words >> more) Fail(path, lineNumber, hint);
+    return result;
+  }
+  if (result.font == "page") {
+    std::string more;
+    if (!(words >> result.key) || !IsName(result.key) || (words >> more)) Fail(path, lineNumber, hint);
     return result;
   }
   if (result.font != "bold" && result.font != "small" && result.font != "light" && result.font != "grid")
@@ -122,11 +131,12 @@ Room ReadRoom(const std::string& path, int lineNumber, const std::string& after)
 
 void CheckText(const std::string& path, int lineNumber, const std::string& text, const Room& room,
                const FontLetters& fonts) {
+  for (unsigned char c : text)
+    if (c < 32) Fail(path, lineNumber, "the text has a control character");
+  if (room.font == "page") return;  // the browser draws it, in any letters
   int unmapped = 0;
   const std::string codes = fourierlab::Cp437FromUtf8(text, &unmapped);
   if (unmapped > 0) Fail(path, lineNumber, "the text has characters that code page 437 lacks: \"" + text + "\"");
-  for (unsigned char c : text)
-    if (c < 32) Fail(path, lineNumber, "the text has a control character");
   const auto font = fonts.find(room.font);
   if (font == fonts.end()) return;
   for (unsigned char code : codes) {
@@ -185,6 +195,13 @@ Catalogue ReadCatalogue(const std::string& path) {
     text.notes = notes;
     if (text.text.empty()) Fail(path, lineNumber, "a text is never empty (a blank stands for nothing)");
     if (!catalogue.entries.empty() && catalogue.entries.back().name == name) {
+      const std::vector<Line>& lines = catalogue.entries.back().lines;
+      if ((text.room.font == "page") != (lines.front().room.font == "page"))
+        Fail(path, lineNumber, "the lines of a list are all texts of the page, [page NAME], or none is");
+      for (const Line& before : lines)
+        if (!text.room.key.empty() && before.room.key == text.room.key)
+          Fail(path, lineNumber, "the page's text " + text.room.key + " again (line " +
+                                     std::to_string(before.lineNumber) + ")");
       catalogue.entries.back().lines.push_back(text);
       continue;
     }
@@ -220,7 +237,10 @@ std::array<bool, 256> ReadFontLetters(const std::string& path) {
   return drawn;
 }
 
+// A text's msgctxt: its name, a list's line by its index, a text of the page by the name
+// the page knows it by (so that a new one anywhere in the list moves no other).
 std::string Context(const Entry& entry, std::size_t line) {
+  if (!entry.lines[line].room.key.empty()) return entry.name + "[" + entry.lines[line].room.key + "]";
   return entry.lines.size() == 1 ? entry.name : entry.name + "[" + std::to_string(line) + "]";
 }
 
@@ -387,7 +407,8 @@ std::string JsonString(const std::string& text) {
 }
 
 // The languages for the browser page, as a JavaScript array: each language's code, its
-// own name and the page's own texts (the list pageTexts of the catalogue).
+// own name and the page's own texts, the catalogue's texts [page NAME] as an object of
+// those names.
 void WritePageLanguages(const std::string& path, const Catalogue& german, const std::vector<LanguageTexts>& languages);
 
 std::string Literal(const std::string& text) {
@@ -449,8 +470,8 @@ void WriteHeader(const std::string& path, const Catalogue& german, const std::ve
          "// English's place in the list.\n"
          "inline constexpr std::size_t kEnglishLanguage = " << EnglishIndex(languages) << ";\n\n"
          "// The room of a text on the screen: its font (\"bold\", \"small\", \"light\", \"grid\", or\n"
-         "// \"keys\" and \"free\" for texts that are not drawn on the canvas) and its pixels, or\n"
-         "// columns on the text grid.\n"
+         "// \"keys\", \"free\" and \"page\" for texts that are not drawn on the canvas) and its\n"
+         "// pixels, or columns on the text grid.\n"
          "struct TextRoom {\n"
          "  std::string_view name;\n"
          "  std::size_t line;\n"
@@ -524,18 +545,22 @@ void WriteSource(const std::string& path, const std::string& headerName, const C
 }
 
 void WritePageLanguages(const std::string& path, const Catalogue& german, const std::vector<LanguageTexts>& languages) {
-  std::size_t nameEntry = german.entries.size(), pageEntry = german.entries.size();
-  for (std::size_t e = 0; e < german.entries.size(); ++e) {
+  std::size_t nameEntry = german.entries.size();
+  for (std::size_t e = 0; e < german.entries.size(); ++e)
     if (german.entries[e].name == "languageName") nameEntry = e;
-    if (german.entries[e].name == "pageTexts") pageEntry = e;
-  }
-  if (nameEntry == german.entries.size() || pageEntry == german.entries.size())
-    Fail(german.path, 0, "the page's languages need the texts languageName and pageTexts");
+  if (nameEntry == german.entries.size()) Fail(german.path, 0, "the page's languages need the text languageName");
   std::ostringstream out;
   const auto write = [&](const std::string& code, const std::vector<std::vector<std::string>>& texts) {
-    out << "  { code: " << JsonString(code) << ", name: " << JsonString(texts[nameEntry][0]) << ", texts: [";
-    for (std::size_t i = 0; i < texts[pageEntry].size(); ++i) out << (i ? ", " : "") << JsonString(texts[pageEntry][i]);
-    out << "] },\n";
+    out << "  { code: " << JsonString(code) << ", name: " << JsonString(texts[nameEntry][0]) << ", texts: {";
+    const char* separator = "";
+    for (std::size_t e = 0; e < german.entries.size(); ++e)
+      for (std::size_t i = 0; i < german.entries[e].lines.size(); ++i) {
+        const std::string& key = german.entries[e].lines[i].room.key;
+        if (key.empty()) continue;
+        out << separator << "\n      " << key << ": " << JsonString(texts[e][i]);
+        separator = ",";
+      }
+    out << " } },\n";
   };
   out << "[\n";
   std::vector<std::vector<std::string>> germanTexts;
@@ -552,6 +577,9 @@ void WritePageLanguages(const std::string& path, const Catalogue& german, const 
 std::string RoomNote(const Room& room) {
   if (room.font == "keys") return "Not drawn: the letters that answer the question, each in both cases.";
   if (room.font == "free") return "Not drawn on the screen: shown beside it (window title, page, command line), no fixed room.";
+  if (room.font == "page")
+    return "Not drawn on the screen: a text of the browser page around the picture (" + room.key +
+           "), no fixed room; buttons and lines stand in one row, so keep them as short as the German.";
   if (room.font == "grid")
     return "Room: " + std::to_string(room.size) + " characters on the text grid; every blank counts, it covers what stood there.";
   return "Room: " + std::to_string(room.size) + " pixels in the " + room.font +

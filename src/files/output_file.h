@@ -54,6 +54,9 @@ class OutputFile {
   // Appends bytes. After the first failure every write is ignored and the temporary file
   // is gone at once (a full disk gets its space back); Commit then reports the reason.
   void Write(const void* data, std::size_t size);
+  // Hands what is written so far to the system now, so that a reader of a stream sees it;
+  // false once writing has failed.
+  bool Flush();
   // True when bytes already written can be written again at an offset (WriteAt).
   bool Seekable() const { return seekable_; }
   // Overwrites bytes at `offset` from the start of what this file wrote.
@@ -73,7 +76,6 @@ class OutputFile {
 
  private:
   OutputFile() = default;
-  bool Flush();
   void Fail(int errorNumber);
   bool Close();
   std::string Message() const;

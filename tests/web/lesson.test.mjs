@@ -44,7 +44,7 @@ const pressesOf = script => script.split(' ').reduce((sum, token) => sum + (/\*(
 
 // Waits until the page has pressed `count` keys since the menu and waits for the next.
 async function replayed(page, count) {
-  await page.waitForFunction(n => window.fourierlab.tokens.length >= n && window.fourierlab.waitingForKey,
+  await page.waitForFunction(n => window.fourierlab.tokenCount >= n && window.fourierlab.waitingForKey,
     count, { timeout: 60000, polling: 50 });
 }
 
@@ -65,6 +65,23 @@ describe('lesson links', () => {
       }
     });
   }
+
+  // The link's address is built when the program goes idle, not at every key: a long
+  // script at a gap of 0 builds it a few times in all, where it was built at every key.
+  test('a script of 20001 presses at gap 0 builds its link a few times, not at every press', async () => {
+    const { context, page, errors } = await openAt('#keys=' + encodeURIComponent('1 Down*20000') + '&gap=0');
+    try {
+      await replayed(page, 20001);
+      const { tokenCount, linksBuilt } = await page.evaluate(() => ({ tokenCount: window.fourierlab.tokenCount, linksBuilt: window.fourierlab.linksBuilt }));
+      assert.equal(tokenCount, 20001);
+      assert.ok(linksBuilt <= 20, `the link was built ${linksBuilt} times`);
+      assert.match(await page.getAttribute('#lesson-link', 'href'), /#keys=1%20Down\*20000&gap=0$/);
+      assert.match(await page.getAttribute('#language a[hreflang="en"]', 'href'), /\?lang=en#keys=1%20Down\*20000&gap=0$/);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
 
   test('a bad script is named beside the canvas and the page starts at the menu', async () => {
     const menu = [headlessPicture('wait:1'), headlessPicture('wait:1.2')];

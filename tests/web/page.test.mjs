@@ -62,6 +62,40 @@ describe('the page', () => {
     assert.ok(['Ajuster', 'Pixels entiers'].includes(state.fit), state.fit);
   }, { locale: 'fr-CA' }));
 
+  // Every text of the page around the picture in the page's language, none left in
+  // English or German: the buttons, the link, the names a screen reader says, and what
+  // the page says of a bad lesson link.
+  const pageWords = {
+    fr: { buttons: ['Enregistrer l\'image', 'Écouter', 'Son continu', 'Courbe idéale', 'Plein écran', 'Lire à voix haute',
+                    'Balayer la courbe'],
+          fit: ['Pixels entiers', 'L\'image en pixels entiers, sans lissage'], link: 'lien vers cette image',
+          typing: 'Saisir un nombre', stage: /^fourierlab, l'image du programme : touches/,
+          error: /^Le lien contient une étape que le programme ne connaît pas : 'Dwn'\. Le programme commence au menu\.$/ },
+    es: { buttons: ['Guardar imagen', 'Escuchar', 'Sonido continuo', 'Curva ideal', 'Pantalla completa', 'Leer en voz alta',
+                    'Recorrer la curva'],
+          fit: ['Píxeles enteros', 'La imagen en píxeles enteros, sin suavizado'], link: 'enlace a esta imagen',
+          typing: 'Introducir un número', stage: /^fourierlab, la imagen del programa: teclas/,
+          error: /^El enlace contiene un paso que el programa no conoce: 'Dwn'\. El programa empieza en el menú\.$/ },
+  };
+  for (const [language, words] of Object.entries(pageWords)) {
+    test(`shows its buttons, link and messages in ${language}`, () => withProgram(async ({ page }) => {
+      const shown = await page.evaluate(() => ({
+        buttons: [...document.querySelectorAll('[data-page-key]')].map(button => button.textContent),
+        fit: [document.getElementById('fit').textContent, document.getElementById('fit').title],
+        link: document.getElementById('lesson-link').textContent,
+        typing: document.getElementById('typing').getAttribute('aria-label'),
+        stage: document.getElementById('stage').getAttribute('aria-label'),
+        error: document.getElementById('script-error').textContent,
+      }));
+      assert.deepEqual(shown.buttons, words.buttons);
+      assert.deepEqual(shown.fit, words.fit);
+      assert.equal(shown.link, words.link);
+      assert.equal(shown.typing, words.typing);
+      assert.match(shown.stage, words.stage);
+      assert.match(shown.error, words.error);
+    }, { query: `?lang=${language}#keys=1%20Dwn` }));
+  }
+
   test('keeps the keys the program needs from the browser', () => withProgram(async ({ page }) => {
     await page.evaluate(() => {
       window.prevented = [];

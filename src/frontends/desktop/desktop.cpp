@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/program.h"
@@ -55,6 +57,47 @@ std::vector<std::uint8_t> WindowIcon() {
   return IconPixels(display.canvas(), kWindowIconSize);
 }
 
+// The log of --trace-latency, written by the rules of every file the program writes. A
+// file is written under a temporary name beside it and put in place at the end. A stream
+// the program holds open (/dev/stdout, /dev/fd/N) takes each finished picture's lines at
+// once, for a reader that watches it. A device or a named pipe is opened only at the end,
+// as the runner opens --out, so a pipe that nobody reads yet does not hold up the window;
+// the log waits in memory till then.
+class TraceFile {
+ public:
+  explicit TraceFile(OutputTarget target) : target_(std::move(target)) {}
+
+  // Opens a file now unless it is opened at the end; false with a message in *error.
+  bool Start(std::string* error) {
+    if (target_.kind == OutputTarget::Kind::InPlace) return true;
+    file_ = OutputFile::Open(target_, error);
+    return file_ != nullptr;
+  }
+  void Write(const std::string& text) {
+    if (!file_) {
+      held_ += text;
+      return;
+    }
+    file_->Write(text.data(), text.size());
+    if (target_.kind == OutputTarget::Kind::StandardOutput) file_->Flush();
+  }
+  // False with a message naming the file and the reason in *error.
+  bool Finish(std::string* error) {
+    if (!file_) {
+      file_ = OutputFile::Open(target_, error);
+      if (!file_) return false;
+      file_->Write(held_.data(), held_.size());
+      held_.clear();
+    }
+    return file_->Commit(error);
+  }
+
+ private:
+  OutputTarget target_;
+  std::unique_ptr<OutputFile> file_;
+  std::string held_;
+};
+
 }  // namespace
 
 int RunDesktop(const CommandLine& options) {
@@ -69,15 +112,15 @@ int RunDesktop(const CommandLine& options) {
   }
   // The latency trace is checked by the rules of every file the program writes: no link
   // of another user, no folder or socket, a folder that can be written.
-  std::string tracePath = options.latencyTracePath;
-  if (!tracePath.empty()) {
+  std::unique_ptr<TraceFile> trace;
+  if (!options.latencyTracePath.empty()) {
     std::string traceError;
-    const auto target = ResolveOutputTarget(tracePath, false, &traceError);
-    if (!target) {
+    const auto target = ResolveOutputTarget(options.latencyTracePath, false, &traceError);
+    if (target) trace = std::make_unique<TraceFile>(*target);
+    if (!trace || !trace->Start(&traceError)) {
       std::cerr << "fourierlab: option --trace-latency: " << ShownOnTerminal(traceError) << "\n";
       return 2;
     }
-    tracePath = target->resolved;
   }
   WindowOptions window;
   window.scale = options.scale;
@@ -85,7 +128,7 @@ int RunDesktop(const CommandLine& options) {
   window.wholeScalesOnly = options.wholeScalesOnly;
   window.mute = options.mute;
   window.keys = options.timeline;
-  window.latencyTracePath = tracePath;
+  if (trace) window.latencyTrace = [&trace](const std::string& text) { trace->Write(text); };
   window.appId = FOURIERLAB_APP_ID;
   window.icon = WindowIcon();
   window.iconSize = kWindowIconSize;
@@ -151,6 +194,11 @@ int RunDesktop(const CommandLine& options) {
                                  std::string(shots.size() - shotsTaken == 1 ? "the shot " : "the shots ") + names +
                                  "; not taken")
               << "\n";
+    code = 2;
+  }
+  std::string traceError;
+  if (trace && !trace->Finish(&traceError)) {
+    std::cerr << "fourierlab: option --trace-latency: " << ShownOnTerminal(traceError) << "\n";
     code = 2;
   }
   return code;

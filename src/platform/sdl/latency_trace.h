@@ -4,7 +4,7 @@
 // finished (it goes back to waiting), one line per key in milliseconds. A key that changes
 // nothing is logged with the next change, such as a blink of a prompt.
 
-#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,9 +12,11 @@ namespace fourierlab {
 
 class LatencyTrace {
  public:
-  // Without a path nothing is logged. False when the file cannot be written.
-  bool Open(const std::string& path);
-  bool active() const { return file_.is_open(); }
+  // Takes the log's text as it comes, a finished picture's lines at a time; the front end
+  // puts it into the file. Without a writer nothing is logged.
+  using Writer = std::function<void(const std::string&)>;
+  void Start(Writer write);
+  bool active() const { return static_cast<bool>(write_); }
 
   // A key event that happened at `eventSeconds` (on the platform's clock).
   void KeyEvent(double eventSeconds, const char* keyName) {
@@ -27,7 +29,7 @@ class LatencyTrace {
   void PictureFinished(double presentEndSeconds);
 
  private:
-  std::ofstream file_;
+  Writer write_;
   struct Key {
     double eventSeconds;
     std::string name;

@@ -71,10 +71,7 @@ SdlPlatform::SdlPlatform(const WindowOptions& options) : options_(options) {}
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options, std::string* error) {
   std::unique_ptr<SdlPlatform> platform(new SdlPlatform(options));
-  if (!platform->latencyTrace_.Open(options.latencyTracePath)) {
-    if (error) *error = "cannot write the latency trace " + options.latencyTracePath;
-    return nullptr;
-  }
+  platform->latencyTrace_.Start(options.latencyTrace);
   // The sound opens once the first picture shows (Present).
   if (!platform->OpenWindow(error)) return nullptr;
   return platform;

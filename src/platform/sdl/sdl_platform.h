@@ -29,7 +29,8 @@ struct WindowOptions {
   bool mute = false;               // no sound at all
   bool wholeScalesOnly = false;    // full screen keeps whole-number scales (--scale-mode integer)
   KeyTimeline keys{};              // keys pressed in real time, for demonstrations
-  std::string latencyTracePath{};  // where to log the time from each key to its picture
+  // Takes the log of the time from each key to its picture (--trace-latency); none: no log.
+  LatencyTrace::Writer latencyTrace{};
   // The desktop id (org.fourierlab.fourierlab): the window's class on X11 and its app id
   // on Wayland, by which the desktop ties the window to its menu entry and icon.
   std::string appId{};
