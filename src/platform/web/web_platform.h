@@ -30,9 +30,13 @@ class WebPlatform : public Platform {
   void Describe(const std::string& text) override;
   void SeedUsed(std::uint64_t seed) override;
 
-  // Presses the keys of `keys` on the page's clock, as the window presses those of
-  // --keys: the script of a lesson link. The page writes no files, so shots are skipped.
-  void SetKeys(KeyTimeline keys) { keys_ = std::move(keys); }
+  // Presses the keys of `keys` as the headless runner presses them: the script of a
+  // lesson link. Until its end (one key gap after its last step) the page's clock moves
+  // only while the program waits, as the runner's virtual clock does, so every key meets
+  // the program where it meets it in the runner and the picture at the end is the
+  // runner's; from then on the clock goes on in real time. The page writes no files, so
+  // shots only take their place in time.
+  void SetKeys(KeyTimeline keys);
   // Called with every event that reaches the program, typed or from the script, and
   // whenever the menu is shown: the page builds its "link to this picture" from them.
   void SetInputObserver(std::function<void(const InputEvent&)> onInput) { onInput_ = std::move(onInput); }
@@ -50,8 +54,12 @@ class WebPlatform : public Platform {
   // Hands every queued key and pointer event to the sink; true when one reached the program.
   bool DeliverQueued(InputSink& sink);
   bool DeliverPointers(InputSink& sink);
-  // Presses the script's keys that are due; true when one reached the program.
-  bool PlayScript(InputSink& sink);
+  // A wait while the script runs: the script's next press, the user's input or the
+  // deadline, the clock standing still in between.
+  void WaitOnScriptClock(InputSink& sink, double deadlineSeconds);
+  double RealSeconds() const;
+  // The page's performance.now() at `seconds` of the program's clock.
+  double PageMs(double seconds);
   void Deliver(InputSink& sink, const InputEvent& event);
 
   KeyTimeline keys_;
@@ -59,6 +67,9 @@ class WebPlatform : public Platform {
   std::function<void(std::uint64_t)> onSeed_;
 
   double startMs_;
+  bool onScriptClock_ = false;
+  // How far the program's clock lags behind the page's since the script ended.
+  double lagSeconds_ = 0;
   double lastNowSeconds_ = 0;
   double lastYieldSeconds_ = 0;
   std::vector<std::uint8_t> rgba_;
