@@ -175,7 +175,7 @@ inline void PlainMakeCosineCurve(PlainUnitCurve& curve, const PlainTerm& term) {
 
 // The erased area (20, 17) to (442, bottom) in the paper colour, the frames and zero lines
 // of both plots and their dotted grid, every 30 pixels across and every other pixel down.
-inline void PlainClearAndGrid(std::uint8_t* pixels, int eraseBottom) {
+[[gnu::noinline]] inline void PlainClearAndGrid(std::uint8_t* pixels, int eraseBottom) {
   for (int row = 17; row <= eraseBottom; ++row)
     std::memset(pixels + row * kPlainWidth + 20, 7, 442 - 20 + 1);
   const int plots[2][3] = {{20, 220, 120}, {230, 450, 340}};
@@ -191,7 +191,7 @@ inline void PlainClearAndGrid(std::uint8_t* pixels, int eraseBottom) {
 }
 
 // The basics screen: 17 single curves and their sum.
-inline void PlainBasicsTablePass(std::uint8_t* pixels, const float* amplitude) {
+[[gnu::noinline]] inline void PlainBasicsTablePass(std::uint8_t* pixels, const float* amplitude) {
   PlainClearAndGrid(pixels, 462);
   const PlainSampleTable& table = PlainSines();
   for (int i = 0; i < table.samples; ++i) {
@@ -208,7 +208,7 @@ inline void PlainBasicsTablePass(std::uint8_t* pixels, const float* amplitude) {
 }
 
 // A series screen: the curves of its orders that it draws, and the sum of all of them.
-inline void PlainSeriesTablePass(std::uint8_t* pixels, const float* amplitude, int orderStep, const bool* drawn) {
+[[gnu::noinline]] inline void PlainSeriesTablePass(std::uint8_t* pixels, const float* amplitude, int orderStep, const bool* drawn) {
   PlainClearAndGrid(pixels, 462);
   const PlainSampleTable& table = PlainSines();
   for (int i = 0; i < table.samples; ++i) {
@@ -228,7 +228,7 @@ inline void PlainSeriesTablePass(std::uint8_t* pixels, const float* amplitude, i
 // the division by the order, worked out once a pass) times its sine; the single curves
 // `curveOrders` (count `curves`), the upper sum, the lower sum (the fundamental with
 // `lowerWeight`) and the fundamental alone.
-inline void PlainSplitTablePass(std::uint8_t* pixels, const float* weight, float lowerWeight, int orderStep,
+[[gnu::noinline]] inline void PlainSplitTablePass(std::uint8_t* pixels, const float* weight, float lowerWeight, int orderStep,
                                 const int* curveOrders, int curves) {
   PlainClearAndGrid(pixels, 462);
   const PlainSampleTable& table = PlainSines();
@@ -252,7 +252,7 @@ inline void PlainSplitTablePass(std::uint8_t* pixels, const float* weight, float
 
 // The own synthesis: each term's unit curve times its amplitude, its single curve and the
 // sum. `curves` indexed from 1, all of the same sampling.
-inline void PlainSynthesisTablePass(std::uint8_t* pixels, const PlainTerm* terms, const PlainUnitCurve* curves,
+[[gnu::noinline]] inline void PlainSynthesisTablePass(std::uint8_t* pixels, const PlainTerm* terms, const PlainUnitCurve* curves,
                                     int count) {
   PlainClearAndGrid(pixels, 462);
   for (int i = 0; i < curves[1].samples; ++i) {
@@ -269,7 +269,7 @@ inline void PlainSynthesisTablePass(std::uint8_t* pixels, const PlainTerm* terms
 }
 
 // The multiplication screen: both factors and their product from the factors' unit curves.
-inline void PlainProductTablePass(std::uint8_t* pixels, const PlainTerm& a, const PlainTerm& b,
+[[gnu::noinline]] inline void PlainProductTablePass(std::uint8_t* pixels, const PlainTerm& a, const PlainTerm& b,
                                   const PlainUnitCurve& unitA, const PlainUnitCurve& unitB) {
   PlainClearAndGrid(pixels, 452);
   for (int i = 0; i < unitA.samples; ++i) {

@@ -66,17 +66,44 @@ TEST_F(SampledSeries, ValuesAndSumsMatchTheDirectComputationForAnyAmplitudes) {
   }
 }
 
-TEST_F(SampledSeries, AChangeBetweenTwoSamplesHoldsFromTheNextSample) {
+// The amplitudes change where the program changes them: in a cursor key's handler, which
+// runs at the poll point before a sample when the key arrives during a pass.
+TEST(SampledSeriesChange, AHandlerDuringThePassHoldsFromTheNextSample) {
+  // The platform's second look at the input brings a press of Up.
+  class PressingPlatform : public HeadlessPlatform {
+   public:
+    using HeadlessPlatform::HeadlessPlatform;
+    void PollInput(InputSink& sink) override {
+      HeadlessPlatform::PollInput(sink);
+      if (++looks_ == 2) sink.OnInput({InputEvent::Kind::Extended, scan::Up});
+    }
+
+   private:
+    int looks_ = 0;
+  };
+  PressingPlatform platform(testing::HeadlessDisplay::Parse(""), 1);
+  Display d(platform);
+  Program p(d);
   for (int n = 1; n <= kHarmonicCount; ++n) p.harmonicAmplitude[n] = 10;
-  // The change comes where a cursor key's handler would run: after the plot of one
-  // sample, before the next. Sample 7 lies inside a block worked out ahead.
+  d.TrapKey(trap::Up, [&] { p.harmonicAmplitude[3] = 55; });
+  d.EnableKeyTrap(trap::Up);
+  // A few poll points before the pass, so that the key comes in the middle of a run of
+  // samples that could be worked out ahead.
+  for (int k = 0; k < 7; ++k) d.PollKeyTraps();
+  const std::uint64_t runsBefore = d.handlerRuns();
   int i = 0;
+  int changedAt = -1;
+  int mismatches = 0;
   SampleSeries(p, HarmonicSet::AllOrders, [&](const SeriesSample& s) {
-    const float expected = (i > 7 ? -55.0f : -10.0f) * HarmonicSine(s.t, 3);
-    EXPECT_TRUE(SameFloat(s.v[3], expected)) << "sample " << i;
-    if (i == 7) p.harmonicAmplitude[3] = 55;
+    const bool changed = d.handlerRuns() != runsBefore;
+    if (changed && changedAt < 0) changedAt = i;
+    mismatches += !SameFloat(s.v[3], (changed ? -55.0f : -10.0f) * HarmonicSine(s.t, 3));
     ++i;
   });
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_GT(changedAt, 0);
+  EXPECT_LT(changedAt, kSampleCount);
+  EXPECT_NE(changedAt % kSeriesBlock, 0) << changedAt;
 }
 
 TEST(TermSines, SampledValuesMatchTermValueForAnyTerm) {

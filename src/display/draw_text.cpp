@@ -1,6 +1,8 @@
 // Pixel-positioned text in the three registered fonts, with a transparent background.
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "display/painter.h"
 #include "display/font.h"
@@ -13,6 +15,51 @@ const Font* FontByNumber(int number) {
   }
   return nullptr;
 }
+
+namespace {
+
+// The set pixels of every glyph of a font, as offsets from the glyph's top-left pixel on
+// the canvas (row * kCanvasWidth + column), glyph after glyph: a glyph wholly on the
+// canvas is drawn by one store a pixel, without walking its bits.
+struct GlyphPixels {
+  std::array<std::uint32_t, 257> first{};  // the offsets of code c: first[c] to first[c + 1]
+  std::vector<std::uint32_t> offsets;
+};
+
+GlyphPixels MakeGlyphPixels(const Font& font) {
+  GlyphPixels made;
+  for (int code = 0; code < 256; ++code) {
+    made.first[static_cast<std::size_t>(code)] = static_cast<std::uint32_t>(made.offsets.size());
+    const Glyph& glyph = font.glyphs[static_cast<std::size_t>(code)];
+    for (int row = 0; row < glyph.height; ++row) {
+      for (int column = 0; column < glyph.width; ++column) {
+        if (glyph.PixelSet(column, row))
+          made.offsets.push_back(static_cast<std::uint32_t>(row * kCanvasWidth + column));
+      }
+    }
+  }
+  made.first[256] = static_cast<std::uint32_t>(made.offsets.size());
+  return made;
+}
+
+// The pixels of the three pixel-positioned fonts, each made the first time it draws.
+const GlyphPixels* GlyphPixelsOf(const Font& font) {
+  if (&font == &kSmallFontTable) {
+    static const GlyphPixels small = MakeGlyphPixels(kSmallFontTable);
+    return &small;
+  }
+  if (&font == &kBoldFontTable) {
+    static const GlyphPixels bold = MakeGlyphPixels(kBoldFontTable);
+    return &bold;
+  }
+  if (&font == &kLightFontTable) {
+    static const GlyphPixels light = MakeGlyphPixels(kLightFontTable);
+    return &light;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 int TextAdvance(const Font& font, const std::string& codes, int spacing) {
   int advance = 0;
@@ -51,6 +98,7 @@ void Painter::DrawText(Point at, const Font& fontTable, Colour colour, const Tex
   }
   Canvas& canvas = canvas_;
   const Colour colourNumber = colour;
+  const GlyphPixels* glyphPixels = GlyphPixelsOf(*font);
   for (char c : text.codes()) {
     const auto code = static_cast<unsigned char>(c);
     if (!font->drawn[code] && code != ' ') CountMissingGlyph();
@@ -58,6 +106,15 @@ void Painter::DrawText(Point at, const Font& fontTable, Colour colour, const Tex
     if (penX >= kCanvasWidth) break;
     if (penX >= 0 && penX + glyph.width <= kCanvasWidth && top >= 0 &&
         top + glyph.height <= kCanvasHeight) {
+      if (glyphPixels != nullptr) {
+        std::uint8_t* origin = canvas.data() + top * kCanvasWidth + penX;
+        const auto colourByte = static_cast<std::uint8_t>(colourNumber.number());
+        const std::uint32_t* offset = glyphPixels->offsets.data() + glyphPixels->first[code];
+        const std::uint32_t* const end = glyphPixels->offsets.data() + glyphPixels->first[code + 1u];
+        for (; offset != end; ++offset) origin[*offset] = colourByte;
+        penX += glyph.width + advanceSpacing;
+        continue;
+      }
       // Wholly on the canvas: walk the set bits of each row.
       const int bytesPerRow = glyph.BytesPerRow();
       for (int row = 0; row < glyph.height; ++row) {

@@ -145,6 +145,50 @@ class Painter {
 #endif
     }
 
+    // Set in two steps, for a loop of many points that makes no call while it stores: the
+    // first stores the point if it falls inside the plot rows and says whether it falls on
+    // the canvas outside them instead; the second, for such points, notes the mark. Marks
+    // and the plain points of the plot rows never share a pixel, so a loop may store the
+    // plain points of many samples first and then, only where one fell outside, go over
+    // the same points once more for the marks in their order: the same pixels and marks as
+    // Set for each point.
+    bool SetInsidePlots(int column, float y, Colour colour) const {
+#if defined(__SSE__)
+      const int py = _mm_cvtss_si32(_mm_set_ss(y));
+      if (static_cast<unsigned>(py) - static_cast<unsigned>(firstPlotRow_) <= plotRowSpan_) {
+        // Unsigned: the row and column are inside the canvas, and the offset needs no
+        // widening of its sign.
+        pixels_[std::size_t{static_cast<unsigned>(py)} * kCanvasWidth + std::size_t{static_cast<unsigned>(column)}] =
+            static_cast<std::uint8_t>(colour.number());
+        return false;
+      }
+      return static_cast<unsigned>(py) < static_cast<unsigned>(kCanvasHeight);
+#else
+      const double v = y;
+      if (!(v > -0.5 - 1e-9 && v < kCanvasHeight + 0.5)) return false;
+      const int py = RoundHalfEven(v);
+      if (py >= kCanvasHeight) return false;
+      if (static_cast<unsigned>(py - firstPlotRow_) > plotRowSpan_) return true;
+      pixels_[static_cast<std::size_t>(py * kCanvasWidth + column)] = static_cast<std::uint8_t>(colour.number());
+      return false;
+#endif
+    }
+    void SetOutsidePlots(int column, float y, Colour colour) const {
+#if defined(__SSE__)
+      const int py = _mm_cvtss_si32(_mm_set_ss(y));
+      if (static_cast<unsigned>(py) - static_cast<unsigned>(firstPlotRow_) > plotRowSpan_ &&
+          static_cast<unsigned>(py) < static_cast<unsigned>(kCanvasHeight)) {
+        painter_->PutCurveMark(py * kCanvasWidth + column, colour);
+      }
+#else
+      const double v = y;
+      if (!(v > -0.5 - 1e-9 && v < kCanvasHeight + 0.5)) return;
+      const int py = RoundHalfEven(v);
+      if (py < kCanvasHeight && static_cast<unsigned>(py - firstPlotRow_) > plotRowSpan_)
+        painter_->PutCurveMark(py * kCanvasWidth + column, colour);
+#endif
+    }
+
    private:
     void Put(int column, int row, Colour colour) const {
       if (static_cast<unsigned>(row - firstPlotRow_) > plotRowSpan_) {

@@ -54,6 +54,14 @@ std::string Cp437FromUtf8(std::string_view utf8, int* unmapped) {
   codes.reserve(utf8.size());
   std::size_t i = 0;
   while (i < utf8.size()) {
+    // ASCII, most of every text, is its own code: a run of it is copied as it stands.
+    std::size_t asciiEnd = i;
+    while (asciiEnd < utf8.size() && static_cast<unsigned char>(utf8[asciiEnd]) < 0x80) ++asciiEnd;
+    if (asciiEnd != i) {
+      codes.append(utf8.substr(i, asciiEnd - i));
+      i = asciiEnd;
+      continue;
+    }
     const Utf8Sequence sequence = DecodeUtf8(utf8, i);
     if (!sequence.valid) {
       codes.push_back(utf8[i++]);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 #include <vector>
@@ -55,78 +56,174 @@ static_assert(CountSampleTimes() == kSampleCount);
 // HarmonicSine(t, n) for every sample time t of the 0.2 sampling and every order n from 1
 // to 17, computed once in the program's life: the same floats as the direct calls, so
 // the curves drawn from the table are the same pixels, and a pass does no sines at all.
+// The table also holds each sample's time, abscissa and canvas column, and the sines a
+// second time order by order, so that a loop over many samples of one order reads them
+// one after the other.
 class SampleSines {
  public:
   static constexpr int kStride = kHarmonicCount + 1;
+  // Samples of the order-by-order sines beyond the last one, zeros, so that a loop may
+  // work out a whole block of samples past the end.
+  static constexpr int kOrderPadding = 32;
+  static constexpr int kOrderStride = kSampleCount + kOrderPadding;
   // The table, filled on first use.
   static const SampleSines& Get();
   // The sines of sample number `sample` (0 to 3149), indexed by order (index 0 unused).
   const float* Row(int sample) const { return &values_[static_cast<std::size_t>(sample * kStride)]; }
+  // The sines of order `order` (1 to 17), indexed by sample number.
+  const float* Order(int order) const { return &byOrder_[static_cast<std::size_t>(order * kOrderStride)]; }
+  // Sample number `sample`'s time, abscissa SampleX(t) and the canvas column of that
+  // abscissa (Painter::PixelColumn, -1 where no point is drawn).
+  const float* Times() const { return times_.data(); }
+  const float* Abscissae() const { return abscissae_.data(); }
+  const int* Columns() const { return columns_.data(); }
 
  private:
   SampleSines();
   std::vector<float> values_;
+  std::vector<float> byOrder_;
+  std::vector<float> times_;
+  std::vector<float> abscissae_;
+  std::vector<int> columns_;
+};
+
+// How many samples SampleSeries works out together.
+inline constexpr int kSeriesBlock = 16;
+
+// The values of one sample of SampleSeries, order by order: v[n].
+class SampleValues {
+ public:
+  explicit SampleValues(const float* first) : first_(first) {}
+  float operator[](int order) const { return first_[static_cast<std::size_t>(order * kSeriesBlock)]; }
+
+ private:
+  const float* first_;
 };
 
 // One sample of SampleSeries. v[n] is the downward value -harmonicAmplitude[n] · sin(...)
-// of every order n of the set (the others are 0); sum is their sum in increasing order.
+// of every order n of the set (the others are 0); sum is their sum in increasing order;
+// column is the canvas column of x (Painter::PixelColumn, -1 for none).
 struct SeriesSample {
   float t;
   float x;
-  std::array<float, kHarmonicCount + 1> v;
+  int column;
+  SampleValues v;
   float sum;
 };
 
-// Calls `plot(const SeriesSample&)` once per sample for the orders of `set`, with a
-// key-trap poll point before every sample, so a cursor key pressed during a pass changes
-// the rest of the pass. A template, so that the plotting is compiled into the loop.
-//
-// The values are worked out a block of samples ahead, which lets the processor add up
-// several sums at once; a block is worked out again from the current sample whenever the
-// amplitudes differ from those it was made with, so every sample uses the amplitudes that
-// hold at its poll point.
+// Up to kSeriesBlock samples of SampleSeriesBlocks that follow each other: sample j has
+// the time t[j], abscissa x[j] and canvas column column[j], the downward value
+// values[n][j] of order n and the sum sums[j].
+struct SeriesBlock {
+  int count;
+  const float* t;
+  const float* x;
+  const int* column;
+  const std::array<std::array<float, kSeriesBlock>, kHarmonicCount + 1>& values;
+  const float* sums;
+  SeriesSample Sample(int j) const {
+    return {t[j], x[j], column[j], SampleValues(&values[0][static_cast<std::size_t>(j)]), sums[j]};
+  }
+};
+
+// The sweep of the 0.2 sampling a block at a time, for loops that keep what they read of
+// the program in locals: a key-trap poll point before every sample, as SweepSampleTimes
+// has, with `read()` at the start and again after every poll point at which a handler
+// has run (the only place where a screen's model changes during a pass), and
+// `block(first, count)` for samples first to first + count - 1 (count 1 to kSeriesBlock).
+// A block holds samples whose poll points only count down (all but the first are passed
+// at once, as the display allows), so nothing but the loop itself runs between them.
+template <typename Read, typename Block>
+[[gnu::always_inline]] inline void SweepSampleBlocks(Display& d, Read&& read, Block&& block) {
+  std::uint64_t readAfter = d.handlerRuns() - 1;
+  for (int i = 0; i < kSampleCount;) {
+    d.PollKeyTraps();
+    if (d.handlerRuns() != readAfter) {
+      readAfter = d.handlerRuns();
+      read();
+    }
+    // This sample and the following ones whose poll points only count down.
+    const int quiet = std::min(d.QuietPolls(), kSampleCount - i - 1);
+    d.PassQuietPolls(quiet);
+    for (const int end = i + 1 + quiet; i < end;) {
+      const int count = std::min(kSeriesBlock, end - i);
+      block(i, count);
+      i += count;
+    }
+  }
+}
+
+// Rows of a block's curve points: rows[k][j] for curve k at the block's sample j.
+template <std::size_t kCurves>
+using BlockRows = std::array<std::array<float, kSeriesBlock>, kCurves>;
+
+// The points of curves 0 to curves - 1 of a block, sample by sample and in each sample
+// curve by curve, in colours[k], at the samples' canvas columns (-1: none): the pixels and
+// marks of Painter::CurvePoints::Set point after point. The points inside the plot rows
+// go first, with no call in the loop; then, only where one fell outside, the marks.
+template <std::size_t kCurves>
+[[gnu::always_inline]] inline void SetBlockPoints(const Painter::CurvePoints& points, const int* columns, int count,
+                                                  const BlockRows<kCurves>& rows, const Colour* colours, int curves) {
+  bool outside = false;
+  for (int j = 0; j < count; ++j) {
+    const int column = columns[j];
+    if (column < 0) continue;
+    for (int k = 0; k < curves; ++k) outside |= points.SetInsidePlots(column, rows[k][j], colours[k]);
+  }
+  if (!outside) return;
+  for (int j = 0; j < count; ++j) {
+    const int column = columns[j];
+    if (column < 0) continue;
+    for (int k = 0; k < curves; ++k) points.SetOutsidePlots(column, rows[k][j], colours[k]);
+  }
+}
+
+// Calls `plotBlock(const SeriesBlock&)` for the samples of the 0.2 sampling, a block of
+// them at a time (SweepSampleBlocks), with the orders of `set`; every sample has a
+// key-trap poll point before it, so a cursor key pressed during a pass changes the rest
+// of the pass, and the amplitudes are read again after every handler, so every sample
+// uses the amplitudes that hold at its poll point. All orders of a block are worked out
+// side by side, which lets the processor add up several sums at once. A template, so
+// that the plotting is compiled into the loop.
 // Always compiled into its caller: a plot that reaches its state through a closure would
 // otherwise read it again after every pixel it stores.
-template <typename Plot>
-[[gnu::always_inline]] inline void SampleSeries(Program& p, HarmonicSet set, Plot&& plot) {
-  constexpr int kBlock = 32;
-  using Amplitudes = std::array<float, kHarmonicCount + 1>;
+template <typename PlotBlock>
+[[gnu::always_inline]] inline void SampleSeriesBlocks(Program& p, HarmonicSet set, PlotBlock&& plotBlock) {
+  constexpr int kBlock = kSeriesBlock;
   const int orderStep = OrderStep(set);
   const SampleSines& sines = SampleSines::Get();
-  std::array<std::array<float, kHarmonicCount + 1>, kBlock> values{};
-  std::array<float, kBlock> sums{};
-  Amplitudes used{};
-  int blockStart = 0;
-  int blockEnd = 0;
-  SeriesSample sample{};
-  int i = 0;
-  for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees, ++i) {
-    p.display.PollKeyTraps();
-    if (i >= blockEnd || std::memcmp(used.data(), p.harmonicAmplitude.data(), sizeof(Amplitudes)) != 0) {
-      std::memcpy(used.data(), p.harmonicAmplitude.data(), sizeof(Amplitudes));
-      blockStart = i;
-      blockEnd = std::min(i + kBlock, kSampleCount);
-      for (int j = 0; j < blockEnd - blockStart; ++j) {
-        const float* sine = sines.Row(blockStart + j);
-        float* v = values[static_cast<std::size_t>(j)].data();
-        for (int n = 1; n <= kHarmonicCount; n += orderStep) v[n] = -used[n] * sine[n];
-      }
-      // Each sum adds its orders in increasing order; the samples of the block side by
-      // side, so that the additions of different sums overlap.
-      sums.fill(0.0f);
-      for (int n = 1; n <= kHarmonicCount; n += orderStep) {
-        for (int j = 0; j < blockEnd - blockStart; ++j) {
-          sums[static_cast<std::size_t>(j)] += values[static_cast<std::size_t>(j)][static_cast<std::size_t>(n)];
+  // values[n][j]: order n of the block's sample j; the orders outside the set stay 0.
+  alignas(32) std::array<std::array<float, kBlock>, kHarmonicCount + 1> values{};
+  alignas(32) std::array<float, kBlock> sums{};
+  std::array<float, kHarmonicCount + 1> downward{};
+  SweepSampleBlocks(
+      p.display,
+      [&] {
+        for (int n = 1; n <= kHarmonicCount; n += orderStep) downward[n] = -p.harmonicAmplitude[n];
+      },
+      [&](int i, int count) {
+        // Each sum adds its orders in increasing order, the samples of the block side by side.
+        sums.fill(0.0f);
+        for (int n = 1; n <= kHarmonicCount; n += orderStep) {
+          const float* sine = sines.Order(n) + i;
+          const float amplitude = downward[n];
+          float* value = values[n].data();
+          for (int j = 0; j < kBlock; ++j) {
+            value[j] = amplitude * sine[j];
+            sums[j] += value[j];
+          }
         }
-      }
-    }
-    const auto j = static_cast<std::size_t>(i - blockStart);
-    sample.t = t;
-    sample.x = SampleX(t);
-    sample.v = values[j];
-    sample.sum = sums[j];
-    plot(static_cast<const SeriesSample&>(sample));
-  }
+        plotBlock(static_cast<const SeriesBlock&>(
+            SeriesBlock{count, sines.Times() + i, sines.Abscissae() + i, sines.Columns() + i, values, sums.data()}));
+      });
+}
+
+// The same one sample at a time: calls `plot(const SeriesSample&)` once per sample.
+template <typename Plot>
+[[gnu::always_inline]] inline void SampleSeries(Program& p, HarmonicSet set, Plot&& plot) {
+  SampleSeriesBlocks(p, set, [&](const SeriesBlock& block) {
+    for (int j = 0; j < block.count; ++j) plot(block.Sample(j));
+  });
 }
 
 // The bare time sweep of SampleSeries for screens with their own curve rules: calls

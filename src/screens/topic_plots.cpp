@@ -169,13 +169,18 @@ void PlotHarmonicCurves(Program& p, HarmonicSet set, const OrderColours& curveCo
   d.SetLowerPlotSignal(std::move(sum));
   constexpr float upperZeroY = topic::kUpperPlot.zeroY;
   constexpr float lowerZeroY = topic::kLowerPlot.zeroY;
-  SampleSeries(p, set, [&](const SeriesSample& sample) {
-    const int column = Painter::PixelColumn(sample.x);
-    if (column < 0) return;
+  const Painter::CurvePoints points = g.curvePoints();
+  colours[curveCount] = sumColour;
+  SampleSeriesBlocks(p, set, [&](const SeriesBlock& block) {
+    // The rows of the block's points, curve by curve, the samples side by side; the sum
+    // last.
+    alignas(32) BlockRows<kHarmonicCount + 1> rows;
     for (int k = 0; k < curveCount; ++k) {
-      g.SetCurvePoint(column, upperZeroY + sample.v[orders[k]], colours[k]);
+      const std::array<float, kSeriesBlock>& values = block.values[static_cast<std::size_t>(orders[k])];
+      for (int j = 0; j < kSeriesBlock; ++j) rows[k][j] = upperZeroY + values[j];
     }
-    g.SetCurvePoint(column, lowerZeroY + sample.sum, sumColour);
+    for (int j = 0; j < kSeriesBlock; ++j) rows[curveCount][j] = lowerZeroY + block.sums[j];
+    SetBlockPoints(points, block.column, block.count, rows, colours.data(), curveCount + 1);
   });
 }
 

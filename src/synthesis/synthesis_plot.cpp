@@ -97,23 +97,51 @@ void DrawSynthesisPlot(Program& p) {
   const Colour sumColour = c.ink14;
   d.SetLowerPlotSignal(TermComponents(p, CurveShape::Sine, kTermCount));
   const TermCurves curves(p);
+  // The terms change only where a handler runs: they are read at the start and after
+  // each handler. A term whose unit curve still fits is its amplitude times that curve,
+  // otherwise its sine itself (TermValue), the same float either way (SampledTermValue).
+  // Points: terms 1 to 6, later ones covering earlier ones where their curves meet, and
+  // the sum, in the colours the terms have at the start.
   std::array<Colour, kTermCount + 1> colours{};
-  for (int k = 1; k <= kTermCount; ++k) colours[static_cast<std::size_t>(k)] = p.Term(k).Colour(c);
-  SweepTimes(p.display, kSynthesisStepDegrees, [&](float t, int i) {
-    std::array<float, kTermCount + 1> values{};
-    float sum = 0;
-    for (int k = 1; k <= kTermCount; ++k) {
-      values[static_cast<std::size_t>(k)] = curves.Value(p, k, i, t);
-      sum += values[static_cast<std::size_t>(k)];
-    }
-    const int column = curves.sines[1]->columns[static_cast<std::size_t>(i)];
-    if (column < 0) return;
-    // Later terms cover earlier ones where their curves meet.
-    for (int k = 1; k <= kTermCount; ++k) {
-      g.SetCurvePoint(column, topic::kUpperZeroLine - values[static_cast<std::size_t>(k)], colours[static_cast<std::size_t>(k)]);
-    }
-    g.SetCurvePoint(column, topic::kLowerZeroLine - sum, sumColour);
-  });
+  for (int k = 1; k <= kTermCount; ++k) colours[static_cast<std::size_t>(k - 1)] = p.Term(k).Colour(c);
+  colours[kTermCount] = sumColour;
+  std::array<float, kTermCount + 1> amplitudes{};
+  std::array<bool, kTermCount + 1> fits{};
+  const SampleSines& sines = SampleSines::Get();
+  const Painter::CurvePoints points = g.curvePoints();
+  alignas(32) BlockRows<kTermCount + 1> values{};
+  alignas(32) BlockRows<kTermCount + 1> rows;
+  SweepSampleBlocks(
+      d,
+      [&] {
+        for (int k = 1; k <= kTermCount; ++k) {
+          const auto index = static_cast<std::size_t>(k);
+          const TermSines& unit = *curves.sines[index];
+          fits[index] = SinesFit(unit, p.Term(k), CurveShape::Sine, kSynthesisStepDegrees) &&
+                        unit.values.size() >= static_cast<std::size_t>(kSampleCount);
+          amplitudes[index] = p.Term(k).amplitude;
+        }
+      },
+      [&](int i, int count) {
+        alignas(32) std::array<float, kSeriesBlock> sum{};
+        for (int k = 1; k <= kTermCount; ++k) {
+          const auto index = static_cast<std::size_t>(k);
+          std::array<float, kSeriesBlock>& value = values[index];
+          if (fits[index]) {
+            const float* unit = curves.sines[index]->values.data() + i;
+            const float amplitude = amplitudes[index];
+            for (int j = 0; j < count; ++j) value[j] = amplitude * unit[j];
+          } else {
+            for (int j = 0; j < count; ++j) value[j] = TermValue(CurveShape::Sine, p.Term(k), sines.Times()[i + j]);
+          }
+          for (int j = 0; j < kSeriesBlock; ++j) {
+            sum[j] += value[j];
+            rows[index - 1][j] = topic::kUpperZeroLine - value[j];
+          }
+        }
+        for (int j = 0; j < kSeriesBlock; ++j) rows[kTermCount][j] = topic::kLowerZeroLine - sum[j];
+        SetBlockPoints(points, sines.Columns() + i, count, rows, colours.data(), kTermCount + 1);
+      });
   g.SetColours(c.ink14);
   const auto& caption = p.texts.synthesisSumCaption;
   for (std::size_t i = 0; i < caption.size(); ++i) {

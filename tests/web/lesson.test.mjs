@@ -48,6 +48,88 @@ async function replayed(page, count) {
     count, { timeout: 60000, polling: 50 });
 }
 
+// The picture the page showed when the address's script came to its end, as RGB triples.
+async function scriptEndPicture(page) {
+  await page.waitForFunction(() => window.fourierlab.scriptEndPicture !== null, null, { timeout: 60000, polling: 50 });
+  const base64 = await page.evaluate(() => {
+    const rgba = window.fourierlab.scriptEndPicture;
+    const rgb = new Uint8Array((rgba.length / 4) * 3);
+    for (let p = 0, q = 0; p < rgba.length; p += 4) {
+      rgb[q++] = rgba[p];
+      rgb[q++] = rgba[p + 1];
+      rgb[q++] = rgba[p + 2];
+    }
+    let text = '';
+    for (let i = 0; i < rgb.length; i += 0x8000) text += String.fromCharCode(...rgb.subarray(i, i + 0x8000));
+    return btoa(text);
+  });
+  return Buffer.from(base64, 'base64');
+}
+
+// Short random scripts of menu keys, screen keys, waits, taps, drags and wheel turns at
+// short key gaps, drawn from a seed: FOURIERLAB_REPLAY_SCRIPTS=N and
+// FOURIERLAB_REPLAY_SEED=S draw more or others.
+function randomScripts(count, seed) {
+  let state = seed >>> 0;
+  const next = () => {
+    state = (state + 0x6d2b79f5) >>> 0;
+    let t = Math.imul(state ^ (state >>> 15), 1 | state);
+    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+  const pick = list => list[Math.floor(next() * list.length)];
+  const steps = ['Up', 'Down', 'Left', 'Right', 'PgUp', 'Esc', '1', '3', '4', '7', 'a', 'b', 'Down*3', 'wait:0.3',
+    'wait:0.7', 'click:100,58', 'click:70,202', 'click:520,200', 'drag:520,100,520,150', 'wheel:600,100,-2'];
+  const scripts = [];
+  for (let n = 0; n < count; ++n) {
+    const tokens = [pick(['1', '2', '3', '4', '5', '6', '7', 'g'])];
+    for (let i = 1 + Math.floor(next() * 6); i > 0; --i) tokens.push(pick(steps));
+    scripts.push({ script: tokens.join(' '), gap: pick([0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.75]) });
+  }
+  return scripts;
+}
+
+// A lesson link replays its script on the runner's clock, which moves only while the
+// program waits: every key meets the program where it meets it in the runner, however
+// long the page takes to draw, and the picture at the script's end (one key gap after its
+// last step) is the runner's. Then the page goes on in real time, as the window does.
+describe('lesson scripts keep the runner\'s timing', { concurrency: 4 }, () => {
+  test('1 wait:1 Esc 1 at gap 0.5 ends on the runner\'s menu, then the menu takes the 1', async () => {
+    const script = '1 wait:1 Esc 1';
+    const { context, page, errors } = await openAt(`#keys=${encodeURIComponent(script)}&gap=0.5`);
+    try {
+      assert.ok((await scriptEndPicture(page)).equals(runnerPicture(script, 'de', ['--key-gap', '0.5']).rgb),
+        'the runner\'s picture at the end of the script');
+      const square = headlessPicture('1');
+      await page.waitForFunction(() => window.fourierlab.waitingForKey, null, { timeout: 20000, polling: 20 });
+      for (let i = 0; i < 50 && !(await canvasPicture(page)).equals(square); ++i) await page.waitForTimeout(100);
+      assert.ok((await canvasPicture(page)).equals(square), 'the square wave once the menu has taken the 1');
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  const count = Number(process.env.FOURIERLAB_REPLAY_SCRIPTS || 12);
+  const seed = Number(process.env.FOURIERLAB_REPLAY_SEED || 25);
+  randomScripts(count, seed).forEach(({ script, gap }, index) => {
+    test(`random script ${index + 1} of seed ${seed}: ${script} at gap ${gap}`, async () => {
+      const expected = runnerPicture(script, 'de', ['--key-gap', String(gap)]).rgb;
+      const { context, page, errors } = await openAt(`#keys=${encodeURIComponent(script)}&gap=${gap}`);
+      try {
+        const shown = await scriptEndPicture(page);
+        let differing = 0;
+        for (let i = 0; i < shown.length; i += 3)
+          if (shown[i] !== expected[i] || shown[i + 1] !== expected[i + 1] || shown[i + 2] !== expected[i + 2]) ++differing;
+        assert.equal(differing, 0, `${differing} pixels differ from the runner's picture of --key-gap ${gap} --keys '${script}'`);
+        assert.deepEqual(errors, []);
+      } finally {
+        await context.close();
+      }
+    });
+  });
+});
+
 describe('lesson links', () => {
   // Each script with the number of its presses since the menu was last shown.
   for (const [script, sinceMenu] of [['1 Right Down*3', 5], ['7 a Down*2', 4], ['2 Return 4 Alt+I', 2]]) {

@@ -76,12 +76,11 @@ EM_ASYNC_JS(void, WebWait, (double timeoutMs), { await window.fourierlab.wait(ti
 // Lets the browser paint and run its event handlers, without a timer's minimum delay.
 EM_ASYNC_JS(void, WebYield, (), { await window.fourierlab.yieldToPage(); });
 
-// The whole picture's pixels, of which the rectangle of `columns` by `rows` pixels at x, y
-// is new.
-EM_JS(void, WebPresent,
-      (const std::uint8_t* rgba, int width, int height, int x, int y, int columns, int rows), {
+// The whole picture's pixels, of which the `count` rectangles at `rects` (x, y, columns
+// and rows each) are new.
+EM_JS(void, WebPresent, (const std::uint8_t* rgba, int width, int height, const int* rects, int count), {
   const pixels = HEAPU8.subarray(rgba, rgba + width * height * 4);
-  window.fourierlab.present(pixels, width, height, x, y, columns, rows);
+  window.fourierlab.present(pixels, width, height, HEAP32.subarray(rects >> 2, (rects >> 2) + count * 4));
 });
 
 EM_JS(void, WebTone, (int frequencyHz, double startMs, double durationSeconds), {
@@ -103,6 +102,9 @@ EM_JS(void, WebDescribe, (const char* text), { window.fourierlab.describe(UTF8To
 
 EM_JS(void, WebEnded, (), { window.fourierlab.ended(); });
 
+// The lesson script has come to its end: the picture then is the one the runner writes.
+EM_JS(void, WebScriptEnded, (), { window.fourierlab.scriptEnded(); });
+
 EM_JS(void, WebExpectTyping, (int typing), { window.fourierlab.expectTyping(typing !== 0); });
 
 }  // namespace
@@ -111,11 +113,22 @@ WebPlatform::WebPlatform() : startMs_(emscripten_get_now()) {
   rgba_.resize(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight * 4);
 }
 
+double WebPlatform::RealSeconds() const { return (emscripten_get_now() - startMs_) / 1000; }
+
 double WebPlatform::NowSeconds() {
-  // performance.now() never goes backwards; the max guards against a browser that rounds.
-  const double now = (emscripten_get_now() - startMs_) / 1000;
-  lastNowSeconds_ = std::max(lastNowSeconds_, now);
+  // On the script's clock the time moves only in WaitForInput. performance.now() never
+  // goes backwards; the max guards against a browser that rounds.
+  if (!onScriptClock_) lastNowSeconds_ = std::max(lastNowSeconds_, RealSeconds() - lagSeconds_);
   return lastNowSeconds_;
+}
+
+double WebPlatform::PageMs(double seconds) { return emscripten_get_now() + (seconds - NowSeconds()) * 1000; }
+
+void WebPlatform::SetKeys(KeyTimeline keys) {
+  keys_ = std::move(keys);
+  onScriptClock_ = !keys_.done() || keys_.finishSeconds() > 0;
+  lastNowSeconds_ = 0;
+  lagSeconds_ = RealSeconds();
 }
 
 bool WebPlatform::DeliverPointers(InputSink& sink) {
@@ -180,7 +193,6 @@ bool WebPlatform::DeliverSounds(InputSink& sink) {
 
 bool WebPlatform::DeliverQueued(InputSink& sink) {
   bool delivered = DeliverSounds(sink);
-  delivered = PlayScript(sink) || delivered;
   delivered = DeliverPointers(sink) || delivered;
   char key[64];
   for (;;) {
@@ -193,85 +205,122 @@ bool WebPlatform::DeliverQueued(InputSink& sink) {
   }
 }
 
-bool WebPlatform::PlayScript(InputSink& sink) {
-  bool delivered = false;
-  while (keys_.Next() && keys_.Next()->atSeconds <= NowSeconds()) {
+void WebPlatform::PollInput(InputSink& sink) {
+  // Before the first picture there is nothing to paint: the start runs through to it.
+  if (haveShown_ && RealSeconds() - lastYieldSeconds_ >= kYieldIntervalSeconds) {
+    WebYield();
+    lastYieldSeconds_ = RealSeconds();
+  }
+  // The script's presses due now, up to a shot, which waits for the program to wait.
+  while (onScriptClock_ && keys_.Next() && keys_.Next()->atSeconds <= NowSeconds() &&
+         keys_.Next()->step.kind == ScriptStep::Kind::Press) {
     const ScriptStep step = keys_.Next()->step;
     keys_.Advance();
-    if (step.kind != ScriptStep::Kind::Press) continue;
     Deliver(sink, step.event);
-    delivered = true;
   }
-  return delivered;
-}
-
-void WebPlatform::PollInput(InputSink& sink) {
-  const double now = NowSeconds();
-  if (now - lastYieldSeconds_ >= kYieldIntervalSeconds) {
-    WebYield();
-    lastYieldSeconds_ = NowSeconds();
-  }
-  if (WebHasKey() || (keys_.Next() && keys_.Next()->atSeconds <= NowSeconds())) DeliverQueued(sink);
+  if (WebHasKey()) DeliverQueued(sink);
 }
 
 void WebPlatform::WaitForInput(InputSink& sink, double deadlineSeconds) {
-  for (;;) {
-    if (DeliverQueued(sink)) break;
-    const double now = NowSeconds();
-    if (now >= deadlineSeconds) break;
-    // The script's next key wakes the wait as a typed key would.
-    const double wakeSeconds = std::min(deadlineSeconds, keys_.NextSeconds());
-    double timeoutMs = -1;
-    if (std::isfinite(wakeSeconds))
-      timeoutMs = std::clamp(std::ceil((wakeSeconds - now) * 1000), 0.0, kLongestTimerMs);
-    WebWait(timeoutMs);
+  if (onScriptClock_) {
+    WaitOnScriptClock(sink, deadlineSeconds);
+  } else {
+    for (;;) {
+      if (DeliverQueued(sink)) break;
+      const double now = NowSeconds();
+      if (now >= deadlineSeconds) break;
+      double timeoutMs = -1;
+      if (std::isfinite(deadlineSeconds))
+        timeoutMs = std::clamp(std::ceil((deadlineSeconds - now) * 1000), 0.0, kLongestTimerMs);
+      WebWait(timeoutMs);
+    }
   }
-  lastYieldSeconds_ = NowSeconds();
+  lastYieldSeconds_ = RealSeconds();
+}
+
+void WebPlatform::WaitOnScriptClock(InputSink& sink, double deadlineSeconds) {
+  for (;;) {
+    // What the user types or taps meanwhile reaches the program at once.
+    if (DeliverQueued(sink)) return;
+    const double next = keys_.done() ? keys_.finishSeconds() : keys_.NextSeconds();
+    const double wake = std::min(next, deadlineSeconds);
+    if (wake > lastNowSeconds_) {
+      const double sleptFrom = RealSeconds();
+      WebWait(std::clamp(std::ceil((wake - lastNowSeconds_) * 1000), 0.0, kLongestTimerMs));
+      // Woken early by the user: the clock has moved as far as the sleep went.
+      if (WebHasKey()) {
+        lastNowSeconds_ = std::min(wake, lastNowSeconds_ + (RealSeconds() - sleptFrom));
+        continue;
+      }
+      lastNowSeconds_ = wake;
+    }
+    if (next > deadlineSeconds) return;
+    if (keys_.done()) {
+      // The script has ended: the page's clock goes on from here in real time, and the
+      // rest of the wait with it.
+      onScriptClock_ = false;
+      lagSeconds_ = RealSeconds() - lastNowSeconds_;
+      WebScriptEnded();
+      WaitForInput(sink, deadlineSeconds);
+      return;
+    }
+    const ScriptStep step = keys_.Next()->step;
+    keys_.Advance();
+    // The page writes no files: a shot only takes its place in time.
+    if (step.kind != ScriptStep::Kind::Press) continue;
+    Deliver(sink, step.event);
+    return;
+  }
 }
 
 void WebPlatform::Present(const Canvas& canvas) {
-  // Only the rectangle around what changed since the last picture is converted and
-  // handed on: a blinking prompt touches a few characters, a pass the rows of its plots,
-  // a new background value the whole picture.
-  CanvasRect area{0, 0, kCanvasWidth, kCanvasHeight};
+  // Only the rectangles that changed since the last picture are converted, kept and
+  // handed on: a blinking prompt touches a few characters, a pass its curves, bars and
+  // numbers, a new background value the whole picture.
+  std::vector<CanvasRect> changed{{0, 0, kCanvasWidth, kCanvasHeight}};
   if (haveShown_) {
-    const std::vector<CanvasRect> changed = ChangedAreas(shown_, canvas);
+    changed = ChangedAreas(shown_, canvas);
     if (changed.empty()) return;
-    area = Enclosing(changed);
   }
-  shown_ = canvas;
   haveShown_ = true;
+  shown_.SetBackground(DisplayCode(canvas.background()));
   const auto& pixels = canvas.pixels();
   std::array<Rgb, 16> palette;
   for (int colour = 0; colour < 16; ++colour) palette[static_cast<std::size_t>(colour)] = canvas.Displayed(Colour(colour));
-  for (int y = area.y; y < area.y + area.height; ++y) {
-    const std::size_t begin = static_cast<std::size_t>(y) * kCanvasWidth + static_cast<std::size_t>(area.x);
-    const std::size_t end = begin + static_cast<std::size_t>(area.width);
-    std::uint8_t* out = rgba_.data() + begin * 4;
-    for (std::size_t i = begin; i < end; ++i) {
-      const Rgb rgb = palette[pixels[i] & 15];
-      *out++ = rgb.r;
-      *out++ = rgb.g;
-      *out++ = rgb.b;
-      *out++ = 255;
+  rects_.clear();
+  for (const CanvasRect& area : changed) {
+    for (int y = area.y; y < area.y + area.height; ++y) {
+      const std::size_t begin = static_cast<std::size_t>(y) * kCanvasWidth + static_cast<std::size_t>(area.x);
+      const std::size_t end = begin + static_cast<std::size_t>(area.width);
+      std::copy(pixels.begin() + static_cast<std::ptrdiff_t>(begin), pixels.begin() + static_cast<std::ptrdiff_t>(end),
+                shown_.data() + begin);
+      std::uint8_t* out = rgba_.data() + begin * 4;
+      for (std::size_t i = begin; i < end; ++i) {
+        const Rgb rgb = palette[pixels[i] & 15];
+        *out++ = rgb.r;
+        *out++ = rgb.g;
+        *out++ = rgb.b;
+        *out++ = 255;
+      }
     }
+    rects_.insert(rects_.end(), {area.x, area.y, area.width, area.height});
   }
-  WebPresent(rgba_.data(), kCanvasWidth, kCanvasHeight, area.x, area.y, area.width, area.height);
+  WebPresent(rgba_.data(), kCanvasWidth, kCanvasHeight, rects_.data(), static_cast<int>(changed.size()));
 }
 
 void WebPlatform::ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) {
   if (!(durationSeconds > 0) || !std::isfinite(startSeconds)) return;
-  WebTone(frequencyHz, startMs_ + startSeconds * 1000, durationSeconds);
+  WebTone(frequencyHz, PageMs(startSeconds), durationSeconds);
 }
 
 void WebPlatform::PlaySamples(double startSeconds, std::vector<float> samples) {
   if (samples.empty() || !std::isfinite(startSeconds)) return;
-  WebSamples(startMs_ + startSeconds * 1000, samples.data(), static_cast<int>(samples.size()), OutputSampleRate());
+  WebSamples(PageMs(startSeconds), samples.data(), static_cast<int>(samples.size()), OutputSampleRate());
 }
 
 void WebPlatform::PlayLoop(double startSeconds, std::vector<float> period) {
   if (!std::isfinite(startSeconds)) return;
-  WebLoop(startMs_ + startSeconds * 1000, period.data(), static_cast<int>(period.size()), OutputSampleRate());
+  WebLoop(PageMs(startSeconds), period.data(), static_cast<int>(period.size()), OutputSampleRate());
 }
 
 void WebPlatform::ShowCaption(const std::string& text) { WebCaption(text.c_str()); }
@@ -290,6 +339,11 @@ void WebPlatform::SeedUsed(std::uint64_t seed) {
 }
 
 void WebPlatform::ProgramEnding() {
+  // A script ends with the program, as the runner's run does.
+  if (onScriptClock_) {
+    onScriptClock_ = false;
+    WebScriptEnded();
+  }
   WebEnded();
   // Nothing of the program runs any more. Keys typed ahead are dropped, so that the wait
   // sleeps until the next key or tap, which loads the page again.

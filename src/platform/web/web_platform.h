@@ -35,9 +35,13 @@ class WebPlatform : public Platform {
   // The page's "copy table" button copies the text.
   void OfferCopy(const std::string& text) override;
 
-  // Presses the keys of `keys` on the page's clock, as the window presses those of
-  // --keys: the script of a lesson link. The page writes no files, so shots are skipped.
-  void SetKeys(KeyTimeline keys) { keys_ = std::move(keys); }
+  // Presses the keys of `keys` as the headless runner presses them: the script of a
+  // lesson link. Until its end (one key gap after its last step) the page's clock moves
+  // only while the program waits, as the runner's virtual clock does, so every key meets
+  // the program where it meets it in the runner and the picture at the end is the
+  // runner's; from then on the clock goes on in real time. The page writes no files, so
+  // shots only take their place in time.
+  void SetKeys(KeyTimeline keys);
   // Called with every event that reaches the program, typed or from the script, and
   // whenever the menu is shown: the page builds its "link to this picture" from them.
   void SetInputObserver(std::function<void(const InputEvent&)> onInput) { onInput_ = std::move(onInput); }
@@ -57,8 +61,12 @@ class WebPlatform : public Platform {
   bool DeliverPointers(InputSink& sink);
   // Hands the sounds the page has taken (files, recordings) to the sink.
   bool DeliverSounds(InputSink& sink);
-  // Presses the script's keys that are due; true when one reached the program.
-  bool PlayScript(InputSink& sink);
+  // A wait while the script runs: the script's next press, the user's input or the
+  // deadline, the clock standing still in between.
+  void WaitOnScriptClock(InputSink& sink, double deadlineSeconds);
+  double RealSeconds() const;
+  // The page's performance.now() at `seconds` of the program's clock.
+  double PageMs(double seconds);
   void Deliver(InputSink& sink, const InputEvent& event);
 
   KeyTimeline keys_;
@@ -66,11 +74,16 @@ class WebPlatform : public Platform {
   std::function<void(std::uint64_t)> onSeed_;
 
   double startMs_;
+  bool onScriptClock_ = false;
+  // How far the program's clock lags behind the page's since the script ended.
+  double lagSeconds_ = 0;
   double lastNowSeconds_ = 0;
   double lastYieldSeconds_ = 0;
   std::vector<std::uint8_t> rgba_;
-  // The picture last shown, so a wait that presents an unchanged picture copies nothing.
+  // The picture last shown, so a wait that presents an unchanged picture copies nothing
+  // and a pass hands on only what it changed; the changed rectangles as x, y, columns, rows.
   Canvas shown_;
+  std::vector<int> rects_;
   bool haveShown_ = false;
 };
 
