@@ -190,6 +190,15 @@ void Display::Sleep(double deadlineSeconds) {
   }
   platform_.Present(painter_.canvas());
   lastPresent_ = platform_.NowSeconds();
+  if (pendingDescription_) {
+    // The words of the picture once the keys pause; a key before then ends the sleep and
+    // the pass it brings says its own.
+    const std::uint64_t before = inputEvents_;
+    platform_.WaitForInput(*this, std::min(deadlineSeconds, pendingDescriptionAt_));
+    RunWindowKeys();
+    if (inputEvents_ != before || platform_.NowSeconds() >= deadlineSeconds) return;
+    DescribePending();
+  }
   platform_.WaitForInput(*this, deadlineSeconds);
   RunWindowKeys();
 }

@@ -160,6 +160,15 @@ class Display : public InputSink {
   // handed on. Off, a key costs what it cost before there were descriptions.
   bool describing = false;
   void Describe(std::vector<DescribedFact> facts);
+  // How long a screen's description after a pass waits for the keys to pause: 0 says it
+  // at once (--describe, the tests); the page shows the picture first and works the words
+  // out once no key has come for this long, so a run of keys is said once, as it ends.
+  double describeQuietSeconds = 0;
+  // Describe with the facts of `facts`, at once or once the keys pause; a later call or
+  // Describe replaces one still waiting. DropPendingDescription forgets it (a screen that
+  // ends, whose state `facts` reads, drops it).
+  void DescribeWhenQuiet(std::function<std::vector<DescribedFact>()> facts);
+  void DropPendingDescription() { pendingDescription_ = nullptr; }
   // One fact of the same screen that changed on its own (a prompt): said alone.
   void DescribeChange(const std::string& name, const std::string& text);
   void DescribeAgain();
@@ -235,6 +244,10 @@ class Display : public InputSink {
   std::uint64_t redrawRequests_ = 0;
   std::string caption_;
   std::vector<DescribedFact> described_;
+  std::function<std::vector<DescribedFact>()> pendingDescription_;
+  double pendingDescriptionAt_ = 0;
+  // Says the description waiting for the keys to pause, if there is one.
+  void DescribePending();
 };
 
 }  // namespace fourierlab

@@ -140,6 +140,9 @@ int main() {
   display->steadyPrompts = WebReducedMotion() != 0;
   // The page's live region always listens: a screen reader may be running or not.
   display->describing = true;
+  // The picture of a key comes first, its words once the keys pause: a run of keys
+  // (a key held down) is worked out and said once, at its end.
+  display->describeQuietSeconds = 0.15;
   // The menu, from which every screen starts afresh, starts the lesson link anew.
   display->onMenuShown = [pointerTokens, pauses, web] {
     pointerTokens->Forget();

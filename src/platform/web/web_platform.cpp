@@ -50,12 +50,11 @@ EM_ASYNC_JS(void, WebWait, (double timeoutMs), { await window.fourierlab.wait(ti
 // Lets the browser paint and run its event handlers, without a timer's minimum delay.
 EM_ASYNC_JS(void, WebYield, (), { await window.fourierlab.yieldToPage(); });
 
-// The whole picture's pixels, of which the rectangle of `columns` by `rows` pixels at x, y
-// is new.
-EM_JS(void, WebPresent,
-      (const std::uint8_t* rgba, int width, int height, int x, int y, int columns, int rows), {
+// The whole picture's pixels, of which the `count` rectangles at `rects` (x, y, columns
+// and rows each) are new.
+EM_JS(void, WebPresent, (const std::uint8_t* rgba, int width, int height, const int* rects, int count), {
   const pixels = HEAPU8.subarray(rgba, rgba + width * height * 4);
-  window.fourierlab.present(pixels, width, height, x, y, columns, rows);
+  window.fourierlab.present(pixels, width, height, HEAP32.subarray(rects >> 2, (rects >> 2) + count * 4));
 });
 
 EM_JS(void, WebTone, (int frequencyHz, double startMs, double durationSeconds), {
@@ -151,7 +150,8 @@ bool WebPlatform::DeliverQueued(InputSink& sink) {
 }
 
 void WebPlatform::PollInput(InputSink& sink) {
-  if (RealSeconds() - lastYieldSeconds_ >= kYieldIntervalSeconds) {
+  // Before the first picture there is nothing to paint: the start runs through to it.
+  if (haveShown_ && RealSeconds() - lastYieldSeconds_ >= kYieldIntervalSeconds) {
     WebYield();
     lastYieldSeconds_ = RealSeconds();
   }
@@ -218,33 +218,38 @@ void WebPlatform::WaitOnScriptClock(InputSink& sink, double deadlineSeconds) {
 }
 
 void WebPlatform::Present(const Canvas& canvas) {
-  // Only the rectangle around what changed since the last picture is converted and
-  // handed on: a blinking prompt touches a few characters, a pass the rows of its plots,
-  // a new background value the whole picture.
-  CanvasRect area{0, 0, kCanvasWidth, kCanvasHeight};
+  // Only the rectangles that changed since the last picture are converted, kept and
+  // handed on: a blinking prompt touches a few characters, a pass its curves, bars and
+  // numbers, a new background value the whole picture.
+  std::vector<CanvasRect> changed{{0, 0, kCanvasWidth, kCanvasHeight}};
   if (haveShown_) {
-    const std::vector<CanvasRect> changed = ChangedAreas(shown_, canvas);
+    changed = ChangedAreas(shown_, canvas);
     if (changed.empty()) return;
-    area = Enclosing(changed);
   }
-  shown_ = canvas;
   haveShown_ = true;
+  shown_.SetBackground(DisplayCode(canvas.background()));
   const auto& pixels = canvas.pixels();
   std::array<Rgb, 16> palette;
   for (int colour = 0; colour < 16; ++colour) palette[static_cast<std::size_t>(colour)] = canvas.Displayed(Colour(colour));
-  for (int y = area.y; y < area.y + area.height; ++y) {
-    const std::size_t begin = static_cast<std::size_t>(y) * kCanvasWidth + static_cast<std::size_t>(area.x);
-    const std::size_t end = begin + static_cast<std::size_t>(area.width);
-    std::uint8_t* out = rgba_.data() + begin * 4;
-    for (std::size_t i = begin; i < end; ++i) {
-      const Rgb rgb = palette[pixels[i] & 15];
-      *out++ = rgb.r;
-      *out++ = rgb.g;
-      *out++ = rgb.b;
-      *out++ = 255;
+  rects_.clear();
+  for (const CanvasRect& area : changed) {
+    for (int y = area.y; y < area.y + area.height; ++y) {
+      const std::size_t begin = static_cast<std::size_t>(y) * kCanvasWidth + static_cast<std::size_t>(area.x);
+      const std::size_t end = begin + static_cast<std::size_t>(area.width);
+      std::copy(pixels.begin() + static_cast<std::ptrdiff_t>(begin), pixels.begin() + static_cast<std::ptrdiff_t>(end),
+                shown_.data() + begin);
+      std::uint8_t* out = rgba_.data() + begin * 4;
+      for (std::size_t i = begin; i < end; ++i) {
+        const Rgb rgb = palette[pixels[i] & 15];
+        *out++ = rgb.r;
+        *out++ = rgb.g;
+        *out++ = rgb.b;
+        *out++ = 255;
+      }
     }
+    rects_.insert(rects_.end(), {area.x, area.y, area.width, area.height});
   }
-  WebPresent(rgba_.data(), kCanvasWidth, kCanvasHeight, area.x, area.y, area.width, area.height);
+  WebPresent(rgba_.data(), kCanvasWidth, kCanvasHeight, rects_.data(), static_cast<int>(changed.size()));
 }
 
 void WebPlatform::ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) {

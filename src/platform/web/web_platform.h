@@ -73,8 +73,10 @@ class WebPlatform : public Platform {
   double lastNowSeconds_ = 0;
   double lastYieldSeconds_ = 0;
   std::vector<std::uint8_t> rgba_;
-  // The picture last shown, so a wait that presents an unchanged picture copies nothing.
+  // The picture last shown, so a wait that presents an unchanged picture copies nothing
+  // and a pass hands on only what it changed; the changed rectangles as x, y, columns, rows.
   Canvas shown_;
+  std::vector<int> rects_;
   bool haveShown_ = false;
 };
 
