@@ -113,10 +113,13 @@ int main() {
   const auto pauses = std::make_shared<LessonPauses>(gapSeconds);
   WebPlatform* web = platform.get();
   platform->SetInputObserver([pointerTokens, pauses, web](const InputEvent& event) {
-    // Listening changes no picture; every other key goes into the link.
+    // Listening changes no picture, and a recording cannot be replayed; every other key
+    // goes into the link.
     if (event.kind == InputEvent::Kind::Extended) {
       const std::optional<WindowAction> action = WindowActionOf(event.code);
-      if (action == WindowAction::Listen || action == WindowAction::ListenContinuously) return;
+      if (action == WindowAction::Listen || action == WindowAction::ListenContinuously ||
+          action == WindowAction::Record)
+        return;
     }
     const double now = web->NowSeconds();
     if (event.kind == InputEvent::Kind::Pointer) {
