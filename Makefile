@@ -12,12 +12,14 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 BUILD_PACKAGES := build-essential cmake pkg-config libpng-dev zlib1g-dev libsdl2-dev
 # The Debian package: dpkg-shlibdeps and dpkg-buildflags, and the file tool CPack needs to
-# find the programs whose libraries go into Depends; debhelper for dpkg-buildpackage.
+# find the programs whose libraries go into Depends; debhelper for dpkg-buildpackage;
+# gettext's msgfmt puts the translations into the desktop entry and the AppStream data.
 # Its checks: lintian, the manual page's linter (and col), the desktop entry's and the
 # AppStream metadata's validators.
-PACKAGE_PACKAGES      := dpkg-dev file debhelper
+PACKAGE_PACKAGES      := dpkg-dev file debhelper gettext
 PACKAGE_TEST_PACKAGES := lintian mandoc bsdextrautils desktop-file-utils appstream
-# The translations: gettext's msgfmt checks the PO files, msgmerge updates them (make po).
+# The translations: gettext's msgfmt checks the PO files, msgmerge updates them and
+# xgettext writes the desktop entry's template (make po).
 TRANSLATION_PACKAGES := gettext
 # The build with clang and libc++ builds googletest from googletest's source; xprop
 # (x11-utils) reads the window's class and icon.
@@ -51,12 +53,19 @@ all: build
 
 # The translators' template po/fourierlab.pot, written anew from texts/german.texts and
 # merged into every po/*.po: a changed German text turns its translations fuzzy, a new one
-# comes in empty (shown in English until it is translated).
+# comes in empty (shown in English until it is translated). Likewise the template of the
+# desktop entry's and the AppStream data's texts, from their English in data/, merged into
+# every po/desktop/*.po.
 po: packages
 	$(call install_missing,$(TRANSLATION_PACKAGES))
 	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS) --target textc
 	$(BUILD)/textc --template po/fourierlab.pot texts/german.texts
+	sh tools/desktop_template.sh po/desktop/fourierlab-desktop.pot
+	@for po in po/desktop/*.po; do \
+	  msgmerge --quiet --update --previous --no-wrap --backup=off $$po po/desktop/fourierlab-desktop.pot || exit 1; \
+	  msgfmt --check --statistics -o /dev/null $$po; \
+	done
 	@for po in po/*.po; do \
 	  msgmerge --quiet --update --previous --no-wrap --backup=off $$po po/fourierlab.pot || exit 1; \
 	  msgfmt --check --statistics -o /dev/null $$po; \

@@ -49,8 +49,38 @@ add_custom_command(
   COMMAND ${GZIP_PROGRAM} -9 -n -c ${CMAKE_SOURCE_DIR}/debian/changelog > ${FOURIERLAB_CHANGELOG}
   DEPENDS ${CMAKE_SOURCE_DIR}/debian/changelog
   COMMENT "Compressing the changelog")
+# The desktop entry and the AppStream data: their English in data/ with the translations
+# of po/desktop/*.po put in by gettext's msgfmt. Without msgfmt they stay in English.
+find_program(FOURIERLAB_MSGFMT msgfmt)
+file(GLOB FOURIERLAB_DATA_TRANSLATIONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/desktop/*.po)
+set(FOURIERLAB_DESKTOP_ENTRY ${CMAKE_SOURCE_DIR}/data/${FOURIERLAB_APP_ID}.desktop)
+set(FOURIERLAB_METAINFO ${CMAKE_SOURCE_DIR}/data/${FOURIERLAB_APP_ID}.metainfo.xml)
+if(FOURIERLAB_MSGFMT)
+  set(translated_data)
+  foreach(mode_file IN ITEMS "desktop|${FOURIERLAB_DESKTOP_ENTRY}" "xml|${FOURIERLAB_METAINFO}")
+    string(REPLACE "|" ";" mode_file "${mode_file}")
+    list(GET mode_file 0 mode)
+    list(GET mode_file 1 template)
+    get_filename_component(name ${template} NAME)
+    set(output ${CMAKE_BINARY_DIR}/data/${name})
+    add_custom_command(
+      OUTPUT ${output}
+      COMMAND ${CMAKE_COMMAND} -DMSGFMT=${FOURIERLAB_MSGFMT} -DMODE=${mode} -DTEMPLATE=${template}
+              -DPO_DIR=${CMAKE_SOURCE_DIR}/po/desktop -DWORK=${CMAKE_BINARY_DIR}/data/${mode}-po -DOUTPUT=${output}
+              -P ${CMAKE_SOURCE_DIR}/cmake/translate_data.cmake
+      DEPENDS ${template} ${FOURIERLAB_DATA_TRANSLATIONS} ${CMAKE_SOURCE_DIR}/cmake/translate_data.cmake
+      COMMENT "Translating ${name}")
+    list(APPEND translated_data ${output})
+  endforeach()
+  list(GET translated_data 0 FOURIERLAB_DESKTOP_ENTRY)
+  list(GET translated_data 1 FOURIERLAB_METAINFO)
+else()
+  message(STATUS "msgfmt missing (Debian's gettext): the desktop entry and the AppStream data stay in English")
+endif()
+
 add_custom_target(fourierlab_install_data ALL
-  DEPENDS ${FOURIERLAB_ICONS} ${FOURIERLAB_SVG_ICON} ${FOURIERLAB_MAN_PAGE} ${FOURIERLAB_CHANGELOG})
+  DEPENDS ${FOURIERLAB_ICONS} ${FOURIERLAB_SVG_ICON} ${FOURIERLAB_MAN_PAGE} ${FOURIERLAB_CHANGELOG}
+          ${FOURIERLAB_DESKTOP_ENTRY} ${FOURIERLAB_METAINFO})
 
 install(TARGETS fourierlab RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET fourierlab_desktop)
@@ -75,8 +105,8 @@ if(OBJCOPY_PROGRAM)
       execute_process(COMMAND \"${OBJCOPY_PROGRAM}\" --remove-section=.comment \"\${binary}\" COMMAND_ERROR_IS_FATAL ANY)
     endforeach()")
 endif()
-install(FILES data/${FOURIERLAB_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES data/${FOURIERLAB_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${FOURIERLAB_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${FOURIERLAB_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${FOURIERLAB_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The README with the pictures it shows and the worksheets page with its script, in the
 # folders the README's links name.

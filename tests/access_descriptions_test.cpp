@@ -260,5 +260,44 @@ TEST(SteadyPrompts, TheMenuPromptStopsBlinking) {
   EXPECT_EQ(steady.first.pixels(), blinking.first.pixels());
 }
 
+// What a screen reader is told for `keys`, with the descriptions of the topic screens
+// worked out at once or once the keys have paused for `quietSeconds`.
+std::vector<std::string> DescriptionsFor(const std::string& keys, double keyGapSeconds, double quietSeconds) {
+  testing::HeadlessDisplay headless(keys, keyGapSeconds, Language::English);
+  headless.display().describeQuietSeconds = quietSeconds;
+  headless.RunUntilDone([&] { RunProgram(headless.program()); });
+  return headless.platform().descriptions();
+}
+
+TEST(QuietDescriptions, ARunOfKeysIsSaidOnceAtItsEnd) {
+  // Three quick Down keys on the square wave, a pause, then Up.
+  const std::string keys = "1 wait:3 Down Down Down wait:3 Up wait:3";
+  const std::vector<std::string> atOnce = DescriptionsFor(keys, 0.2, 0);
+  const std::vector<std::string> quiet = DescriptionsFor(keys, 0.2, 0.5);
+  ASSERT_EQ(atOnce.size(), 6u) << All(atOnce);  // the menu, the screen, three Downs, Up
+  ASSERT_EQ(quiet.size(), 4u) << All(quiet);    // the menu, the screen, the Downs, Up
+  EXPECT_EQ(quiet[0], atOnce[0]);
+  EXPECT_EQ(quiet[1], atOnce[1]);
+  // The run says the state after its last key, as its last key said it at once.
+  EXPECT_EQ(quiet[2], atOnce[4]);
+  EXPECT_EQ(quiet[3], atOnce[5]);
+}
+
+TEST(QuietDescriptions, AScreenLeftBeforeThePauseSaysNothingMore) {
+  // Down, and at once back to the menu: the screen's last words would come after the menu's.
+  const std::vector<std::string> quiet = DescriptionsFor("1 wait:3 Down Esc wait:2", 0.1, 0.5);
+  const std::vector<std::string> atOnce = DescriptionsFor("1 wait:3 Esc wait:2", 0.1, 0);
+  ASSERT_EQ(atOnce.size(), 3u) << All(atOnce);
+  EXPECT_EQ(quiet, atOnce) << All(quiet);
+}
+
+TEST(QuietDescriptions, AltDSaysTheScreenAsItStandsNow) {
+  // Alt+D right after a key says the whole screen with that key's change.
+  const std::vector<std::string> quiet = DescriptionsFor("1 wait:3 Down Alt+D wait:2", 0.1, 0.5);
+  const std::vector<std::string> atOnce = DescriptionsFor("1 wait:3 Down Alt+D wait:2", 0.1, 0);
+  ASSERT_TRUE(Has(quiet.back(), "amplitude 99")) << All(quiet);
+  EXPECT_EQ(quiet.back(), atOnce.back());
+}
+
 }  // namespace
 }  // namespace fourierlab

@@ -19,7 +19,7 @@ std::string ReadSource(const std::string& name) {
 
 std::string HelpText() {
   std::string text;
-  if (std::FILE* pipe = ::popen((std::string(FOURIERLAB_BINARY) + " --help").c_str(), "r")) {
+  if (std::FILE* pipe = ::popen(("LC_ALL=C " + std::string(FOURIERLAB_BINARY) + " --help").c_str(), "r")) {
     char buffer[256];
     while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
     ::pclose(pipe);

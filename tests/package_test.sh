@@ -145,6 +145,14 @@ appstream_output=$(appstreamcli validate --pedantic --no-net --no-color "$root/u
 echo "$appstream_output" | grep -q '^[EWIP]: ' && fail "appstreamcli: $appstream_output"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/usr/share/metainfo/$id.metainfo.xml" ||
   fail "the AppStream metadata launches another desktop entry than $id.desktop"
+# Both carry the translations of every language of po/desktop.
+for po in "$source"/po/desktop/*.po; do
+  code=$(basename "$po" .po)
+  grep -q "^Comment\[$code\]=" "$root/usr/share/applications/$id.desktop" ||
+    fail "the desktop entry has no Comment[$code] (msgfmt --desktop with po/desktop/$code.po)"
+  grep -q "<summary xml:lang=\"$code\">" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the AppStream metadata has no summary in $code (msgfmt --xml with po/desktop/$code.po)"
+done
 
 [ "$status" = 0 ] && echo "package test: $(basename "$package") unpacks, runs and passes lintian, mandoc, desktop-file-validate and appstreamcli"
 exit "$status"

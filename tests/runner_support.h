@@ -8,10 +8,11 @@
 
 namespace fourierlab::testing {
 
-// Runs the program with `arguments` (shell words); returns its exit code and fills
+// Runs the program with `arguments` (shell words) in the C locale, so that its messages
+// are the English ones whatever the machine's locale; returns its exit code and fills
 // *output with what it printed on standard output and standard error.
 inline int RunBinary(const std::string& arguments, std::string* output = nullptr) {
-  const std::string command = std::string(FOURIERLAB_BINARY) + " " + arguments + " 2>&1";
+  const std::string command = "LC_ALL=C " + std::string(FOURIERLAB_BINARY) + " " + arguments + " 2>&1";
   std::FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return -1;
   std::string text;

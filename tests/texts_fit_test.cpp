@@ -255,8 +255,12 @@ const std::vector<Place>& Places() {
   return places;
 }
 
-// The places of one line: those named for it, else those of every line of its list.
+// The places of one line: those named for it, else those of every line of its list; a
+// text of the terminal (--help, a message) is never drawn.
 std::vector<const Place*> PlacesOf(std::string_view name, std::size_t line) {
+  static const Place kTerminal = {"", 0, kNotDrawn, 0, 0, 0};
+  for (const TextRoom& room : kTextRooms)
+    if (room.name == name && room.line == line && room.font == "terminal") return {&kTerminal};
   std::vector<const Place*> named;
   std::vector<const Place*> every;
   for (const Place& place : Places()) {
@@ -581,7 +585,8 @@ TEST(TextRooms, AreThePlacesOfThisTest) {
     const std::vector<const Place*> places = PlacesOf(room.name, room.line);
     ASSERT_FALSE(places.empty());
     if (places.front()->font == kNotDrawn) {
-      EXPECT_TRUE(room.font == "keys" || room.font == "free" || room.font == "page") << room.font;
+      EXPECT_TRUE(room.font == "keys" || room.font == "free" || room.font == "page" || room.font == "terminal")
+          << room.font;
       continue;
     }
     int smallest = kCanvasWidth;

@@ -18,8 +18,10 @@
 // the pixels from its first column to the edge of its place, or "grid" and the columns
 // on the text grid; "[keys]" for letters that are read, not drawn, "[free]" for a text
 // shown beside the picture, and "[page NAME]" for a text of the browser page, which the
-// page knows by NAME (it needs no code page 437). A name on several lines in a row is a
-// list of that many texts. The comment lines above a text are its notes for the
+// page knows by NAME (it needs no code page 437), and "[terminal]" for --help and the
+// program's messages, printed on the terminal in any letters, where \n breaks a line (the
+// English ones must be translated, as scripts read them). A name on several lines in a
+// row is a list of that many texts. The comment lines above a text are its notes for the
 // translators.
 //
 // Every other language is a gettext catalogue po/<code>.po: the German text as msgid, the
@@ -46,7 +48,7 @@
 namespace {
 
 struct Room {
-  std::string font;  // bold, small, light, grid, keys, free or page
+  std::string font;  // bold, small, light, grid, keys, free, page or terminal
   int size = 0;      // pixels, or columns for the grid
   std::string key;   // for a text of the browser page: the name the page knows it by
 };
@@ -106,12 +108,13 @@ std::string Trim(const std::string& text) {
 Room ReadRoom(const std::string& path, int lineNumber, const std::string& after) {
   const std::string room = Trim(after);
   const std::string hint =
-      "after the text comes its room: [bold|small|light PIXELS], [grid COLUMNS], [keys], [free] or [page NAME]";
+      "after the text comes its room: [bold|small|light PIXELS], [grid COLUMNS], [keys], [free], [page NAME] or "
+      "[terminal]";
   if (room.size() < 2 || room.front() != '[' || room.back() != ']') Fail(path, lineNumber, hint);
   std::istringstream words(room.substr(1, room.size() - 2));
   Room result;
   words >> result.font;
-  if (result.font == "keys" || result.font == "free") {
+  if (result.font == "keys" || result.font == "free" || result.font == "terminal") {
     std::string more;
     if (words >> more) Fail(path, lineNumber, hint);
     return result;
@@ -132,8 +135,8 @@ Room ReadRoom(const std::string& path, int lineNumber, const std::string& after)
 void CheckText(const std::string& path, int lineNumber, const std::string& text, const Room& room,
                const FontLetters& fonts) {
   for (unsigned char c : text)
-    if (c < 32) Fail(path, lineNumber, "the text has a control character");
-  if (room.font == "page") return;  // the browser draws it, in any letters
+    if (c < 32 && !(c == '\n' && room.font == "terminal")) Fail(path, lineNumber, "the text has a control character");
+  if (room.font == "page" || room.font == "terminal") return;  // the browser or the terminal draws it, in any letters
   int unmapped = 0;
   const std::string codes = fourierlab::Cp437FromUtf8(text, &unmapped);
   if (unmapped > 0) Fail(path, lineNumber, "the text has characters that code page 437 lacks: \"" + text + "\"");
@@ -194,6 +197,12 @@ Catalogue ReadCatalogue(const std::string& path) {
     text.lineNumber = lineNumber;
     text.notes = notes;
     if (text.text.empty()) Fail(path, lineNumber, "a text is never empty (a blank stands for nothing)");
+    if (text.room.font == "terminal") {
+      // \n breaks a line of a text on the terminal.
+      for (std::size_t at = text.text.find("\\n"); at != std::string::npos; at = text.text.find("\\n", at + 1))
+        text.text.replace(at, 2, "\n");
+      if (text.text.find('\\') != std::string::npos) Fail(path, lineNumber, "a backslash is only \\n, a new line");
+    }
     if (!catalogue.entries.empty() && catalogue.entries.back().name == name) {
       const std::vector<Line>& lines = catalogue.entries.back().lines;
       if ((text.room.font == "page") != (lines.front().room.font == "page"))
@@ -386,6 +395,18 @@ LanguageTexts Translate(const Catalogue& german, const PoFile& po, const Languag
     for (const std::string& context : contexts) std::cerr << " " << context;
     std::cerr << "\n";
   };
+  // The English messages and --help are what scripts and their callers read: they never
+  // fall back to German.
+  if (!fallback)
+    for (std::size_t e = 0; e < german.entries.size(); ++e)
+      for (std::size_t i = 0; i < german.entries[e].lines.size(); ++i) {
+        if (german.entries[e].lines[i].room.font != "terminal") continue;
+        const std::string context = Context(german.entries[e], i);
+        if (std::find(result.fuzzy.begin(), result.fuzzy.end(), context) != result.fuzzy.end() ||
+            std::find(result.missing.begin(), result.missing.end(), context) != result.missing.end())
+          Fail(po.path, 0, "\"" + context + "\" is a text of the terminal (--help, a message), fuzzy or missing here; "
+                           "the English one must always be there, as scripts read it");
+      }
   report("fuzzy (their German text changed)", result.fuzzy);
   report("not translated", result.missing);
   return result;
@@ -414,6 +435,10 @@ void WritePageLanguages(const std::string& path, const Catalogue& german, const 
 std::string Literal(const std::string& text) {
   std::string out = "\"";
   for (char c : text) {
+    if (c == '\n') {
+      out += "\\n";
+      continue;
+    }
     if (c == '"' || c == '\\') out += '\\';
     out += c;
   }
@@ -577,6 +602,10 @@ void WritePageLanguages(const std::string& path, const Catalogue& german, const 
 std::string RoomNote(const Room& room) {
   if (room.font == "keys") return "Not drawn: the letters that answer the question, each in both cases.";
   if (room.font == "free") return "Not drawn on the screen: shown beside it (window title, page, command line), no fixed room.";
+  if (room.font == "terminal")
+    return "Not drawn: printed on the terminal (--help or a message), in any letters. \\n starts a new line; a line "
+           "of --help has at most 79 characters with its indent (55 for an option's text). Keep each word in braces, "
+           "{option}, as it is: the program puts a value there.";
   if (room.font == "page")
     return "Not drawn on the screen: a text of the browser page around the picture (" + room.key +
            "), no fixed room; buttons and lines stand in one row, so keep them as short as the German.";

@@ -24,6 +24,7 @@ std::string Joined(const std::vector<Display::DescribedFact>& facts) {
 }  // namespace
 
 void Display::Describe(std::vector<DescribedFact> facts) {
+  pendingDescription_ = nullptr;
   if (!describing) return;
   const auto screenOf = [](const std::vector<DescribedFact>& list) {
     const auto it = std::find_if(list.begin(), list.end(), [](const DescribedFact& f) { return f.name == "screen"; });
@@ -44,8 +45,26 @@ void Display::Describe(std::vector<DescribedFact> facts) {
   if (!text.empty()) platform_.Describe(text);
 }
 
+void Display::DescribeWhenQuiet(std::function<std::vector<DescribedFact>()> facts) {
+  if (!describing) return;
+  if (describeQuietSeconds <= 0) {
+    Describe(facts());
+    return;
+  }
+  pendingDescription_ = std::move(facts);
+  pendingDescriptionAt_ = platform_.NowSeconds() + describeQuietSeconds;
+}
+
+void Display::DescribePending() {
+  if (!pendingDescription_) return;
+  const auto facts = std::move(pendingDescription_);
+  pendingDescription_ = nullptr;
+  Describe(facts());
+}
+
 void Display::DescribeChange(const std::string& name, const std::string& text) {
   if (!describing) return;
+  DescribePending();
   auto fact = std::find_if(described_.begin(), described_.end(), [&](const DescribedFact& f) { return f.name == name; });
   if (fact != described_.end() && fact->text == text) return;
   if (fact == described_.end())
@@ -57,6 +76,7 @@ void Display::DescribeChange(const std::string& name, const std::string& text) {
 }
 
 void Display::DescribeAgain() {
+  DescribePending();
   const std::string text = Joined(described_);
   if (!text.empty()) platform_.Describe(text);
 }

@@ -112,6 +112,27 @@ class Display : public InputSink {
   // One line beside the picture (Platform::ShowCaption); handed on only when it changes.
   void SetCaption(const std::string& text);
 
+  // Text beside the picture for copying (Platform::OfferCopy); handed on only when it
+  // changes. The menu takes it away.
+  void OfferCopy(const std::string& text);
+
+  // --- Sound brought in -------------------------------------------------------------------
+  // A sound that arrived from the platform (a WAV file given to the page, a recording) is
+  // handed to `onSound` once the platform has returned, as the keys of the window are;
+  // the program's shell fills it in. Without it, sounds are dropped.
+  std::function<void(const ArrivedSound&)> onSound;
+  // Alt+M: records kRecordingSeconds from the microphone; the recording arrives as a
+  // sound. Without a microphone, a sound that says so arrives at once.
+  static constexpr double kRecordingSeconds = 2;
+  void Record();
+  // A screen asked for from outside the keys (the drawing screen, when a sound has
+  // arrived): the waits of a topic screen and of the menu end, the topic screen ends as
+  // a key that leaves it would, and the menu opens the screen of `menuKey`.
+  void AskForScreen(char menuKey);
+  char askedScreen() const { return askedScreen_; }
+  // The asked-for screen's menu key, once; 0 when none was asked for.
+  char TakeAskedScreen();
+
   // The program shows its main menu: listening ends, the ideal curve goes, and
   // onMenuShown runs (the browser page starts its lesson link anew there).
   void MenuShown();
@@ -126,6 +147,7 @@ class Display : public InputSink {
   const Canvas& canvas() const { return painter_.canvas(); }
 
   void OnInput(const InputEvent& event) override;
+  void OnSound(ArrivedSound sound) override;
 
   // Sleeps until input arrives or the deadline passes, presenting the picture first.
   void Sleep(double deadlineSeconds);
@@ -160,6 +182,15 @@ class Display : public InputSink {
   // handed on. Off, a key costs what it cost before there were descriptions.
   bool describing = false;
   void Describe(std::vector<DescribedFact> facts);
+  // How long a screen's description after a pass waits for the keys to pause: 0 says it
+  // at once (--describe, the tests); the page shows the picture first and works the words
+  // out once no key has come for this long, so a run of keys is said once, as it ends.
+  double describeQuietSeconds = 0;
+  // Describe with the facts of `facts`, at once or once the keys pause; a later call or
+  // Describe replaces one still waiting. DropPendingDescription forgets it (a screen that
+  // ends, whose state `facts` reads, drops it).
+  void DescribeWhenQuiet(std::function<std::vector<DescribedFact>()> facts);
+  void DropPendingDescription() { pendingDescription_ = nullptr; }
   // One fact of the same screen that changed on its own (a prompt): said alone.
   void DescribeChange(const std::string& name, const std::string& text);
   void DescribeAgain();
@@ -234,7 +265,15 @@ class Display : public InputSink {
   bool idealCurveShown_ = false;
   std::uint64_t redrawRequests_ = 0;
   std::string caption_;
+  std::string copyText_;
+  // Sounds delivered by the platform, handed to onSound by RunWindowKeys.
+  std::deque<ArrivedSound> arrivedSounds_;
+  char askedScreen_ = 0;
   std::vector<DescribedFact> described_;
+  std::function<std::vector<DescribedFact>()> pendingDescription_;
+  double pendingDescriptionAt_ = 0;
+  // Says the description waiting for the keys to pause, if there is one.
+  void DescribePending();
 };
 
 }  // namespace fourierlab

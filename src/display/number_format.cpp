@@ -28,21 +28,13 @@ std::from_chars_result ReadFloat(const char* first, const char* last, float& val
 }
 #else
 // The C++ libraries of the browser build and of libc++ before version 20 (Apple's too)
-// have no floating-point to_chars and from_chars.
-// The shortest text that reads back as the same number is the first precision at which
-// the correctly rounded printf text does; strtof reads correctly rounded as well.
+// have no floating-point to_chars and from_chars; the same digits come from
+// ShortestScientific (number_digits.cpp), strtof reads correctly rounded as well.
 template <typename T>
 std::to_chars_result ScientificText(char* first, char* last, T value) {
-  constexpr int kMostDigits = std::numeric_limits<T>::max_digits10;
-  for (int digits = 1; digits <= kMostDigits; ++digits) {
-    const int length = std::snprintf(first, static_cast<std::size_t>(last - first), "%.*e", digits - 1,
-                                     static_cast<double>(value));
-    if (length < 0 || length >= last - first) return {last, std::errc::value_too_large};
-    const bool same = std::is_same_v<T, float> ? std::strtof(first, nullptr) == static_cast<float>(value)
-                                               : std::strtod(first, nullptr) == static_cast<double>(value);
-    if (same || digits == kMostDigits) return {first + length, std::errc{}};
-  }
-  return {last, std::errc::value_too_large};
+  const std::string text = ShortestScientific(value);
+  if (static_cast<std::ptrdiff_t>(text.size()) > last - first) return {last, std::errc::value_too_large};
+  return {std::copy(text.begin(), text.end(), first), std::errc{}};
 }
 
 std::from_chars_result ReadFloat(const char* first, const char* last, float& value) {

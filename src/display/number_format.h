@@ -23,6 +23,19 @@ std::string FormatPattern(std::string_view pattern, double value);
 // beyond the range of a float are held at the largest float of their sign.
 float ParseTypedNumber(std::string_view text);
 
+// The shortest text that reads back as `value`, in std::to_chars's scientific form
+// ("1e+00", "-3.3333333e+01", "1.5e-07"): of the shortest digits the nearest to the value,
+// an exact tie to the even digit. Worked out with whole numbers only, so that every build
+// gives the same digits and none goes through the C library's long-double printf.
+std::string ShortestScientific(float value);
+std::string ShortestScientific(double value);
+
+// `value` with `decimals` (0 to 3) digits after the point, as printf's "%.*f" writes it:
+// correctly rounded, an exact half to the even digit, "-" before a negative value even
+// where it rounds to zero. Without the C library's long-double printf where the value's
+// digits fit in 64 bits (any value below 2^53 or so).
+std::string FixedDecimals(double value, int decimals);
+
 // The free format of `value` and `value` in `pattern`, as the screens keep them.
 std::string NumberToText(double value);
 std::string FormatNumber(std::string_view pattern, double value);

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "display/display.h"
 #include "display/font.h"
+#include "display/number_format.h"
 #include "drawing/drawing_screen.h"
 #include "screens/pointer_areas.h"
 #include "screens/amplitude_editing.h"
@@ -87,11 +87,7 @@ void DrawKeySymbol(Program& p, int x, int y, char arrow) {
   g.DrawText({x, y}, BoldFont, p.colours.special4, Text::Code(kKeyCap));
 }
 
-std::string Figure(double value, const char* format) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
+std::string Figure(double value, int decimals) { return FixedDecimals(value, decimals); }
 
 // "  = " and the mean, then "  + " and A·sin(k wt + φ) for each order, in the number forms
 // of the own synthesis (an amplitude shown as 0 with the phase 0); the selected order in
@@ -115,7 +111,7 @@ void DrawSeriesPanel(Program& p, const HarmonicTable& table) {
   const double hz = p.drawnCurve.fundamentalHz;
   if (hz > 0 && std::isfinite(hz)) {
     const auto& words = p.texts.drawingFrequency;
-    g.DrawText({451, 450}, SmallFont, c.ink14, std::string(words[0]) + Figure(hz, "%.0f") + std::string(words[1]));
+    g.DrawText({451, 450}, SmallFont, c.ink14, std::string(words[0]) + Figure(hz, 0) + std::string(words[1]));
   }
 }
 
@@ -201,8 +197,8 @@ void DrawBars(Program& p, const HarmonicTable& table) {
 
 std::string FitCaption(const Program& p, const CurveFit& fit) {
   const auto& words = p.texts.drawingFitFigures;
-  return std::string(words[0]) + Figure(fit.rmsDeviationPercent, "%.1f") + std::string(words[1]) +
-         Figure(fit.overshootPercent, "%.1f") + std::string(words[2]);
+  return std::string(words[0]) + Figure(fit.rmsDeviationPercent, 1) + std::string(words[1]) +
+         Figure(fit.overshootPercent, 1) + std::string(words[2]);
 }
 
 }  // namespace
@@ -247,6 +243,8 @@ void DrawDrawingPass(Program& p) {
   d.PollKeyTraps();
   const HarmonicTable table = CurveHarmonics(p.drawnCurve);
   d.SetLowerPlotSignal(HarmonicComponents(table));
+  // The same table as --coefficients writes, for copying beside the picture.
+  d.OfferCopy(CoefficientTable(table));
   g.FillBox({topic::kMarkerStripLeft, topic::kMarkerStripTop, topic::kMarkerStripRight, topic::kMarkerStripBottom}, c.paper7);
   DrawSeriesPlots(p, topic::kPlotsEraseBottom);
   DrawSpectrumPanel(p);

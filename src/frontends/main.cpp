@@ -20,10 +20,11 @@ namespace {
 
 // Writes the text of --help or --version; a failed write (a full disk, a closed pipe) is
 // an error like any other: exit code 1 with a message.
-int Answer(const std::string& text) {
+int Answer(const std::string& text, const fourierlab::Catalogue& messages) {
   const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
   if (std::fflush(stdout) == 0 && written) return 0;
-  std::cerr << "fourierlab: cannot write to standard output: " << std::strerror(errno) << "\n";
+  std::cerr << "fourierlab: " << fourierlab::Filled(messages.messageCannotWriteOutput, {{"reason", std::strerror(errno)}})
+            << "\n";
   return 1;
 }
 
@@ -48,8 +49,12 @@ int Run(int argc, char** argv) {
   using namespace fourierlab;
   const bool outputClosed = OpenClosedStandardStreams();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
+  // --help and the messages speak the language of --lang, else the locale's (English in
+  // the C locale, as they always did).
+  const Language messages = MessageLanguage(arguments);
+  const Catalogue& texts = messages.texts();
   std::string error;
-  auto line = ParseCommandLine(arguments, &error);
+  auto line = ParseCommandLine(arguments, &error, messages);
   if (!line) {
     std::cerr << "fourierlab: " << ShownOnTerminal(error) << "\n";
     return 2;
@@ -60,16 +65,16 @@ int Run(int argc, char** argv) {
   const bool needsOutput = line->help || line->version || line->report || line->describe || line->outPath == "-" ||
                            line->wavPath == "-" || line->coefficientsPath == "-";
   if (outputClosed && needsOutput) {
-    std::cerr << "fourierlab: cannot write to standard output: it is closed\n";
+    std::cerr << "fourierlab: " << texts.messageOutputClosed << "\n";
     return line->help || line->version ? 1 : 2;
   }
-  if (line->help) return Answer(UsageText());
-  if (line->version) return Answer(VersionText());
+  if (line->help) return Answer(UsageText(messages), texts);
+  if (line->version) return Answer(VersionText(), texts);
   if (line->headless) return RunHeadless(*line);
 #if FOURIERLAB_HAVE_SDL
   return RunDesktopModule(*line);
 #else
-  std::cerr << "fourierlab: this build has no desktop window; use --headless (see --help)\n";
+  std::cerr << "fourierlab: " << texts.messageNoWindow << "\n";
   return 2;
 #endif
 }

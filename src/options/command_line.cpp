@@ -29,37 +29,43 @@ bool SeenBefore(std::vector<std::string>& seen, const std::string& option) {
   return false;
 }
 
-std::string RepeatedOptionMessage(const std::string& option) {
-  return "option " + option + " given twice (see --help)";
+std::string RepeatedOptionMessage(const Catalogue& texts, const std::string& option) {
+  return Filled(texts.messageRepeatedOption, {{"option", option}});
 }
 
 bool IsOperand(const std::string& argument) { return argument.empty() || !argument.starts_with("-") || argument == "-"; }
 
-std::string UnexpectedArgumentMessage(const std::string& argument) {
-  return "unexpected argument '" + argument + "' (see --help)";
+std::string UnexpectedArgumentMessage(const Catalogue& texts, const std::string& argument) {
+  return Filled(texts.messageUnexpectedArgument, {{"argument", argument}});
+}
+
+// What follows a message on a value when the value was given: ", not 'abc'".
+std::string NotValue(const Catalogue& texts, const std::optional<std::string>& value) {
+  return value ? Filled(texts.messageNotValue, {{"value", *value}}) : std::string();
 }
 
 // A headless run without keys and without a picture to write would do nothing at all.
-std::optional<std::string> NothingToDo(const CommandLine& line, bool keysGiven) {
+std::optional<std::string> NothingToDo(const Catalogue& texts, const CommandLine& line, bool keysGiven) {
   if (!line.headless || line.help || line.version || keysGiven || !line.outPath.empty() || !line.wavPath.empty() ||
       !line.coefficientsPath.empty())
     return std::nullopt;
-  return std::string("--headless has nothing to do: give --keys \"TOKENS\" or --out FILE.png (see --help)");
+  return std::string(texts.messageNothingToDo);
 }
 
 // --keys-file FILE: the script comes from the file; --keys and --keys-file exclude each
 // other, so a worksheet never depends on which of the two wins.
-bool ReadKeysFileOption(CommandLine& line, bool& keysGiven, const std::optional<std::string>& path,
-                        std::string* error) {
+bool ReadKeysFileOption(Language messages, CommandLine& line, bool& keysGiven,
+                        const std::optional<std::string>& path, std::string* error) {
+  const Catalogue& texts = messages.texts();
   if (!path || path->empty()) {
-    *error = "option --keys-file needs a file name";
+    *error = Filled(texts.messageNeedsFileName, {{"option", "--keys-file"}});
     return false;
   }
   if (keysGiven) {
-    *error = "options --keys and --keys-file cannot be used together";
+    *error = texts.messageKeysTogether;
     return false;
   }
-  auto script = ReadKeyScriptFile(*path, error);
+  auto script = ReadKeyScriptFile(*path, error, messages);
   if (!script) return false;
   line.keys = std::move(*script);
   line.keysFile = *path;
@@ -69,89 +75,95 @@ bool ReadKeysFileOption(CommandLine& line, bool& keysGiven, const std::optional<
 
 }  // namespace
 
-std::string UsageText() {
-  return "Usage: fourierlab [--lang CODE] [--scale N] [--fullscreen]\n"
-         "                  [--scale-mode integer|fill] [--mute] [--grab-dir DIR]\n"
-         "                  [--keys \"TOKENS\" | --keys-file FILE] [--key-gap SECONDS]\n"
-         "                  [--trace-latency FILE] [--seed N] [--describe]\n"
-         "                  [--steady] [--wave-file FILE.wav]\n"
-         "       fourierlab --headless [--lang CODE] --keys \"TOKENS\" | --keys-file FILE\n"
-         "                  [--out FILE.png] [--wav FILE.wav] [--key-gap SECONDS]\n"
-         "                  [--out-scale N] [--report] [--seed N] [--describe]\n"
-         "                  [--steady] [--wave-file FILE.wav] [--coefficients FILE.tsv]\n"
-         "       fourierlab --help | --version\n"
-         "\n"
-         "Without --headless the program opens a window with sound; with it, it presses\n"
-         "the keys of --keys and writes pictures and tones to files.\n"
-         "\n"
-         "Options:\n"
-         "  --headless            run without a window: keys from --keys, output to files\n"
-         "  --keys TOKENS         the keys to press, tokens below (live in the window)\n"
-         "  --keys-file FILE      the keys to press from FILE: tokens over any number of\n"
-         "                        lines, # starts a comment\n"
-         "  --out FILE.png        write the picture at the end of the script (headless;\n"
-         "                        - for standard output)\n"
-         "  --wav FILE.wav        write the tones played, 16-bit mono 44100 Hz (headless;\n"
-         "                        - likewise)\n"
-         "  --out-scale N         pictures of --out and shot: N times larger (1 to 8),\n"
-         "                        for printing (headless)\n"
-         "  --key-gap SECONDS     time between two key presses, 0 to 3600 (default 1)\n"
-         "  --report              print each line the window shows beside the picture\n"
-         "                        (Alt+I's figures, the wave puzzle's hints; headless),\n"
-         "                        after the key it follows or the shot it stands at\n"
-         "  --seed N              the wave puzzle's targets from seed N, 0 to 4294967295:\n"
-         "                        the same seed gives the same targets (default: a new\n"
-         "                        seed each run)\n"
-         "  --describe            print the screens in words as they change, for a\n"
-         "                        screen reader (Alt+D says the whole screen again)\n"
-         "  --steady              prompts show their question mark without blinking\n"
-         "  --wave-file FILE.wav  start on the drawing screen (8) with one period of the\n"
-         "                        file's sound: mono or stereo, 8, 16 or 24-bit PCM or\n"
-         "                        32-bit float, any sample rate\n"
-         "  --coefficients FILE   write the harmonics 0 to 17 of the drawing screen's\n"
-         "                        curve as a table (TSV): order, amplitude, phase_deg\n"
-         "                        (headless; - for standard output)\n"
-         "  --scale N             window: whole-number scale of the picture, 1 to 16\n"
-         "                        (default: the largest that fits the screen)\n"
-         "  --fullscreen          window: start in full screen (Alt+Enter switches)\n"
-         "  --scale-mode MODE     window in full screen: fill (the whole height, sharp)\n"
-         "                        or integer (whole-number scales only)\n"
-         "  --mute                window: no sound\n"
-         "  --grab-dir DIR        window: where Alt+G saves GRAB_01.png ... (default: .\n"
-         "                        from a terminal, else FOURIERLAB_GRAB_DIR or\n"
-         "                        ~/Pictures/fourierlab)\n"
-         "  --trace-latency FILE  window: log the time from each key to its picture (ms)\n"
-         "  --lang CODE           the language of the screens: " + LanguageCodes() + "\n"
-         "                        (the window follows the locale without it, headless\n"
-         "                        German)\n"
-         "  --help                show this text and exit\n"
-         "  --version             show the version and the licence and exit\n"
-         "  --                    end of the options\n"
-         "An option's value may also follow an equals sign: --key-gap=0.3.\n"
-         "\n"
-         "Tokens: a single character presses that key (1 g G j . -); Return Esc\n"
-         "Backspace Tab Space Up Down Left Right Home End PgUp PgDn Ins Del F1 ... F12\n"
-         "Shift Ctrl Alt; Alt+H plays the curve of the lower plot (heard in --wav);\n"
-         "Alt+L lets it sound on, following every change, until Alt+L again or the\n"
-         "menu; Alt+I shows the ideal curve over the lower plot of the series screens;\n"
-         "Alt+T sweeps the lower plot's curve once as a pitch, low to high (heard in\n"
-         "--wav); Alt+D says the whole screen again (--describe);\n"
-         "text:STRING types STRING; KEY*N presses KEY N times; wait:SECONDS lets time\n"
-         "pass; shot:FILE.png writes the picture one key gap later. A script lasts at\n"
-         "most 48 hours. Pointer (canvas pixels): click:X,Y taps there;\n"
-         "drag:X1,Y1,X2,Y2 presses at X1,Y1, moves to X2,Y2 and lets go; wheel:X,Y,N\n"
-         "turns the wheel N notches (negative: down); stroke:X1,Y1,X2,Y2,... draws\n"
-         "through every point at once (the drawing screen).\n"
-         "\n"
-         "Exit status:\n"
-         "  0  the script has run, or the program was ended\n"
-         "  1  no display was found, the window could not be opened, or this text\n"
-         "     could not be written\n"
-         "  2  a wrong option or token, or a file or folder that cannot be written\n"
-         "     (no file is written then)\n"
-         "\n"
-         "Report problems as the README says under \"Reporting problems\"\n"
-         "(/usr/share/doc/fourierlab/README.md once installed).\n";
+namespace {
+
+// The synopsis of --help, after its first word: each way to start the program.
+constexpr std::string_view kSynopsis[] = {
+    "fourierlab [--lang CODE] [--scale N] [--fullscreen]",
+    "           [--scale-mode integer|fill] [--mute] [--grab-dir DIR]",
+    "           [--keys \"TOKENS\" | --keys-file FILE] [--key-gap SECONDS]",
+    "           [--trace-latency FILE] [--seed N] [--describe]",
+    "           [--steady] [--wave-file FILE.wav]",
+    "fourierlab --headless [--lang CODE] --keys \"TOKENS\" | --keys-file FILE",
+    "           [--out FILE.png] [--wav FILE.wav] [--key-gap SECONDS]",
+    "           [--out-scale N] [--report] [--seed N] [--describe]",
+    "           [--steady] [--wave-file FILE.wav] [--coefficients FILE.tsv]",
+    "fourierlab --help | --version",
+};
+
+// The options of --help in their order: the option as its first column shows it, and the
+// catalogue's text beside it.
+struct HelpOption {
+  std::string_view column;
+  std::string_view Catalogue::*text;
+};
+constexpr HelpOption kHelpOptions[] = {
+    {"--headless", &Catalogue::helpHeadless},
+    {"--keys TOKENS", &Catalogue::helpKeys},
+    {"--keys-file FILE", &Catalogue::helpKeysFile},
+    {"--out FILE.png", &Catalogue::helpOut},
+    {"--wav FILE.wav", &Catalogue::helpWav},
+    {"--out-scale N", &Catalogue::helpOutScale},
+    {"--key-gap SECONDS", &Catalogue::helpKeyGap},
+    {"--report", &Catalogue::helpReport},
+    {"--seed N", &Catalogue::helpSeed},
+    {"--describe", &Catalogue::helpDescribe},
+    {"--steady", &Catalogue::helpSteady},
+    {"--wave-file FILE.wav", &Catalogue::helpWaveFile},
+    {"--coefficients FILE", &Catalogue::helpCoefficients},
+    {"--scale N", &Catalogue::helpScale},
+    {"--fullscreen", &Catalogue::helpFullscreen},
+    {"--scale-mode MODE", &Catalogue::helpScaleMode},
+    {"--mute", &Catalogue::helpMute},
+    {"--grab-dir DIR", &Catalogue::helpGrabDir},
+    {"--trace-latency FILE", &Catalogue::helpTraceLatency},
+    {"--lang CODE", &Catalogue::helpLang},
+    {"--help", &Catalogue::helpHelp},
+    {"--version", &Catalogue::helpVersion},
+    {"--", &Catalogue::helpEndOfOptions},
+};
+// The column where the options' texts begin.
+constexpr std::size_t kHelpTextColumn = 24;
+
+// The characters of a UTF-8 text, as a terminal gives each a column.
+std::size_t Columns(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// `text`, each of its lines after the first indented by `indent` blanks, and a line end.
+std::string Indented(std::string_view text, std::size_t indent) {
+  std::string out;
+  for (char c : text) {
+    out += c;
+    if (c == '\n') out.append(indent, ' ');
+  }
+  return out + "\n";
+}
+
+}  // namespace
+
+std::string UsageText(Language language) {
+  const Catalogue& texts = language.texts();
+  const std::string usage = std::string(texts.helpUsage) + " ";
+  std::string text = usage + std::string(kSynopsis[0]) + "\n";
+  for (std::size_t i = 1; i < std::size(kSynopsis); ++i)
+    text += std::string(Columns(usage), ' ') + std::string(kSynopsis[i]) + "\n";
+  text += "\n" + Indented(texts.helpIntro, 0) + "\n" + Indented(texts.helpOptionsTitle, 0);
+  for (const HelpOption& option : kHelpOptions) {
+    std::string line = "  " + std::string(option.column);
+    line.append(kHelpTextColumn > line.size() + 2 ? kHelpTextColumn - line.size() : 2, ' ');
+    const std::string_view words = texts.*option.text;
+    text += line + Indented(option.text == &Catalogue::helpLang ? Filled(words, {{"codes", LanguageCodes()}})
+                                                                 : std::string(words),
+                            kHelpTextColumn);
+  }
+  text += Indented(texts.helpEquals, 0) + "\n" + Indented(texts.helpTokens, 0) + "\n" +
+          Indented(texts.helpExitTitle, 0);
+  const std::pair<int, std::string_view> exits[] = {
+      {0, texts.helpExitRun}, {1, texts.helpExitNoWindow}, {2, texts.helpExitWrong}};
+  for (const auto& [code, words] : exits) text += "  " + std::to_string(code) + "  " + Indented(words, 5);
+  return text + "\n" + Indented(texts.helpReportProblems, 0);
 }
 
 std::string VersionText() {
@@ -162,7 +174,26 @@ std::string VersionText() {
          "there is no warranty (see LICENSE, or /usr/share/doc/fourierlab/copyright).\n";
 }
 
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string* error) {
+Language MessageLanguage(const std::vector<std::string>& arguments) {
+  for (std::size_t i = 0; i < arguments.size() && arguments[i] != "--"; ++i) {
+    std::optional<Language> language;
+    if (arguments[i] == "--lang" && i + 1 < arguments.size()) language = LanguageNamed(arguments[i + 1]);
+    if (arguments[i].starts_with("--lang=")) language = LanguageNamed(arguments[i].substr(7));
+    if (language) return *language;
+  }
+  return MessageLanguageOfLocale();
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string* error,
+                                            Language messages) {
+  const Catalogue& texts = messages.texts();
+  const auto needs = [](std::string_view message, const std::string& option) {
+    return Filled(message, {{"option", option}});
+  };
+  const auto needsNumber = [&texts](std::string_view message, const std::string& option, std::string_view from,
+                                    std::string_view to, const std::optional<std::string>& value) {
+    return Filled(message, {{"option", option}, {"from", from}, {"to", to}}) + NotValue(texts, value);
+  };
   CommandLine line;
   bool keysGiven = false;
   std::vector<std::string> seen;
@@ -173,10 +204,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     if (arguments[i] == "--") {
       // The end of the options: the program takes no other arguments.
-      if (i + 1 < arguments.size()) return fail(UnexpectedArgumentMessage(arguments[i + 1]));
+      if (i + 1 < arguments.size()) return fail(UnexpectedArgumentMessage(texts, arguments[i + 1]));
       break;
     }
-    if (IsOperand(arguments[i])) return fail(UnexpectedArgumentMessage(arguments[i]));
+    if (IsOperand(arguments[i])) return fail(UnexpectedArgumentMessage(texts, arguments[i]));
     std::string option = arguments[i];
     std::optional<std::string> inlineValue;
     if (const auto equals = option.find('='); option.starts_with("--") && equals != std::string::npos) {
@@ -189,7 +220,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       return arguments[++i];
     };
     auto noValue = [&]() { return !inlineValue; };
-    if (SeenBefore(seen, option)) return fail(RepeatedOptionMessage(option));
+    if (SeenBefore(seen, option)) return fail(RepeatedOptionMessage(texts, option));
     if (option == "--headless" && noValue()) {
       line.headless = true;
     } else if (option == "--help" && noValue()) {
@@ -202,35 +233,34 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       line.mute = true;
     } else if (option == "--trace-latency") {
       const auto path = value();
-      if (!path || path->empty()) return fail("option --trace-latency needs a file name");
+      if (!path || path->empty()) return fail(needs(texts.messageNeedsFileName, option));
       line.latencyTracePath = *path;
     } else if (option == "--grab-dir") {
       const auto folder = value();
-      if (!folder || folder->empty()) return fail("option --grab-dir needs a folder");
+      if (!folder || folder->empty()) return fail(needs(texts.messageNeedsFolder, option));
       line.grabDirectory = *folder;
     } else if (option == "--lang") {
       const auto code = value();
       const auto language = code ? LanguageNamed(*code) : std::nullopt;
       if (!language)
-        return fail("option --lang needs one of " + LanguageCodes() + (code ? ", not '" + *code + "'" : std::string()));
+        return fail(Filled(texts.messageNeedsLanguage, {{"option", option}, {"codes", LanguageCodes()}}) +
+                    NotValue(texts, code));
       line.language = language;
     } else if (option == "--wave-file") {
       const auto path = value();
-      if (!path || path->empty()) return fail("option --wave-file needs a file name");
+      if (!path || path->empty()) return fail(needs(texts.messageNeedsFileName, option));
       std::string soundError;
       line.wave = ReadWaveFilePeriod(*path, &soundError);
       if (!line.wave) return fail(soundError);
       line.waveFilePath = *path;
     } else if (option == "--coefficients") {
       const auto path = value();
-      if (!path || path->empty()) return fail("option --coefficients needs a file name");
+      if (!path || path->empty()) return fail(needs(texts.messageNeedsFileName, option));
       line.coefficientsPath = *path;
     } else if (option == "--seed") {
       const auto text = value();
       const auto seed = text ? ParseSeed(*text) : std::nullopt;
-      if (!seed)
-        return fail("option --seed needs a whole number from 0 to 4294967295" +
-                    (text ? ", not '" + *text + "'" : std::string()));
+      if (!seed) return fail(needsNumber(texts.messageNeedsWholeNumber, option, "0", "4294967295", text));
       line.seed = seed;
     } else if (option == "--report" && noValue()) {
       line.report = true;
@@ -240,59 +270,55 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       line.steady = true;
     } else if (option == "--keys-file") {
       std::string fileError;
-      if (!ReadKeysFileOption(line, keysGiven, value(), &fileError)) return fail(fileError);
+      if (!ReadKeysFileOption(messages, line, keysGiven, value(), &fileError)) return fail(fileError);
     } else if (option == "--keys") {
       const auto text = value();
-      if (!text) return fail("option --keys needs a value");
-      if (!line.keysFile.empty()) return fail("options --keys and --keys-file cannot be used together");
+      if (!text) return fail(needs(texts.messageNeedsValue, option));
+      if (!line.keysFile.empty()) return fail(std::string(texts.messageKeysTogether));
       line.keys = *text;
       keysGiven = true;
     } else if (option == "--out" || option == "--wav") {
       const auto path = value();
-      if (!path || path->empty()) return fail("option " + option + " needs a file name");
+      if (!path || path->empty()) return fail(needs(texts.messageNeedsFileName, option));
       (option == "--out" ? line.outPath : line.wavPath) = *path;
     } else if (option == "--key-gap") {
       const auto text = value();
       double seconds = 0;
       if (!text || !ParseDouble(*text, seconds) || seconds < 0 || seconds > kMaxKeyGapSeconds)
-        return fail("option --key-gap needs a number of seconds from 0 to 3600" +
-                    (text ? ", not '" + *text + "'" : std::string()));
+        return fail(needsNumber(texts.messageNeedsSeconds, option, "0", "3600", text));
       line.keyGapSeconds = seconds;
     } else if (option == "--out-scale") {
       const auto text = value();
       double scale = 0;
       if (!text || !ParseDouble(*text, scale) || scale != std::floor(scale) || scale < 1 || scale > 8)
-        return fail("option --out-scale needs a whole number from 1 to 8" +
-                    (text ? ", not '" + *text + "'" : std::string()));
+        return fail(needsNumber(texts.messageNeedsWholeNumber, option, "1", "8", text));
       line.outScale = static_cast<int>(scale);
     } else if (option == "--scale-mode") {
       const auto mode = value();
       if (!mode || (*mode != "integer" && *mode != "fill"))
-        return fail("option --scale-mode needs 'integer' or 'fill'" + (mode ? ", not '" + *mode + "'" : std::string()));
+        return fail(needs(texts.messageNeedsScaleMode, option) + NotValue(texts, mode));
       line.wholeScalesOnly = *mode == "integer";
     } else if (option == "--scale") {
       const auto text = value();
       double scale = 0;
       if (!text || !ParseDouble(*text, scale) || scale != std::floor(scale) || scale < 1 || scale > kMaxScale)
-        return fail("option --scale needs a whole number from 1 to 16" +
-                    (text ? ", not '" + *text + "'" : std::string()));
+        return fail(needsNumber(texts.messageNeedsWholeNumber, option, "1", "16", text));
       line.scale = static_cast<int>(scale);
     } else {
-      return fail("unknown option '" + arguments[i] + "' (see --help)");
+      return fail(Filled(texts.messageUnknownOption, {{"option", arguments[i]}}));
     }
   }
   if (!line.headless && (!line.outPath.empty() || !line.wavPath.empty()))
-    return fail("options --out and --wav need --headless");
-  if (const auto nothing = NothingToDo(line, keysGiven)) return fail(*nothing);
-  if (!line.headless && line.report) return fail("option --report needs --headless");
-  if (!line.headless && !line.coefficientsPath.empty()) return fail("option --coefficients needs --headless");
-  if (line.describe && (line.outPath == "-" || line.wavPath == "-" || line.coefficientsPath == "-"))
-    return fail("option --describe prints on standard output, which --out -, --wav - or --coefficients - already takes");
-  if (line.report && (line.outPath == "-" || line.wavPath == "-" || line.coefficientsPath == "-"))
-    return fail("option --report prints on standard output, which --out -, --wav - or --coefficients - already takes");
+    return fail(std::string(texts.messageOutAndWavNeedHeadless));
+  if (const auto nothing = NothingToDo(texts, line, keysGiven)) return fail(*nothing);
+  if (!line.headless && line.report) return fail(needs(texts.messageNeedsHeadless, "--report"));
+  if (!line.headless && !line.coefficientsPath.empty()) return fail(needs(texts.messageNeedsHeadless, "--coefficients"));
+  const bool outputTaken = line.outPath == "-" || line.wavPath == "-" || line.coefficientsPath == "-";
+  if (line.describe && outputTaken) return fail(needs(texts.messageStandardOutputTaken, "--describe"));
+  if (line.report && outputTaken) return fail(needs(texts.messageStandardOutputTaken, "--report"));
   if (keysGiven) {
     std::string scriptError;
-    auto timeline = ParseKeyTimeline(line.keys, line.keyGapSeconds, &scriptError);
+    auto timeline = ParseKeyTimeline(line.keys, line.keyGapSeconds, &scriptError, messages);
     if (!timeline) return fail(scriptError);
     line.timeline = std::move(*timeline);
     // Bounds of what a run may write, known before it starts.
@@ -302,14 +328,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
     if (!line.wavPath.empty() && lastStep > kMaxWavSeconds) {
       char hours[32];
       std::snprintf(hours, sizeof hours, "%.2f", lastStep / 3600);
-      return fail(std::string("key script: its last step comes after ") + hours +
-                  " hours (waits and key gaps), later than the one hour of sound a --wav file holds");
+      return fail(Filled(texts.messageScriptTooLongForWav, {{"hours", hours}}));
     }
     const long pictures = static_cast<long>(line.timeline.shotCount()) + (line.outPath.empty() ? 0 : 1);
     if (const long scale = line.outScale; pictures * scale * scale > kMaxPictureUnits)
-      return fail("key script: " + std::to_string(pictures) + " pictures at --out-scale " + std::to_string(scale) +
-                  ", more than a run may write (" + std::to_string(kMaxPictureUnits / (scale * scale)) +
-                  " at this scale, " + std::to_string(kMaxPictureUnits) + " at scale 1)");
+      return fail(Filled(texts.messageTooManyPictures, {{"pictures", std::to_string(pictures)},
+                                                        {"scale", std::to_string(scale)},
+                                                        {"most", std::to_string(kMaxPictureUnits / (scale * scale))},
+                                                        {"limit", std::to_string(kMaxPictureUnits)}}));
   }
   return line;
 }

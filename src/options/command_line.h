@@ -49,12 +49,19 @@ struct CommandLine {
 
 
 // The options of `arguments` (without the program name), or nullopt with a message that
-// names what was wrong in *error.
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string* error);
+// names what was wrong in *error, in the language `messages` (English, the text scripts
+// have always read, unless asked for another).
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string* error,
+                                            Language messages = Language::English);
 
-// The text of --help: the synopsis, one line per option, the tokens, the exit codes and
-// where to report problems.
-std::string UsageText();
+// The language of --help and the messages for `arguments`: that of --lang when they give
+// a listed one, else the one the locale asks for (MessageLanguageOfLocale: English in the
+// C or POSIX locale).
+Language MessageLanguage(const std::vector<std::string>& arguments);
+
+// The text of --help in `language`: the synopsis, one line per option, the tokens, the
+// exit codes and where to report problems.
+std::string UsageText(Language language = Language::English);
 
 // The text of --version: the version, the copyright line and the licence.
 std::string VersionText();

@@ -4,11 +4,11 @@
 #include <array>
 #include <string_view>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 #include "display/display.h"
 #include "display/font.h"
+#include "display/number_format.h"
 #include "screens/harmonic_sampling.h"
 #include "screens/topic_geometry.h"
 #include "state/program.h"
@@ -77,11 +77,7 @@ IdealCurveFigures CompareWithIdeal(int item, double uo, const std::vector<Signal
 namespace {
 
 // A figure with one decimal; in `short` form, 100 and more without it.
-std::string Figure(double value, bool shortForm) {
-  char text[32];
-  std::snprintf(text, sizeof text, shortForm && value >= 99.95 ? "%.0f" : "%.1f", value);
-  return std::string(text);
-}
+std::string Figure(double value, bool shortForm) { return FixedDecimals(value, shortForm && value >= 99.95 ? 0 : 1); }
 
 std::string FiguresIn(const std::array<std::string_view, 3>& words, const IdealCurveFigures& figures,
                       bool shortForm) {

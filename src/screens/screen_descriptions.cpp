@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
-#include <cstdio>
 #include <map>
 #include <numbers>
 
+#include "display/number_format.h"
 #include "screens/curve_shape.h"
 #include "platform/cp437.h"
 #include "screens/ideal_curve.h"
@@ -47,12 +47,8 @@ std::string Trimmed(std::string_view text) {
 std::string SpokenNumber(const Program& p, double value) {
   if (!std::isfinite(value)) return "?";
   const double rounded = std::round(value * 10) / 10;
-  char buffer[64];
-  if (std::fabs(rounded - std::round(rounded)) < 1e-9)
-    std::snprintf(buffer, sizeof buffer, "%.0f", rounded == 0 ? 0.0 : rounded);
-  else
-    std::snprintf(buffer, sizeof buffer, "%.1f", rounded);
-  std::string text = buffer;
+  std::string text = std::fabs(rounded - std::round(rounded)) < 1e-9 ? FixedDecimals(rounded == 0 ? 0.0 : rounded, 0)
+                                                                   : FixedDecimals(rounded, 1);
   const std::string_view mark = p.texts.describeNumbers;
   if (const auto dot = text.find('.'); dot != std::string::npos) text.replace(dot, 1, mark);
   return text;

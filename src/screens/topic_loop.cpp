@@ -40,16 +40,27 @@ bool TakeTypedKey(Display& display, const TopicScreen& screen) {
 }  // namespace
 
 void RunTopicLoop(Display& display, const TopicScreen& screen) {
+  // A description still waiting for the keys to pause reads the screen's state, which
+  // ends with the screen.
+  struct DropDescription {
+    Display& display;
+    ~DropDescription() { display.DropPendingDescription(); }
+  } dropDescription{display};
   ArmScreenKeys(display, screen.keys);
   if (screen.addHitMap) screen.addHitMap();
   display.OfferIdealCurve(screen.offersIdealCurve);
   display.lowerPlotHalfHeight = topic::kLowerPlot.zeroY - topic::kLowerPlot.top;
   for (;;) {
+    // Another screen asked for from outside the keys: this one ends, and the menu opens it.
+    if (display.askedScreen()) {
+      display.OfferIdealCurve(false);
+      return;
+    }
     const std::uint64_t redrawsBefore = display.redrawRequests();
     screen.drawPass();
     // Alt+I during the pass: the pass may show part of the ideal curve, so it runs again.
     if (display.redrawRequests() != redrawsBefore) continue;
-    if (screen.describe && display.describing) display.Describe(screen.describe());
+    if (screen.describe && display.describing) display.DescribeWhenQuiet(screen.describe);
     // A typed key of the screen pressed during the pass is taken now; a key that leaves the screen stays
     // in the buffer until the next press, as on every screen.
     if (TakeTypedKey(display, screen)) {
@@ -59,6 +70,7 @@ void RunTopicLoop(Display& display, const TopicScreen& screen) {
     const std::uint64_t pressesBefore = display.keyPresses();
     const std::uint64_t handlersBefore = display.handlerRuns();
     display.WaitForKeyPress();
+    if (display.askedScreen()) continue;
     if (display.KeyWaiting() && TakeTypedKey(display, screen)) {
       if (screen.drawLivePanel) screen.drawLivePanel();
       continue;

@@ -6,9 +6,11 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "state/catalogue.h"  // generated from texts/german.texts and po/*.po
@@ -56,5 +58,18 @@ std::optional<Language> LanguageOfLocaleName(std::string_view locale);
 // `variable` reads one environment variable (nullptr when unset).
 Language LanguageOfLocale(const std::function<const char*(const char*)>& variable);
 Language LanguageOfLocale();
+
+// The language of the terminal, --help and the program's messages, that the environment
+// asks for, as gettext programs choose theirs: English (the texts scripts have always
+// read) in the C or POSIX locale or without one, whatever LANGUAGE says; else the first
+// entry of LANGUAGE that names a language, then the locale of messages (the first of
+// LC_ALL, LC_MESSAGES and LANG that is set); English when none is one.
+Language MessageLanguageOfLocale(const std::function<const char*(const char*)>& variable);
+Language MessageLanguageOfLocale();
+
+// `text` with each {name} of `values` replaced by its value ("option {option} needs a
+// value" with {"option", "--keys"}); braces of other names stay as they are.
+std::string Filled(std::string_view text,
+                   std::initializer_list<std::pair<std::string_view, std::string_view>> values);
 
 }  // namespace fourierlab

@@ -319,7 +319,7 @@ describe('the page', () => {
     }
   });
 
-  test('hands the canvas only the rectangle that changed', async () => {
+  test('hands the canvas only the rectangles that changed', async () => {
     const context = await browser.newContext({ locale: 'de-DE' });
     await context.addInitScript(() => {
       window.presented = [];
@@ -329,7 +329,8 @@ describe('the page', () => {
         get: () => page,
         set: value => {
           const present = value.present;
-          value.present = (...args) => { window.presented.push(args.slice(3)); return present.apply(value, args); };
+          // The rectangles, x, y, columns and rows each, copied: the program reuses their memory.
+          value.present = (...args) => { window.presented.push(Array.from(args[3])); return present.apply(value, args); };
           page = value;
         },
       });
@@ -342,9 +343,13 @@ describe('the page', () => {
       assert.deepEqual(presented[0], [0, 0, 640, 480]);
       const blinks = presented.slice(1);
       assert.ok(blinks.length >= 2, `${blinks.length} pictures after the first`);
-      for (const [x, y, columns, rows] of blinks) {
-        assert.ok(x >= 0 && y >= 0 && columns > 0 && rows > 0 && x + columns <= 640 && y + rows <= 480);
-        assert.ok(columns < 640 && rows <= 16, `the rectangle ${columns} x ${rows} at ${x}, ${y}`);
+      for (const rects of blinks) {
+        assert.ok(rects.length >= 4 && rects.length % 4 === 0, `${rects.length / 4} rectangles`);
+        for (let i = 0; i < rects.length; i += 4) {
+          const [x, y, columns, rows] = rects.slice(i, i + 4);
+          assert.ok(x >= 0 && y >= 0 && columns > 0 && rows > 0 && x + columns <= 640 && y + rows <= 480);
+          assert.ok(columns < 640 && rows <= 16, `the rectangle ${columns} x ${rows} at ${x}, ${y}`);
+        }
       }
       assert.deepEqual(errors, []);
     } finally {

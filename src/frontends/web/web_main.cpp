@@ -113,10 +113,13 @@ int main() {
   const auto pauses = std::make_shared<LessonPauses>(gapSeconds);
   WebPlatform* web = platform.get();
   platform->SetInputObserver([pointerTokens, pauses, web](const InputEvent& event) {
-    // Listening changes no picture; every other key goes into the link.
+    // Listening changes no picture, and a recording cannot be replayed; every other key
+    // goes into the link.
     if (event.kind == InputEvent::Kind::Extended) {
       const std::optional<WindowAction> action = WindowActionOf(event.code);
-      if (action == WindowAction::Listen || action == WindowAction::ListenContinuously) return;
+      if (action == WindowAction::Listen || action == WindowAction::ListenContinuously ||
+          action == WindowAction::Record)
+        return;
     }
     const double now = web->NowSeconds();
     if (event.kind == InputEvent::Kind::Pointer) {
@@ -140,6 +143,9 @@ int main() {
   display->steadyPrompts = WebReducedMotion() != 0;
   // The page's live region always listens: a screen reader may be running or not.
   display->describing = true;
+  // The picture of a key comes first, its words once the keys pause: a run of keys
+  // (a key held down) is worked out and said once, at its end.
+  display->describeQuietSeconds = 0.15;
   // The menu, from which every screen starts afresh, starts the lesson link anew.
   display->onMenuShown = [pointerTokens, pauses, web] {
     pointerTokens->Forget();

@@ -44,18 +44,43 @@ EM_JS(int, WebNextPointer, (double* values), {
   return entry.action;
 });
 
+// The next sound the page has taken (a file dropped or chosen, a recording): its kind
+// (-1 when none; 0 a file, 1 a recording, 2 a recording that could not be made), and in
+// `sizes` the file's bytes, the recording's samples and rate and the name's UTF-8 length.
+EM_JS(int, WebNextSound, (double* sizes), {
+  const sound = window.fourierlab.nextSound();
+  if (!sound) return -1;
+  const at = sizes >> 3;
+  HEAPF64[at] = sound.bytes ? sound.bytes.length : 0;
+  HEAPF64[at + 1] = sound.samples ? sound.samples.length : 0;
+  HEAPF64[at + 2] = sound.rate || 0;
+  HEAPF64[at + 3] = lengthBytesUTF8(sound.name || "");
+  return sound.kind;
+});
+// Copies as much of that sound as there is room for into the program's memory and lets
+// the page forget it.
+EM_JS(void, WebTakeSound, (std::uint8_t* bytes, int byteCount, float* samples, int sampleCount, char* name,
+                           int nameCapacity), {
+  const sound = window.fourierlab.takeSound();
+  if (sound.bytes && byteCount > 0) HEAPU8.set(sound.bytes.subarray(0, byteCount), bytes);
+  if (sound.samples && sampleCount > 0) HEAPF32.set(sound.samples.subarray(0, sampleCount), samples >> 2);
+  if (nameCapacity > 0) stringToUTF8(sound.name || "", name, nameCapacity);
+});
+
+EM_JS(void, WebRecord, (double seconds), { window.fourierlab.record(seconds); });
+EM_JS(void, WebOfferCopy, (const char* text), { window.fourierlab.offerCopy(UTF8ToString(text)); });
+
 // Resolves at the next key press or after `timeoutMs` (negative: only at a key press).
 EM_ASYNC_JS(void, WebWait, (double timeoutMs), { await window.fourierlab.wait(timeoutMs); });
 
 // Lets the browser paint and run its event handlers, without a timer's minimum delay.
 EM_ASYNC_JS(void, WebYield, (), { await window.fourierlab.yieldToPage(); });
 
-// The whole picture's pixels, of which the rectangle of `columns` by `rows` pixels at x, y
-// is new.
-EM_JS(void, WebPresent,
-      (const std::uint8_t* rgba, int width, int height, int x, int y, int columns, int rows), {
+// The whole picture's pixels, of which the `count` rectangles at `rects` (x, y, columns
+// and rows each) are new.
+EM_JS(void, WebPresent, (const std::uint8_t* rgba, int width, int height, const int* rects, int count), {
   const pixels = HEAPU8.subarray(rgba, rgba + width * height * 4);
-  window.fourierlab.present(pixels, width, height, x, y, columns, rows);
+  window.fourierlab.present(pixels, width, height, HEAP32.subarray(rects >> 2, (rects >> 2) + count * 4));
 });
 
 EM_JS(void, WebTone, (int frequencyHz, double startMs, double durationSeconds), {
@@ -137,8 +162,38 @@ void WebPlatform::Deliver(InputSink& sink, const InputEvent& event) {
   sink.OnInput(event);
 }
 
+bool WebPlatform::DeliverSounds(InputSink& sink) {
+  // The page keeps a file's first bytes only and a recording of a few seconds; these
+  // bounds hold against a page that was changed.
+  constexpr double kMostBytes = 256.0 * 1024 * 1024;
+  constexpr double kMostSamples = 60.0 * 192000;
+  bool delivered = false;
+  for (;;) {
+    double sizes[4] = {};
+    const int kind = WebNextSound(sizes);
+    if (kind < 0) return delivered;
+    const auto size = [](double value, double most) {
+      return std::isfinite(value) ? static_cast<std::size_t>(std::clamp(value, 0.0, most)) : std::size_t{0};
+    };
+    ArrivedSound sound;
+    sound.source = kind == 0 ? ArrivedSound::Source::File : ArrivedSound::Source::Recording;
+    sound.noMicrophone = kind == 2;
+    sound.waveFile.resize(size(sizes[0], kMostBytes));
+    sound.samples.resize(size(sizes[1], kMostSamples));
+    sound.sampleRate = static_cast<int>(size(sizes[2], 1e7));
+    std::string name(size(sizes[3], 4096) + 1, '\0');
+    WebTakeSound(sound.waveFile.data(), static_cast<int>(sound.waveFile.size()), sound.samples.data(),
+                 static_cast<int>(sound.samples.size()), name.data(), static_cast<int>(name.size()));
+    name.resize(std::strlen(name.c_str()));
+    sound.name = std::move(name);
+    sink.OnSound(std::move(sound));
+    delivered = true;
+  }
+}
+
 bool WebPlatform::DeliverQueued(InputSink& sink) {
-  bool delivered = DeliverPointers(sink);
+  bool delivered = DeliverSounds(sink);
+  delivered = DeliverPointers(sink) || delivered;
   char key[64];
   for (;;) {
     const int modifiers = WebNextKey(key, sizeof key);
@@ -151,7 +206,8 @@ bool WebPlatform::DeliverQueued(InputSink& sink) {
 }
 
 void WebPlatform::PollInput(InputSink& sink) {
-  if (RealSeconds() - lastYieldSeconds_ >= kYieldIntervalSeconds) {
+  // Before the first picture there is nothing to paint: the start runs through to it.
+  if (haveShown_ && RealSeconds() - lastYieldSeconds_ >= kYieldIntervalSeconds) {
     WebYield();
     lastYieldSeconds_ = RealSeconds();
   }
@@ -218,33 +274,38 @@ void WebPlatform::WaitOnScriptClock(InputSink& sink, double deadlineSeconds) {
 }
 
 void WebPlatform::Present(const Canvas& canvas) {
-  // Only the rectangle around what changed since the last picture is converted and
-  // handed on: a blinking prompt touches a few characters, a pass the rows of its plots,
-  // a new background value the whole picture.
-  CanvasRect area{0, 0, kCanvasWidth, kCanvasHeight};
+  // Only the rectangles that changed since the last picture are converted, kept and
+  // handed on: a blinking prompt touches a few characters, a pass its curves, bars and
+  // numbers, a new background value the whole picture.
+  std::vector<CanvasRect> changed{{0, 0, kCanvasWidth, kCanvasHeight}};
   if (haveShown_) {
-    const std::vector<CanvasRect> changed = ChangedAreas(shown_, canvas);
+    changed = ChangedAreas(shown_, canvas);
     if (changed.empty()) return;
-    area = Enclosing(changed);
   }
-  shown_ = canvas;
   haveShown_ = true;
+  shown_.SetBackground(DisplayCode(canvas.background()));
   const auto& pixels = canvas.pixels();
   std::array<Rgb, 16> palette;
   for (int colour = 0; colour < 16; ++colour) palette[static_cast<std::size_t>(colour)] = canvas.Displayed(Colour(colour));
-  for (int y = area.y; y < area.y + area.height; ++y) {
-    const std::size_t begin = static_cast<std::size_t>(y) * kCanvasWidth + static_cast<std::size_t>(area.x);
-    const std::size_t end = begin + static_cast<std::size_t>(area.width);
-    std::uint8_t* out = rgba_.data() + begin * 4;
-    for (std::size_t i = begin; i < end; ++i) {
-      const Rgb rgb = palette[pixels[i] & 15];
-      *out++ = rgb.r;
-      *out++ = rgb.g;
-      *out++ = rgb.b;
-      *out++ = 255;
+  rects_.clear();
+  for (const CanvasRect& area : changed) {
+    for (int y = area.y; y < area.y + area.height; ++y) {
+      const std::size_t begin = static_cast<std::size_t>(y) * kCanvasWidth + static_cast<std::size_t>(area.x);
+      const std::size_t end = begin + static_cast<std::size_t>(area.width);
+      std::copy(pixels.begin() + static_cast<std::ptrdiff_t>(begin), pixels.begin() + static_cast<std::ptrdiff_t>(end),
+                shown_.data() + begin);
+      std::uint8_t* out = rgba_.data() + begin * 4;
+      for (std::size_t i = begin; i < end; ++i) {
+        const Rgb rgb = palette[pixels[i] & 15];
+        *out++ = rgb.r;
+        *out++ = rgb.g;
+        *out++ = rgb.b;
+        *out++ = 255;
+      }
     }
+    rects_.insert(rects_.end(), {area.x, area.y, area.width, area.height});
   }
-  WebPresent(rgba_.data(), kCanvasWidth, kCanvasHeight, area.x, area.y, area.width, area.height);
+  WebPresent(rgba_.data(), kCanvasWidth, kCanvasHeight, rects_.data(), static_cast<int>(changed.size()));
 }
 
 void WebPlatform::ScheduleTone(int frequencyHz, double startSeconds, double durationSeconds) {
@@ -266,6 +327,13 @@ void WebPlatform::ShowCaption(const std::string& text) { WebCaption(text.c_str()
 
 void WebPlatform::Describe(const std::string& text) { WebDescribe(text.c_str()); }
 
+bool WebPlatform::StartRecording(double seconds) {
+  WebRecord(seconds);
+  return true;
+}
+
+void WebPlatform::OfferCopy(const std::string& text) { WebOfferCopy(text.c_str()); }
+
 void WebPlatform::SeedUsed(std::uint64_t seed) {
   if (onSeed_) onSeed_(seed);
 }
@@ -286,6 +354,7 @@ void WebPlatform::ProgramEnding() {
     double values[5];
     while (WebNextPointer(values) >= 0) {
     }
+    while (WebNextSound(values) >= 0) WebTakeSound(nullptr, 0, nullptr, 0, nullptr, 0);
     WebWait(-1);
   }
 }

@@ -1,0 +1,179 @@
+// --help and the program's messages in every language: which language the terminal gets
+// (English, the texts scripts have always read, unless --lang or a locale asks for another),
+// and a --help that lists the same options in the same columns in each.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "options/command_line.h"
+#include "state/language.h"
+#include "test_names.h"
+
+namespace fourierlab {
+namespace {
+
+struct MessageLocaleCase {
+  const char* what;
+  std::map<std::string, std::string> variables;
+  const char* expected;  // the language's code
+};
+
+class MessageLocaleRule : public ::testing::TestWithParam<MessageLocaleCase> {};
+
+TEST_P(MessageLocaleRule, KeepsEnglishUnlessTheLocaleNamesALanguage) {
+  const MessageLocaleCase& locale = GetParam();
+  const Language language = MessageLanguageOfLocale([&](const char* name) -> const char* {
+    const auto found = locale.variables.find(name);
+    return found == locale.variables.end() ? nullptr : found->second.c_str();
+  });
+  EXPECT_EQ(language.code(), locale.expected) << locale.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, MessageLocaleRule,
+    ::testing::Values(
+        MessageLocaleCase{"no locale", {}, "en"},
+        MessageLocaleCase{"the C locale", {{"LANG", "C.UTF-8"}}, "en"},
+        MessageLocaleCase{"POSIX", {{"LC_ALL", "POSIX"}, {"LANG", "de_DE.UTF-8"}}, "en"},
+        MessageLocaleCase{"LANGUAGE does not count in the C locale", {{"LANGUAGE", "de"}, {"LC_ALL", "C"}}, "en"},
+        MessageLocaleCase{"LANGUAGE does not count without a locale", {{"LANGUAGE", "fr"}}, "en"},
+        MessageLocaleCase{"a German locale", {{"LANG", "de_DE.UTF-8"}}, "de"},
+        MessageLocaleCase{"LC_MESSAGES before LANG", {{"LC_MESSAGES", "fr_CA"}, {"LANG", "de_DE"}}, "fr"},
+        MessageLocaleCase{"LANGUAGE before the locale", {{"LANGUAGE", "zz:es:fr"}, {"LANG", "de_DE.UTF-8"}}, "es"},
+        MessageLocaleCase{"a language the program lacks", {{"LANG", "pt_BR.UTF-8"}}, "en"},
+        MessageLocaleCase{"an English locale", {{"LANG", "en_GB.UTF-8"}}, "en"}),
+    [](const ::testing::TestParamInfo<MessageLocaleCase>& locale) { return testing::TestName(locale.param.what); });
+
+TEST(Filled, PutsInTheNamedValuesAndLeavesOtherBraces) {
+  EXPECT_EQ(Filled("option {option} needs a value", {{"option", "--keys"}}), "option --keys needs a value");
+  EXPECT_EQ(Filled("{a}{b} {a}", {{"a", "1"}, {"b", "{a}"}}), "1{a} 1");
+  EXPECT_EQ(Filled("{unknown} and {", {{"a", "1"}}), "{unknown} and {");
+  EXPECT_EQ(Filled("", {}), "");
+}
+
+// The options --help lists, each with the column its text starts in.
+std::vector<std::pair<std::string, std::size_t>> OptionColumns(const std::string& help) {
+  std::vector<std::pair<std::string, std::size_t>> options;
+  std::istringstream lines(help);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (!line.starts_with("  --")) continue;
+    const std::size_t end = line.find(' ', 2);
+    options.emplace_back(line.substr(2, end - 2), line.find_first_not_of(' ', line.find("  ", 2)));
+  }
+  return options;
+}
+
+std::size_t Columns(const std::string& line) {
+  return static_cast<std::size_t>(
+      std::count_if(line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+class HelpInEveryLanguage : public ::testing::TestWithParam<Language> {};
+
+TEST_P(HelpInEveryLanguage, ListsTheSameOptionsInColumnsWithinEightyColumns) {
+  const std::string help = UsageText(GetParam());
+  EXPECT_EQ(OptionColumns(help), OptionColumns(UsageText(Language::English)));
+  std::istringstream lines(help);
+  std::string line;
+  while (std::getline(lines, line)) {
+    EXPECT_LE(Columns(line), 79u) << line;
+    EXPECT_EQ(line.find('{'), std::string::npos) << line;
+    EXPECT_FALSE(line.ends_with(" ")) << line;
+  }
+  // The synopsis, the tokens and the exit codes stay what scripts write.
+  for (const char* kept : {"fourierlab --headless [--lang CODE] --keys \"TOKENS\" | --keys-file FILE",
+                           "fourierlab --help | --version", "text:STRING", "KEY*N", "wait:SECONDS", "shot:FILE.png",
+                           "drag:X1,Y1,X2,Y2", "stroke:X1,Y1,X2,Y2,...", "\n  0  ", "\n  1  ", "\n  2  ",
+                           "de, en, es, fr"})
+    EXPECT_NE(help.find(kept), std::string::npos) << kept;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HelpInEveryLanguage, ::testing::ValuesIn(Language::All()),
+                         [](const ::testing::TestParamInfo<Language>& language) {
+                           return std::string(language.param.code());
+                         });
+
+TEST(HelpInEnglish, IsTheDefault) { EXPECT_EQ(UsageText(), UsageText(Language::English)); }
+
+// The program run with `environment` (NAME=VALUE words, every other locale variable
+// unset) and `arguments`; what it printed on standard error.
+std::string MessageOf(const std::string& environment, const std::string& arguments) {
+  const std::string command = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " + environment + " " +
+                              FOURIERLAB_BINARY + " " + arguments + " 2>&1 >/dev/null";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return {};
+  std::string text;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+  ::pclose(pipe);
+  return text;
+}
+
+struct MessageCase {
+  const char* environment;
+  const char* arguments;
+  const char* expected;
+};
+
+class RunnerMessages : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(RunnerMessages, SpeakTheLanguageOfLangOrTheLocale) {
+  const MessageCase& c = GetParam();
+  EXPECT_EQ(MessageOf(c.environment, c.arguments), c.expected) << c.environment << " " << c.arguments;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunnerMessages,
+    ::testing::Values(
+        MessageCase{"", "--headless --key-gap x",
+                    "fourierlab: option --key-gap needs a number of seconds from 0 to 3600, not 'x'\n"},
+        MessageCase{"LC_ALL=C LANGUAGE=de", "--headless --key-gap x",
+                    "fourierlab: option --key-gap needs a number of seconds from 0 to 3600, not 'x'\n"},
+        MessageCase{"LANG=de_DE.UTF-8", "--headless --key-gap x",
+                    "fourierlab: Option --key-gap braucht eine Anzahl Sekunden von 0 bis 3600, nicht 'x'\n"},
+        MessageCase{"LANG=de_DE.UTF-8", "--lang en --bogus", "fourierlab: unknown option '--bogus' (see --help)\n"},
+        MessageCase{"LANG=C.UTF-8", "--bogus --lang=fr", "fourierlab: option inconnue '--bogus' (voir --help)\n"},
+        MessageCase{"LANGUAGE=es:fr LANG=de_DE.UTF-8", "--headless",
+                    "fourierlab: --headless no tiene nada que hacer: indique --keys \"TOKENS\" o --out FILE.png "
+                    "(véase --help)\n"},
+        MessageCase{"LANG=fr_FR.UTF-8", "--lang xx",
+                    "fourierlab: option --lang : il faut l'un de de, en, es, fr, et non 'xx'\n"},
+        MessageCase{"LANG=de_DE.UTF-8", "--out picture.png", "fourierlab: Optionen --out und --wav brauchen --headless\n"},
+        MessageCase{"LANG=C", "--lang fr --headless --keys 'Dwn'",
+                    "fourierlab: script de touches : touche inconnue 'Dwn' dans le jeton 'Dwn'\n"},
+        MessageCase{"LANG=es_ES.UTF-8", "--headless --keys 'click:700,3'",
+                    "fourierlab: guion de teclas: el token 'click:700,3' apunta fuera de la imagen (x 0 a 639, y 0 a "
+                    "479)\n"},
+        MessageCase{"LANG=de_DE.UTF-8", "--headless --keys-file /",
+                    "fourierlab: kann die Tastendatei / nicht lesen: sie ist ein Ordner\n"}),
+    [](const ::testing::TestParamInfo<MessageCase>& message) {
+      return testing::TestName(std::string(message.param.environment) + " " + message.param.arguments);
+    });
+
+TEST(RunnerHelp, FollowsTheLocaleAndLang) {
+  const auto help = [](const std::string& environment, const std::string& arguments) {
+    const std::string command = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " + environment + " " +
+                                FOURIERLAB_BINARY + " " + arguments;
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    std::string text;
+    char buffer[256];
+    while (pipe && std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+    if (pipe) ::pclose(pipe);
+    return text;
+  };
+  EXPECT_EQ(help("", "--help"), UsageText(Language::English));
+  EXPECT_EQ(help("LC_ALL=POSIX LANGUAGE=fr", "--help"), UsageText(Language::English));
+  EXPECT_EQ(help("LANG=fr_FR.UTF-8", "--help"), UsageText(*LanguageNamed("fr")));
+  EXPECT_EQ(help("LANG=fr_FR.UTF-8", "--lang es --help"), UsageText(*LanguageNamed("es")));
+}
+
+}  // namespace
+}  // namespace fourierlab
