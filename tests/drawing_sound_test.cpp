@@ -174,6 +174,8 @@ TEST(SoundIn, TheDrawingScreenOffersItsTableForCopyingAndTheMenuTakesItAway) {
   EXPECT_EQ(table, CoefficientTable(CurveHarmonics(square.program().drawnCurve)));
   EXPECT_EQ(table.substr(0, table.find('\n')), "order\tamplitude\tphase_deg");
   EXPECT_NE(table.find("\n1\t127.3"), std::string::npos) << table;
+  // The phases of the square wave's rounding are 0, never "-0.00".
+  EXPECT_EQ(table.find("-0.00"), std::string::npos) << table;
   // A stroke changes it at once.
   EXPECT_NE(RunWith("8 a drag:20,300,100,300").headless->platform().offeredCopy(), table);
   EXPECT_EQ(RunWith("8 a Return").headless->platform().offeredCopy(), "");

@@ -182,10 +182,11 @@ void ShowMainMenu(Program& p) {
   Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   ArmMenuKeys(p);
-  // A screen asked for while another one ran (a sound arrived) opens without the menu.
-  if (const char asked = d.TakeAskedScreen()) {
+  // A screen asked for while another one ran (a sound arrived) opens without the menu;
+  // the menu is shown while it is still asked for, so a lesson link can start with it.
+  if (d.askedScreen()) {
     ResetSelectionState(p);
-    if (OpenEntry(p, std::string(1, asked))) return;
+    if (OpenEntry(p, std::string(1, d.TakeAskedScreen()))) return;
   }
   g.ClearScreen();
   ResetSelectionState(p);
@@ -202,7 +203,11 @@ void ShowMainMenu(Program& p) {
   // blanks erase the echoed key.
   for (;;) {
     const std::string menuKey = AskForMenuKey(p);
-    if (const char asked = d.TakeAskedScreen(); asked && OpenEntry(p, std::string(1, asked))) return;
+    if (d.askedScreen()) {
+      // As at the start: the link of the page starts anew with the screen's key.
+      ResetSelectionState(p);
+      if (OpenEntry(p, std::string(1, d.TakeAskedScreen()))) return;
+    }
     if (OpenEntry(p, menuKey)) return;
   }
 }

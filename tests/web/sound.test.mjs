@@ -100,6 +100,8 @@ describe('sound in the page', () => {
     assert.ok((await canvasPicture(page)).equals(runnerPicture.rgb), 'the picture of --wave-file');
     assert.equal(await page.evaluate(() => window.fourierlab.coefficients), runnerTable);
     expectKnownTone(runnerTable);
+    // The sound cannot go into the lesson link; the link starts on the drawing screen.
+    assert.equal(await page.evaluate(() => window.fourierlab.lessonScript()), '8');
     // The button copies the table as a spreadsheet takes it.
     await context.grantPermissions(['clipboard-read', 'clipboard-write']);
     await page.click('#table');

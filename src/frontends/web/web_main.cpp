@@ -147,10 +147,14 @@ int main() {
   // (a key held down) is worked out and said once, at its end.
   display->describeQuietSeconds = 0.15;
   // The menu, from which every screen starts afresh, starts the lesson link anew.
-  display->onMenuShown = [pointerTokens, pauses, web] {
+  // A screen opened by a sound from outside (the drawing screen) starts the link with its
+  // key: the sound itself cannot go into a link, what is done with it afterwards can.
+  Display* opened = display.get();
+  display->onMenuShown = [pointerTokens, pauses, web, opened] {
     pointerTokens->Forget();
     pauses->Restart(web->NowSeconds());
     WebMenuShown();
+    if (const char asked = opened->askedScreen()) WebRecordToken(std::string(1, asked).c_str());
   };
   // A press on a drawing area goes into the link with its whole path.
   Display* shown = display.get();
