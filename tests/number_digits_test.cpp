@@ -4,6 +4,7 @@
 // ties) and for a spread of every magnitude.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cfloat>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "display/number_format.h"
@@ -21,8 +23,30 @@
 namespace fourierlab {
 namespace {
 
-// The library's shortest scientific text: std::to_chars where the library has it, else the
-// first precision at which printf's correctly rounded text reads back as the number.
+// The library's shortest scientific text: std::to_chars where the library has it. Else the
+// fewest digits at which printf's correctly rounded text, or the text one unit above or
+// below it in its last digit, reads back as the number (the nearest such text when more than
+// one does), as to_chars chooses.
+template <typename T>
+bool ReadsBackAs(const std::string& text, T value) {
+  if constexpr (std::is_same_v<T, float>)
+    return std::strtof(text.c_str(), nullptr) == value;
+  else
+    return std::strtod(text.c_str(), nullptr) == value;
+}
+
+// The text of mantissa digits `digits` (as a whole number of `count` digits) and decimal
+// exponent `exponent`, in printf's %e form.
+inline std::string ScientificText(bool negative, std::uint64_t digits, int count, int exponent) {
+  std::string mantissa = std::to_string(digits);
+  std::string text = negative ? "-" : "";
+  text += mantissa[0];
+  if (count > 1) text += "." + mantissa.substr(1);
+  char tail[16];
+  std::snprintf(tail, sizeof tail, "e%c%02d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
+  return text + tail;
+}
+
 template <typename T>
 std::string LibraryText(T value) {
   char buffer[64];
@@ -31,11 +55,42 @@ std::string LibraryText(T value) {
   return std::string(buffer, result.ptr);
 #else
   if (!std::isfinite(value)) return std::signbit(value) ? (std::isnan(value) ? "-nan" : "-inf") : (std::isnan(value) ? "nan" : "inf");
-  for (int digits = 1;; ++digits) {
-    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, static_cast<double>(value));
-    const bool same = std::is_same_v<T, float> ? std::strtof(buffer, nullptr) == value
-                                               : std::strtod(buffer, nullptr) == static_cast<double>(value);
-    if (same || digits == std::numeric_limits<T>::max_digits10) return buffer;
+  if (value == 0) return std::signbit(value) ? "-0e+00" : "0e+00";
+  const bool negative = std::signbit(value);
+  for (int count = 1;; ++count) {
+    std::snprintf(buffer, sizeof buffer, "%.*e", count - 1, static_cast<double>(value));
+    if (ReadsBackAs(buffer, value) || count == std::numeric_limits<T>::max_digits10) return buffer;
+    // The correctly rounded text's digits as one whole number, and its exponent.
+    const std::string text(buffer + (negative ? 1 : 0));
+    const std::size_t e = text.find('e');
+    std::string digitText = text.substr(0, e);
+    digitText.erase(std::remove(digitText.begin(), digitText.end(), '.'), digitText.end());
+    const std::uint64_t digits = std::stoull(digitText);
+    const int exponent = std::stoi(text.substr(e + 1));
+    std::uint64_t low = 1;
+    for (int i = 1; i < count; ++i) low *= 10;
+    const std::uint64_t high = low * 10;
+    // One unit up or down; a carry past the digits moves the exponent.
+    std::vector<std::string> candidates;
+    if (digits + 1 == high)
+      candidates.push_back(ScientificText(negative, low, count, exponent + 1));
+    else
+      candidates.push_back(ScientificText(negative, digits + 1, count, exponent));
+    if (digits == low)
+      candidates.push_back(ScientificText(negative, high - 1, count, exponent - 1));
+    else
+      candidates.push_back(ScientificText(negative, digits - 1, count, exponent));
+    std::string best;
+    long double bestDistance = 0;
+    for (const std::string& candidate : candidates) {
+      if (!ReadsBackAs(candidate, value)) continue;
+      const long double distance = std::fabs(std::strtold(candidate.c_str(), nullptr) - static_cast<long double>(value));
+      if (best.empty() || distance < bestDistance) {
+        best = candidate;
+        bestDistance = distance;
+      }
+    }
+    if (!best.empty()) return best;
   }
 #endif
 }

@@ -47,6 +47,10 @@ class SpinCheckedPlatform : public HeadlessPlatform {
       ++events_;
       sink_.OnInput(event);
     }
+    void OnSound(ArrivedSound sound) override {
+      ++events_;
+      sink_.OnSound(std::move(sound));
+    }
 
    private:
     InputSink& sink_;

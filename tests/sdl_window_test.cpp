@@ -17,6 +17,7 @@
 
 #include "platform/canvas.h"
 #include "sdl_program.h"
+#include "wave_fixtures.h"
 
 namespace fourierlab {
 namespace {
@@ -523,6 +524,70 @@ TEST_F(WindowTest, WithoutASoundDeviceOnlyTheProgramSaysSo) {
   std::istringstream lines(program->Output());
   std::string line;
   while (std::getline(lines, line)) EXPECT_TRUE(line.starts_with("fourierlab: ")) << line;
+}
+
+// Alt+M records two seconds from SDL's capture device (here its disk driver, which reads
+// a file of samples) onto the drawing screen, as --wave-file shows the same samples;
+// without a capture device the title says so and the picture stays.
+TEST_F(WindowTest, AltMRecordsFromTheCaptureDeviceOntoTheDrawingScreen) {
+  constexpr int kRate = 48000;
+  std::vector<float> samples(3 * kRate);
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    samples[i] = static_cast<float>(testing::ToneAt(testing::KnownTone(), 220, static_cast<double>(i) / kRate));
+  const fs::path raw = folder / "microphone.raw";
+  std::ofstream(raw, std::ios::binary).write(reinterpret_cast<const char*>(samples.data()),
+                                            static_cast<std::streamsize>(samples.size() * sizeof(float)));
+  // The first two seconds, which the recording takes, as a WAV file for the runner.
+  const fs::path wave = folder / "recorded.wav";
+  {
+    const std::uint32_t dataBytes = 2 * kRate * sizeof(float);
+    std::vector<std::uint8_t> header;
+    const auto put = [&](std::uint32_t value, int count) {
+      for (int i = 0; i < count; ++i) header.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    };
+    const auto id = [&](const char* text) { header.insert(header.end(), text, text + 4); };
+    id("RIFF");
+    put(36 + dataBytes, 4);
+    id("WAVE");
+    id("fmt ");
+    put(16, 4);
+    put(3, 2);  // 32-bit float
+    put(1, 2);
+    put(kRate, 4);
+    put(kRate * 4, 4);
+    put(4, 2);
+    put(32, 2);
+    id("data");
+    put(dataBytes, 4);
+    std::ofstream file(wave, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(header.data()), static_cast<std::streamsize>(header.size()));
+    file.write(reinterpret_cast<const char*>(samples.data()), dataBytes);
+  }
+  const fs::path out = folder / "recorded.png";
+  Capture(std::string(FOURIERLAB_BINARY) + " --headless --wave-file '" + wave.string() + "' --out '" + out.string() + "'");
+  const auto recorded = ReadPng(out);
+  const auto plain = Headless("1");
+  ASSERT_TRUE(recorded && plain);
+
+  const std::vector<std::string> arguments = {"--scale", "1", "--mute"};
+  ASSERT_TRUE(StartProgramWith(arguments, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILEIN=" + raw.string()}))
+      << program->Output();
+  Keys("1");
+  ASSERT_EQ(CountDifferences(*ScreenshotMatching(*plain), *plain), 0);
+  Keys("alt+m");
+  EXPECT_EQ(CountDifferences(*ScreenshotMatching(*recorded), *recorded), 0);
+  Keys("Return Return j");
+  EXPECT_EQ(program->Wait(10), 0) << program->Output();
+
+  ASSERT_TRUE(StartProgramWith(arguments, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILEIN=" + (folder / "none.raw").string()}))
+      << program->Output();
+  Keys("1");
+  ASSERT_EQ(CountDifferences(*ScreenshotMatching(*plain), *plain), 0);
+  Keys("alt+m");
+  EXPECT_EQ(TitleBecoming("fourierlab \u2013 Kein Mikrofon da oder keine Erlaubnis dafür.", 5),
+            "fourierlab \u2013 Kein Mikrofon da oder keine Erlaubnis dafür.");
+  EXPECT_EQ(CountDifferences(*Screenshot(), *plain), 0);
+  EXPECT_EQ(program->Wait(0), -1) << "the program goes on";
 }
 
 // The window with its assumed title bar on screens of several sizes.

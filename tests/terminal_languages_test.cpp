@@ -146,7 +146,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "(véase --help)\n"},
         MessageCase{"LANG=fr_FR.UTF-8", "--lang xx",
                     "fourierlab: option --lang : il faut l'un de de, en, es, fr, et non 'xx'\n"},
-        MessageCase{"LANG=de_DE.UTF-8", "--out picture.png", "fourierlab: Optionen --out und --wav brauchen --headless\n"}),
+        MessageCase{"LANG=de_DE.UTF-8", "--out picture.png", "fourierlab: Optionen --out und --wav brauchen --headless\n"},
+        MessageCase{"LANG=C", "--lang fr --headless --keys 'Dwn'",
+                    "fourierlab: script de touches : touche inconnue 'Dwn' dans le jeton 'Dwn'\n"},
+        MessageCase{"LANG=es_ES.UTF-8", "--headless --keys 'click:700,3'",
+                    "fourierlab: guion de teclas: el token 'click:700,3' apunta fuera de la imagen (x 0 a 639, y 0 a "
+                    "479)\n"},
+        MessageCase{"LANG=de_DE.UTF-8", "--headless --keys-file /",
+                    "fourierlab: kann die Tastendatei / nicht lesen: sie ist ein Ordner\n"}),
     [](const ::testing::TestParamInfo<MessageCase>& message) {
       return testing::TestName(std::string(message.param.environment) + " " + message.param.arguments);
     });

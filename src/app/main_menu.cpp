@@ -137,7 +137,7 @@ std::string AskForMenuKey(Program& p) {
     g.PrintAt(10, 70, "?", true);
     d.Delay(0.2);
     g.PrintAt(10, 70, d.steadyPrompts ? "?" : "¿", true);
-  } while (menuKey.empty());
+  } while (menuKey.empty() && !d.askedScreen());
   // An extended key fills two cells, columns 70 and 71.
   g.PrintAt(10, 70, Text::Codes(menuKey), true);
   return menuKey;
@@ -165,6 +165,16 @@ const auto kMenuEntries = std::to_array<MenuEntry>({
     {"\r", ConfirmExit},
 });
 
+// Opens the entry of `key`; false when there is none.
+bool OpenEntry(Program& p, std::string_view key) {
+  for (const MenuEntry& entry : kMenuEntries) {
+    if (key != entry.key) continue;
+    entry.open(p);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void ShowMainMenu(Program& p) {
@@ -172,6 +182,12 @@ void ShowMainMenu(Program& p) {
   Painter& g = p.painter;
   const ColourRoles& c = p.colours;
   ArmMenuKeys(p);
+  // A screen asked for while another one ran (a sound arrived) opens without the menu;
+  // the menu is shown while it is still asked for, so a lesson link can start with it.
+  if (d.askedScreen()) {
+    ResetSelectionState(p);
+    if (OpenEntry(p, std::string(1, d.TakeAskedScreen()))) return;
+  }
   g.ClearScreen();
   ResetSelectionState(p);
   g.SetColours(c.ink15, c.paper7.AsBackground());
@@ -187,9 +203,12 @@ void ShowMainMenu(Program& p) {
   // blanks erase the echoed key.
   for (;;) {
     const std::string menuKey = AskForMenuKey(p);
-    for (const MenuEntry& entry : kMenuEntries) {
-      if (menuKey == entry.key) return entry.open(p);
+    if (d.askedScreen()) {
+      // As at the start: the link of the page starts anew with the screen's key.
+      ResetSelectionState(p);
+      if (OpenEntry(p, std::string(1, d.TakeAskedScreen()))) return;
     }
+    if (OpenEntry(p, menuKey)) return;
   }
 }
 

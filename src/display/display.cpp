@@ -21,6 +21,9 @@ constexpr double kPresentIntervalSeconds = 0.016;
 // not read are dropped, so a key held for an hour cannot eat memory.
 constexpr std::size_t kKeyBufferLimit = 64;
 
+// Sounds that arrived and are not taken yet: the latest few.
+constexpr std::size_t kMostWaitingSounds = 2;
+
 int TrapIndex(int keyNumber) {
   switch (keyNumber) {
     case trap::F1: return 0;
@@ -102,6 +105,33 @@ void Display::OnInput(const InputEvent& event) {
   }
 }
 
+void Display::OnSound(ArrivedSound sound) {
+  ++inputEvents_;
+  // Sounds come one at a time from a user's hand; should many come before the program
+  // takes them, the latest count.
+  if (arrivedSounds_.size() >= kMostWaitingSounds) arrivedSounds_.pop_front();
+  arrivedSounds_.push_back(std::move(sound));
+}
+
+void Display::Record() {
+  if (platform_.StartRecording(kRecordingSeconds)) return;
+  ArrivedSound none;
+  none.source = ArrivedSound::Source::Recording;
+  none.noMicrophone = true;
+  OnSound(std::move(none));
+}
+
+void Display::AskForScreen(char menuKey) {
+  askedScreen_ = menuKey;
+  ++redrawRequests_;
+}
+
+char Display::TakeAskedScreen() {
+  const char key = askedScreen_;
+  askedScreen_ = 0;
+  return key;
+}
+
 void Display::RunPendingHandlers() {
   bool ran = true;
   while (ran) {
@@ -156,6 +186,9 @@ void Display::RunWindowKeys() {
       case WindowAction::Trace:
         Trace();
         break;
+      case WindowAction::Record:
+        Record();
+        break;
       case WindowAction::IdealCurve:
         if (idealCurveOffered_) {
           idealCurveShown_ = !idealCurveShown_;
@@ -164,6 +197,11 @@ void Display::RunWindowKeys() {
         }
         break;
     }
+  }
+  while (!arrivedSounds_.empty()) {
+    const ArrivedSound sound = std::move(arrivedSounds_.front());
+    arrivedSounds_.pop_front();
+    if (onSound) onSound(sound);
   }
 }
 
@@ -217,8 +255,15 @@ void Display::SetCaption(const std::string& text) {
   platform_.ShowCaption(caption_);
 }
 
+void Display::OfferCopy(const std::string& text) {
+  if (text == copyText_) return;
+  copyText_ = text;
+  platform_.OfferCopy(copyText_);
+}
+
 void Display::MenuShown() {
   StopContinuousListening();
+  OfferCopy("");
   heardSignal_.clear();
   OfferIdealCurve(false);
   if (onMenuShown) onMenuShown();

@@ -112,6 +112,27 @@ class Display : public InputSink {
   // One line beside the picture (Platform::ShowCaption); handed on only when it changes.
   void SetCaption(const std::string& text);
 
+  // Text beside the picture for copying (Platform::OfferCopy); handed on only when it
+  // changes. The menu takes it away.
+  void OfferCopy(const std::string& text);
+
+  // --- Sound brought in -------------------------------------------------------------------
+  // A sound that arrived from the platform (a WAV file given to the page, a recording) is
+  // handed to `onSound` once the platform has returned, as the keys of the window are;
+  // the program's shell fills it in. Without it, sounds are dropped.
+  std::function<void(const ArrivedSound&)> onSound;
+  // Alt+M: records kRecordingSeconds from the microphone; the recording arrives as a
+  // sound. Without a microphone, a sound that says so arrives at once.
+  static constexpr double kRecordingSeconds = 2;
+  void Record();
+  // A screen asked for from outside the keys (the drawing screen, when a sound has
+  // arrived): the waits of a topic screen and of the menu end, the topic screen ends as
+  // a key that leaves it would, and the menu opens the screen of `menuKey`.
+  void AskForScreen(char menuKey);
+  char askedScreen() const { return askedScreen_; }
+  // The asked-for screen's menu key, once; 0 when none was asked for.
+  char TakeAskedScreen();
+
   // The program shows its main menu: listening ends, the ideal curve goes, and
   // onMenuShown runs (the browser page starts its lesson link anew there).
   void MenuShown();
@@ -126,6 +147,7 @@ class Display : public InputSink {
   const Canvas& canvas() const { return painter_.canvas(); }
 
   void OnInput(const InputEvent& event) override;
+  void OnSound(ArrivedSound sound) override;
 
   // Sleeps until input arrives or the deadline passes, presenting the picture first.
   void Sleep(double deadlineSeconds);
@@ -243,6 +265,10 @@ class Display : public InputSink {
   bool idealCurveShown_ = false;
   std::uint64_t redrawRequests_ = 0;
   std::string caption_;
+  std::string copyText_;
+  // Sounds delivered by the platform, handed to onSound by RunWindowKeys.
+  std::deque<ArrivedSound> arrivedSounds_;
+  char askedScreen_ = 0;
   std::vector<DescribedFact> described_;
   std::function<std::vector<DescribedFact>()> pendingDescription_;
   double pendingDescriptionAt_ = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// The keys of the window (Alt+H, Alt+L, Alt+I, Alt+D and Alt+T): Alt with a letter, which the platforms deliver as the extended
+// The keys of the window (Alt+H, Alt+L, Alt+I, Alt+D, Alt+T and Alt+M): Alt with a letter, which the platforms deliver as the extended
 // key a PC reports for it. The program's screens never see them; the display layer runs
 // what they stand for after the platform has returned from delivering input. Alt with any
 // other letter does nothing, as a resident helper that kept those keys did.
@@ -16,6 +16,7 @@ enum class WindowAction {
   IdealCurve,          // Alt+I: the ideal curve over the lower plot, on or off
   DescribeAgain,       // Alt+D: the whole screen described once more
   Trace,               // Alt+T: the lower plot's curve swept as a pitch
+  Record,              // Alt+M: a few seconds from the microphone onto the drawing screen
 };
 
 struct WindowKey {
@@ -29,6 +30,7 @@ inline constexpr WindowKey kWindowKeys[] = {
     {'I', WindowAction::IdealCurve},
     {'D', WindowAction::DescribeAgain},
     {'T', WindowAction::Trace},
+    {'M', WindowAction::Record},
 };
 
 // What the extended key `scanCode` does as a key of the window; nullopt for a key that

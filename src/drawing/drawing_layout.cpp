@@ -243,6 +243,8 @@ void DrawDrawingPass(Program& p) {
   d.PollKeyTraps();
   const HarmonicTable table = CurveHarmonics(p.drawnCurve);
   d.SetLowerPlotSignal(HarmonicComponents(table));
+  // The same table as --coefficients writes, for copying beside the picture.
+  d.OfferCopy(CoefficientTable(table));
   g.FillBox({topic::kMarkerStripLeft, topic::kMarkerStripTop, topic::kMarkerStripRight, topic::kMarkerStripBottom}, c.paper7);
   DrawSeriesPlots(p, topic::kPlotsEraseBottom);
   DrawSpectrumPanel(p);

@@ -124,6 +124,28 @@ void GiveCurve(Program& p, const SoundPeriod& period) {
   p.drawnCurve.given = true;
 }
 
+bool TakeArrivedSound(Program& p, const ArrivedSound& sound) {
+  static_assert(std::tuple_size_v<decltype(Catalogue::soundProblems)> ==
+                static_cast<std::size_t>(SoundProblem::NoMicrophone) + 1);
+  Display& d = p.display;
+  PeriodFinding found;
+  if (sound.noMicrophone) {
+    found.problem = SoundProblem::NoMicrophone;
+  } else if (sound.source == ArrivedSound::Source::File) {
+    found = PeriodOfWave(sound.waveFile);
+  } else {
+    found = FindOnePeriod(MonoSound{sound.sampleRate, sound.samples});
+  }
+  if (!found.period) {
+    const std::string_view line = p.texts.soundProblems[static_cast<std::size_t>(found.problem)];
+    d.SetCaption(sound.name.empty() ? std::string(line) : sound.name + ": " + std::string(line));
+    return false;
+  }
+  GiveCurve(p, *found.period);
+  d.SetCaption("");
+  return true;
+}
+
 HarmonicTable CurveHarmonics(const DrawnCurve& curve) { return AnalyseCurve(curve.heights); }
 
 void RunDrawingScreen(Program& p) {

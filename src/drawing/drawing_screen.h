@@ -25,6 +25,12 @@ void DrawStroke(DrawnCurve& curve, Point from, Point to);
 // The curve becomes one period of a sound, which the next visit of the screen keeps.
 void GiveCurve(Program& p, const SoundPeriod& period);
 
+// Takes a sound that arrived (a WAV file given to the page, a recording): its period
+// becomes the curve, kept for the next visit of the screen, and true is returned. A sound
+// without a period changes nothing but the line beside the picture, which says why in
+// the catalogue's words (after the file's name).
+bool TakeArrivedSound(Program& p, const ArrivedSound& sound);
+
 // The harmonics of the curve as the screen shows them.
 HarmonicTable CurveHarmonics(const DrawnCurve& curve);
 

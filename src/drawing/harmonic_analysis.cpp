@@ -112,7 +112,8 @@ std::string CoefficientTable(const HarmonicTable& table) {
     const bool shown = std::isfinite(table[k].amplitude) && std::fabs(table[k].amplitude) >= 0.0005;
     const double amplitude = shown ? table[k].amplitude : 0;
     const double phase = shown && std::isfinite(table[k].phaseDegrees) ? table[k].phaseDegrees : 0;
-    std::snprintf(line, sizeof line, "%zu\t%.3f\t%.2f\n", k, amplitude, phase == 0 ? 0.0 : phase);
+    // A phase that rounds to 0 is 0, not -0.00.
+    std::snprintf(line, sizeof line, "%zu\t%.3f\t%.2f\n", k, amplitude, std::fabs(phase) < 0.005 ? 0.0 : phase);
     text += line;
   }
   return text;

@@ -54,8 +54,9 @@ std::optional<std::string> NothingToDo(const Catalogue& texts, const CommandLine
 
 // --keys-file FILE: the script comes from the file; --keys and --keys-file exclude each
 // other, so a worksheet never depends on which of the two wins.
-bool ReadKeysFileOption(const Catalogue& texts, CommandLine& line, bool& keysGiven,
+bool ReadKeysFileOption(Language messages, CommandLine& line, bool& keysGiven,
                         const std::optional<std::string>& path, std::string* error) {
+  const Catalogue& texts = messages.texts();
   if (!path || path->empty()) {
     *error = Filled(texts.messageNeedsFileName, {{"option", "--keys-file"}});
     return false;
@@ -64,7 +65,7 @@ bool ReadKeysFileOption(const Catalogue& texts, CommandLine& line, bool& keysGiv
     *error = texts.messageKeysTogether;
     return false;
   }
-  auto script = ReadKeyScriptFile(*path, error);
+  auto script = ReadKeyScriptFile(*path, error, messages);
   if (!script) return false;
   line.keys = std::move(*script);
   line.keysFile = *path;
@@ -269,7 +270,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       line.steady = true;
     } else if (option == "--keys-file") {
       std::string fileError;
-      if (!ReadKeysFileOption(texts, line, keysGiven, value(), &fileError)) return fail(fileError);
+      if (!ReadKeysFileOption(messages, line, keysGiven, value(), &fileError)) return fail(fileError);
     } else if (option == "--keys") {
       const auto text = value();
       if (!text) return fail(needs(texts.messageNeedsValue, option));
@@ -317,7 +318,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
   if (line.report && outputTaken) return fail(needs(texts.messageStandardOutputTaken, "--report"));
   if (keysGiven) {
     std::string scriptError;
-    auto timeline = ParseKeyTimeline(line.keys, line.keyGapSeconds, &scriptError);
+    auto timeline = ParseKeyTimeline(line.keys, line.keyGapSeconds, &scriptError, messages);
     if (!timeline) return fail(scriptError);
     line.timeline = std::move(*timeline);
     // Bounds of what a run may write, known before it starts.

@@ -42,11 +42,29 @@ inline InputEvent PointerEvent(InputEvent::PointerAction action, int x, int y, i
   return event;
 }
 
+// A sound that reached the machine for the program: a WAV file the user gave it (dropped
+// on the page or chosen there) or a recording from the microphone.
+struct ArrivedSound {
+  enum class Source { File, Recording };
+  Source source = Source::File;
+  // A file: its bytes (as far as the platform read them), and its name as the user knows it.
+  std::vector<std::uint8_t> waveFile;
+  std::string name;
+  // A recording: its samples (mono, -1 to 1) at `sampleRate`.
+  int sampleRate = 0;
+  std::vector<float> samples;
+  // A recording that could not be made: no microphone, or no permission to use it.
+  bool noMicrophone = false;
+};
+
 // Receives the events a platform delivers.
 class InputSink {
  public:
   virtual ~InputSink() = default;
   virtual void OnInput(const InputEvent& event) = 0;
+  // A sound arrived. Delivered like an input event, from PollInput and WaitForInput (and
+  // it ends a wait as one does).
+  virtual void OnSound(ArrivedSound sound) { (void)sound; }
 };
 
 class Platform {
@@ -111,6 +129,21 @@ class Platform {
   // standard output when asked to (--describe), the browser page puts it into its live
   // region. Called only when there is something new to say. Returns at once.
   virtual void Describe(const std::string& text) { (void)text; }
+
+  // Starts a recording of about `seconds` from the machine's microphone and returns at
+  // once with true; the recording arrives later as a sound (InputSink::OnSound), or, when
+  // it cannot be made after all (no permission), a sound that says so. False when the
+  // platform has no microphone to record from.
+  virtual bool StartRecording(double seconds) {
+    (void)seconds;
+    return false;
+  }
+
+  // Offers `text` (UTF-8, lines ending in a line feed) for copying beside the picture:
+  // the drawing screen's table of harmonics. The browser page shows it with a button that
+  // copies it; the other platforms ignore it. An empty text takes it away. Called only
+  // when the text changes. Returns at once.
+  virtual void OfferCopy(const std::string& text) { (void)text; }
 
   // Called when a screen starts to draw from the program's seed (the wave puzzle's
   // targets). Returns at once. The browser page puts the seed into its lesson link, so

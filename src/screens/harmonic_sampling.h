@@ -161,20 +161,23 @@ using BlockRows = std::array<std::array<float, kSeriesBlock>, kCurves>;
 // curve by curve, in colours[k], at the samples' canvas columns (-1: none): the pixels and
 // marks of Painter::CurvePoints::Set point after point. The points inside the plot rows
 // go first, with no call in the loop; then, only where one fell outside, the marks.
-template <std::size_t kCurves>
+// `Curves` is a count that may be known when compiling (std::integral_constant), so that a
+// few curves are stored without a loop over them.
+template <std::size_t kCurves, typename Curves>
 [[gnu::always_inline]] inline void SetBlockPoints(const Painter::CurvePoints& points, const int* columns, int count,
-                                                  const BlockRows<kCurves>& rows, const Colour* colours, int curves) {
+                                                  const BlockRows<kCurves>& rows, const Colour* colours, Curves curves) {
+  const int curveCount = static_cast<int>(curves);
   bool outside = false;
   for (int j = 0; j < count; ++j) {
     const int column = columns[j];
     if (column < 0) continue;
-    for (int k = 0; k < curves; ++k) outside |= points.SetInsidePlots(column, rows[k][j], colours[k]);
+    for (int k = 0; k < curveCount; ++k) outside |= points.SetInsidePlots(column, rows[k][j], colours[k]);
   }
   if (!outside) return;
   for (int j = 0; j < count; ++j) {
     const int column = columns[j];
     if (column < 0) continue;
-    for (int k = 0; k < curves; ++k) points.SetOutsidePlots(column, rows[k][j], colours[k]);
+    for (int k = 0; k < curveCount; ++k) points.SetOutsidePlots(column, rows[k][j], colours[k]);
   }
 }
 

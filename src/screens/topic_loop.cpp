@@ -51,6 +51,11 @@ void RunTopicLoop(Display& display, const TopicScreen& screen) {
   display.OfferIdealCurve(screen.offersIdealCurve);
   display.lowerPlotHalfHeight = topic::kLowerPlot.zeroY - topic::kLowerPlot.top;
   for (;;) {
+    // Another screen asked for from outside the keys: this one ends, and the menu opens it.
+    if (display.askedScreen()) {
+      display.OfferIdealCurve(false);
+      return;
+    }
     const std::uint64_t redrawsBefore = display.redrawRequests();
     screen.drawPass();
     // Alt+I during the pass: the pass may show part of the ideal curve, so it runs again.
@@ -65,6 +70,7 @@ void RunTopicLoop(Display& display, const TopicScreen& screen) {
     const std::uint64_t pressesBefore = display.keyPresses();
     const std::uint64_t handlersBefore = display.handlerRuns();
     display.WaitForKeyPress();
+    if (display.askedScreen()) continue;
     if (display.KeyWaiting() && TakeTypedKey(display, screen)) {
       if (screen.drawLivePanel) screen.drawLivePanel();
       continue;

@@ -29,7 +29,7 @@ std::string_view WithoutComment(std::string_view line) {
 }
 
 // Turns the lines of `text` into the script in place, so a large file is held only once.
-bool StripLines(std::string& text, std::string_view name, std::string* error) {
+bool StripLines(std::string& text, std::string_view name, std::string* error, Language messages) {
   std::size_t position = 0;
   // Some editors begin a UTF-8 file with a byte-order mark; it is no token.
   if (std::string_view(text).starts_with(kByteOrderMark)) position = kByteOrderMark.size();
@@ -45,8 +45,10 @@ bool StripLines(std::string& text, std::string_view name, std::string* error) {
     const std::string_view line = WithoutComment(std::string_view(text).substr(position, end - position));
     ++lineNumber;
     std::string lineError;
-    if (!ReadKeyScript(line, count, presses, &lineError)) {
-      if (error) *error = std::string(name) + ", line " + std::to_string(lineNumber) + ": " + lineError;
+    if (!ReadKeyScript(line, count, presses, &lineError, messages)) {
+      if (error)
+        *error = Filled(messages.texts().keyFileLine,
+                        {{"file", name}, {"line", std::to_string(lineNumber)}, {"message", lineError}});
       return false;
     }
     // The script never grows past what was read: each line ends with its newline or ends
@@ -68,25 +70,28 @@ bool StripLines(std::string& text, std::string_view name, std::string* error) {
 
 }  // namespace
 
-std::optional<std::string> KeyScriptFromLines(std::string_view text, std::string_view name, std::string* error) {
+std::optional<std::string> KeyScriptFromLines(std::string_view text, std::string_view name, std::string* error,
+                                              Language messages) {
   std::string script(text);
-  if (!StripLines(script, name, error)) return std::nullopt;
+  if (!StripLines(script, name, error, messages)) return std::nullopt;
   return script;
 }
 
-std::optional<std::string> ReadKeyScriptFile(const std::string& path, std::string* error) {
-  auto fail = [&](const std::string& why) -> std::optional<std::string> {
-    if (error) *error = "cannot read key file " + path + ": " + why;
+std::optional<std::string> ReadKeyScriptFile(const std::string& path, std::string* error, Language messages) {
+  const Catalogue& texts = messages.texts();
+  auto fail = [&](std::string_view why) -> std::optional<std::string> {
+    if (error) *error = Filled(texts.keyFileCannotRead, {{"path", path}, {"why", why}});
     return std::nullopt;
   };
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return fail(std::strerror(errno));
-  if (S_ISDIR(info.st_mode)) return fail("it is a folder");
+  if (S_ISDIR(info.st_mode)) return fail(texts.keyFileFolder);
   // A pipe (/dev/stdin from a pipe, a process substitution <(...)) is read to its end,
   // as far as the limit.
   const bool pipe = S_ISFIFO(info.st_mode);
-  if (!S_ISREG(info.st_mode) && !pipe) return fail("it is not a plain file or a pipe");
-  const std::string tooLarge = "larger than " + std::to_string(kMaxKeyFileBytes / (1024 * 1024)) + " MB, no key script";
+  if (!S_ISREG(info.st_mode) && !pipe) return fail(texts.keyFileNotPlain);
+  const std::string tooLarge =
+      Filled(texts.keyFileTooLarge, {{"megabytes", std::to_string(kMaxKeyFileBytes / (1024 * 1024))}});
   if (static_cast<std::size_t>(info.st_size) > kMaxKeyFileBytes) return fail(tooLarge);
   std::ifstream file(path, std::ios::binary);
   if (!file) return fail(std::strerror(errno));
@@ -95,10 +100,10 @@ std::optional<std::string> ReadKeyScriptFile(const std::string& path, std::strin
   char block[65536];
   while (file.read(block, sizeof block) || file.gcount() > 0) {
     text.append(block, static_cast<std::size_t>(file.gcount()));
-    if (text.size() > kMaxKeyFileBytes) return fail(pipe ? tooLarge : "it grew while it was read");
+    if (text.size() > kMaxKeyFileBytes) return fail(pipe ? std::string_view(tooLarge) : texts.keyFileGrew);
   }
-  if (file.bad()) return fail("read error");
-  if (!StripLines(text, "key file " + path, error)) return std::nullopt;
+  if (file.bad()) return fail(texts.keyFileReadError);
+  if (!StripLines(text, Filled(texts.keyFileName, {{"path", path}}), error, messages)) return std::nullopt;
   return text;
 }
 

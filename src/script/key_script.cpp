@@ -299,11 +299,17 @@ std::vector<std::string> PointerTokens::Add(const InputEvent& event) {
 }
 
 bool ReadKeyScript(std::string_view script, const std::function<void(const ScriptStep&, long)>& add, long& presses,
-                   std::string* error) {
+                   std::string* error, Language messages) {
+  const Catalogue& texts = messages.texts();
   auto fail = [&](const std::string& message) {
     if (error) *error = message;
     return false;
   };
+  // A message on one token.
+  auto failOn = [&](std::string_view message, std::string_view token) {
+    return fail(Filled(message, {{"token", Quoted(token)}}));
+  };
+  const auto tooMany = [&]() { return fail(Filled(texts.scriptTooManyPresses, {{"most", std::to_string(kMaxScriptPresses)}})); };
   auto addPresses = [&](const InputEvent& event, long count) {
     presses += count;
     add({ScriptStep::Kind::Press, event, 0, {}}, count);
@@ -316,16 +322,16 @@ bool ReadKeyScript(std::string_view script, const std::function<void(const Scrip
     const std::string_view token = script.substr(start, end - start);
     position = end;
 
-    if (!ValidUtf8(token)) return fail("key script: token " + Quoted(token) + " is not valid UTF-8");
+    if (!ValidUtf8(token)) return failOn(texts.scriptNotUtf8, token);
     if (token.starts_with("text:")) {
       int unmapped = 0;
       const std::string codes = Cp437FromUtf8(token.substr(5), &unmapped);
       if (unmapped > 0)
-        return fail("key script: token " + Quoted(token) + " holds a character the program cannot show");
+        return failOn(texts.scriptUnshownCharacter, token);
       if (std::any_of(codes.begin(), codes.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
-        return fail("key script: token " + Quoted(token) + " holds a control code (name the key instead)");
+        return failOn(texts.scriptControlCode, token);
       if (presses + static_cast<long>(codes.size()) > kMaxScriptPresses)
-        return fail("key script: more than " + std::to_string(kMaxScriptPresses) + " key presses");
+        return tooMany();
       for (char c : codes) addPresses({Kind::Character, static_cast<unsigned char>(c)}, 1);
       continue;
     }
@@ -333,7 +339,7 @@ bool ReadKeyScript(std::string_view script, const std::function<void(const Scrip
       const std::optional<double> number = ParseDecimalNumber(token.substr(5));
       const double seconds = number.value_or(0);
       if (!number || !std::isfinite(seconds) || seconds < 0 || seconds > kMaxWaitSeconds)
-        return fail("key script: bad wait time in token " + Quoted(token) + " (0 to 86400 seconds)");
+        return failOn(texts.scriptBadWait, token);
       add({ScriptStep::Kind::Wait, {}, seconds, {}}, 1);
       continue;
     }
@@ -344,20 +350,19 @@ bool ReadKeyScript(std::string_view script, const std::function<void(const Scrip
       const auto numbers = NumberList(token.substr(colon + 1));
       const char* shape = kind == "drag" ? "X1,Y1,X2,Y2" : kind == "wheel" ? "X,Y,N" : "X,Y";
       if (!numbers || numbers->size() != wanted)
-        return fail("key script: token " + Quoted(token) + " needs " + shape + " (whole numbers)");
+        return fail(Filled(texts.scriptNeedsNumbers, {{"token", Quoted(token)}, {"shape", shape}}));
       const std::vector<long long>& n = *numbers;
       if (!OnCanvas(n[0], n[1]) || (kind == "drag" && !OnCanvas(n[2], n[3])))
-        return fail("key script: token " + Quoted(token) +
-                    " points off the canvas (x 0 to 639, y 0 to 479)");
+        return failOn(texts.scriptOffCanvas, token);
       if (kind == "wheel" && (n[2] == 0 || n[2] < -kMaxWheelNotches || n[2] > kMaxWheelNotches))
-        return fail("key script: token " + Quoted(token) + " turns the wheel by 1 to 50 notches, up or down (-)");
+        return failOn(texts.scriptWheelNotches, token);
       auto at = [&](InputEvent::PointerAction action, long long x, long long y, long long code = 0) {
         add({ScriptStep::Kind::Press,
              PointerEvent(action, static_cast<int>(x), static_cast<int>(y), static_cast<int>(code)), 0, {}}, 1);
         ++presses;
       };
       if (presses + static_cast<long>(wanted) > kMaxScriptPresses)
-        return fail("key script: more than " + std::to_string(kMaxScriptPresses) + " key presses");
+        return tooMany();
       if (kind == "click") {
         at(InputEvent::PointerAction::Tap, n[0], n[1]);
       } else if (kind == "wheel") {
@@ -374,15 +379,14 @@ bool ReadKeyScript(std::string_view script, const std::function<void(const Scrip
       // after it and the release at the last, all at once, as fast as it was drawn.
       const auto numbers = NumberList(token.substr(7));
       if (!numbers || numbers->empty() || numbers->size() % 2 != 0 || numbers->size() / 2 > kMaxStrokePoints)
-        return fail("key script: token " + Quoted(token) + " needs X1,Y1,X2,Y2,... (whole numbers, 1 to " +
-                    std::to_string(kMaxStrokePoints) + " points)");
+        return fail(Filled(texts.scriptStrokeNeeds, {{"token", Quoted(token)}, {"most", std::to_string(kMaxStrokePoints)}}));
       const std::vector<long long>& n = *numbers;
       for (std::size_t i = 0; i < n.size(); i += 2)
         if (!OnCanvas(n[i], n[i + 1]))
-          return fail("key script: token " + Quoted(token) + " points off the canvas (x 0 to 639, y 0 to 479)");
+          return failOn(texts.scriptOffCanvas, token);
       const long points = static_cast<long>(n.size() / 2);
       if (presses + points + 1 > kMaxScriptPresses)
-        return fail("key script: more than " + std::to_string(kMaxScriptPresses) + " key presses");
+        return tooMany();
       for (std::size_t i = 0; i < n.size(); i += 2) {
         const auto action = i == 0 ? InputEvent::PointerAction::Down : InputEvent::PointerAction::Move;
         add({ScriptStep::Kind::Press, PointerEvent(action, static_cast<int>(n[i]), static_cast<int>(n[i + 1])), 0, {}, i > 0}, 1);
@@ -395,7 +399,7 @@ bool ReadKeyScript(std::string_view script, const std::function<void(const Scrip
       continue;
     }
     if (token.starts_with("shot:")) {
-      if (token.size() == 5) return fail("key script: token " + Quoted(token) + " names no file");
+      if (token.size() == 5) return failOn(texts.scriptShotNoFile, token);
       // A control character in a file name would reach a terminal whenever the name is
       // shown (ls, a message), where it can move the cursor or change colours.
       const std::string_view name = token.substr(5);
@@ -403,7 +407,7 @@ bool ReadKeyScript(std::string_view script, const std::function<void(const Scrip
         const auto byte = static_cast<unsigned char>(name[i]);
         const bool c1 = byte == 0xC2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) <= 0x9F;
         if (byte < 32 || byte == 127 || c1)
-          return fail("key script: token " + Quoted(token) + " names a file with a control character");
+          return failOn(texts.scriptShotControl, token);
       }
       add({ScriptStep::Kind::Shot, {}, 0, std::string(token.substr(5))}, 1);
       continue;
@@ -418,39 +422,41 @@ bool ReadKeyScript(std::string_view script, const std::function<void(const Scrip
       const auto [rest, status] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
       if (status == std::errc() && rest == digits.data() + digits.size()) {
         if (value < 0 || value > kMaxScriptPresses)
-          return fail("key script: repeat count out of range in token " + Quoted(token));
+          return failOn(texts.scriptRepeatCount, token);
         name = token.substr(0, star);
         count = value;
       } else if (digits.find_first_not_of("0123456789") == std::string_view::npos) {
-        return fail("key script: repeat count out of range in token " + Quoted(token));
+        return failOn(texts.scriptRepeatCount, token);
       }
     }
     const std::optional<InputEvent> key = KeyFromName(name);
-    if (!key) return fail("key script: unknown key " + Quoted(name) + " in token " + Quoted(token));
+    if (!key) return fail(Filled(texts.scriptUnknownKey, {{"key", Quoted(name)}, {"token", Quoted(token)}}));
     if (presses + count > kMaxScriptPresses)
-      return fail("key script: more than " + std::to_string(kMaxScriptPresses) + " key presses");
+      return tooMany();
     addPresses(*key, count);
   }
   return true;
 }
 
-std::optional<std::vector<ScriptStep>> ParseKeyScript(std::string_view script, std::string* error) {
+std::optional<std::vector<ScriptStep>> ParseKeyScript(std::string_view script, std::string* error, Language messages) {
   std::vector<ScriptStep> steps;
   long presses = 0;
   const auto add = [&](const ScriptStep& step, long count) {
     for (long i = 0; i < count; ++i) steps.push_back(step);
   };
-  if (!ReadKeyScript(script, add, presses, error)) return std::nullopt;
+  if (!ReadKeyScript(script, add, presses, error, messages)) return std::nullopt;
   return steps;
 }
 
-std::optional<KeyTimeline> ParseKeyTimeline(std::string_view script, double keyGapSeconds, std::string* error) {
+std::optional<KeyTimeline> ParseKeyTimeline(std::string_view script, double keyGapSeconds, std::string* error,
+                                            Language messages) {
   KeyTimeline timeline(keyGapSeconds);
   // A step takes at most one and a half times the bytes of its token and the blank after
   // it (a key of one character: three bytes).
   timeline.Reserve(script.size() + script.size() / 2 + 16);
   long presses = 0;
-  if (!ReadKeyScript(script, [&](const ScriptStep& step, long count) { timeline.Add(step, count); }, presses, error))
+  if (!ReadKeyScript(script, [&](const ScriptStep& step, long count) { timeline.Add(step, count); }, presses, error,
+                     messages))
     return std::nullopt;
   if (const double seconds = timeline.finishSeconds(); seconds > kMaxScriptSeconds) {
     char hours[32];
@@ -458,8 +464,7 @@ std::optional<KeyTimeline> ParseKeyTimeline(std::string_view script, double keyG
     char gap[32];
     std::snprintf(gap, sizeof gap, "%g", keyGapSeconds);
     if (error)
-      *error = std::string("key script: runs ") + hours + " hours with --key-gap " + gap +
-               " (waits and key gaps), more than the 48 hours a run may last";
+      *error = Filled(messages.texts().scriptTooLong, {{"hours", hours}, {"gap", gap}});
     return std::nullopt;
   }
   return timeline;

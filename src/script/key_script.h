@@ -13,6 +13,7 @@
 
 #include "display/pointer.h"
 #include "platform/key_timeline.h"
+#include "state/language.h"
 
 namespace fourierlab {
 
@@ -27,19 +28,22 @@ inline constexpr double kMaxWaitSeconds = 86400;
 // it), and this keeps every run within a fraction of a second of waiting.
 inline constexpr double kMaxScriptSeconds = 2 * 86400;
 
-// The steps of `script`, or nullopt with a message naming the bad token in *error.
-std::optional<std::vector<ScriptStep>> ParseKeyScript(std::string_view script, std::string* error);
+// The steps of `script`, or nullopt with a message naming the bad token in *error, in
+// the language `messages` (English unless asked for another).
+std::optional<std::vector<ScriptStep>> ParseKeyScript(std::string_view script, std::string* error,
+                                                      Language messages = Language::English);
 
 // Reads `script` token by token and calls `add` with each step, a repeated key once with
 // its count (Down*1000: the press and 1000), so nothing need be held in full. `presses`
 // counts on from its value, and the script fails as soon as the count passes
 // kMaxScriptPresses; false with a message naming the bad token in *error.
 bool ReadKeyScript(std::string_view script, const std::function<void(const ScriptStep&, long)>& add, long& presses,
-                   std::string* error);
+                   std::string* error, Language messages = Language::English);
 
 // The timeline of `script` with its presses `keyGapSeconds` apart, or nullopt with a
 // message naming the bad token in *error.
-std::optional<KeyTimeline> ParseKeyTimeline(std::string_view script, double keyGapSeconds, std::string* error);
+std::optional<KeyTimeline> ParseKeyTimeline(std::string_view script, double keyGapSeconds, std::string* error,
+                                            Language messages = Language::English);
 
 // The event a key name stands for ("Return", "F1", "Up", "a" ...), if any.
 std::optional<InputEvent> KeyFromName(std::string_view name);

@@ -1,7 +1,6 @@
 // The picture of the multiplication screen: its axes and spectrum panel, the two factor
 // curves with their product, the spectrum bars and the notes.
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -96,7 +95,6 @@ void DrawProductCurves(Program& p) {
   const ColourRoles& c = p.colours;
   // The terms are read at every sample: a key pressed during the pass changes the rest.
   const Colour firstColour = c.ink2, secondColour = c.ink5, productColour = c.ink14;
-  const std::array<Colour, 3> pointColours = {firstColour, secondColour, productColour};
   const auto factors = TermComponents(p, CurveShape::Cosine, 2);
   if (factors.size() == 2) {
     std::vector<SignalComponent> scaled = {factors[0]};
@@ -147,20 +145,14 @@ void DrawProductCurves(Program& p) {
     const float* values1 = first.values.data();
     const float* values2 = second.values.data();
     const int* columns = first.columns.data();
-    for (const int end = i + 1 + quiet; i < end;) {
-      // A block of these samples: the rows of the three points of each, then the points.
-      const int count = std::min(kSeriesBlock, end - i);
-      alignas(32) BlockRows<3> rows;
-      for (int j = 0; j < count; ++j) {
-        const float c1 = amplitude1 * values1[i + j];
-        const float c2 = amplitude2 * values2[i + j];
-        rows[0][j] = topic::kUpperZeroLine - c1;
-        rows[1][j] = topic::kUpperZeroLine - c2;
-        rows[2][j] = topic::kLowerZeroLine - c1 * c2 / kProductCurveDivisor;
-      }
-      SetBlockPoints(points, columns + i, count, rows, pointColours.data(), 3);
-      for (int j = 0; j < count; ++j) t += kProductStepDegrees;
-      i += count;
+    for (const int end = i + 1 + quiet; i < end; ++i, t += kProductStepDegrees) {
+      const int column = columns[i];
+      if (column < 0) continue;
+      const float c1 = amplitude1 * values1[i];
+      const float c2 = amplitude2 * values2[i];
+      points.Set(column, topic::kUpperZeroLine - c1, firstColour);
+      points.Set(column, topic::kUpperZeroLine - c2, secondColour);
+      points.Set(column, topic::kLowerZeroLine - c1 * c2 / kProductCurveDivisor, productColour);
     }
   }
   DrawRecordedPart(p, p.productCaptions, TwoColoursKey{c.ink14, c.ink1}, [&p] {

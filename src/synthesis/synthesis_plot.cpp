@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "state/program.h"
 #include "screens/topic_geometry.h"
@@ -140,7 +141,8 @@ void DrawSynthesisPlot(Program& p) {
           }
         }
         for (int j = 0; j < kSeriesBlock; ++j) rows[kTermCount][j] = topic::kLowerZeroLine - sum[j];
-        SetBlockPoints(points, sines.Columns() + i, count, rows, colours.data(), kTermCount + 1);
+        SetBlockPoints(points, sines.Columns() + i, count, rows, colours.data(),
+                       std::integral_constant<int, kTermCount + 1>{});
       });
   g.SetColours(c.ink14);
   const auto& caption = p.texts.synthesisSumCaption;

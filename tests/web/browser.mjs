@@ -25,9 +25,9 @@ function chromiumPath() {
   throw new Error('no chromium on PATH');
 }
 
-export async function launchBrowser() {
+export async function launchBrowser(extraArgs = []) {
   if (!existsSync(pagePath)) throw new Error(`no page at ${pagePath}: build it with make web`);
-  const args = ['--mute-audio', '--autoplay-policy=no-user-gesture-required'];
+  const args = ['--mute-audio', '--autoplay-policy=no-user-gesture-required', ...extraArgs];
   // Chromium's sandbox refuses to start as root, which is how CI runs.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return chromium.launch({ executablePath: chromiumPath(), args });

@@ -113,10 +113,13 @@ int main() {
   const auto pauses = std::make_shared<LessonPauses>(gapSeconds);
   WebPlatform* web = platform.get();
   platform->SetInputObserver([pointerTokens, pauses, web](const InputEvent& event) {
-    // Listening changes no picture; every other key goes into the link.
+    // Listening changes no picture, and a recording cannot be replayed; every other key
+    // goes into the link.
     if (event.kind == InputEvent::Kind::Extended) {
       const std::optional<WindowAction> action = WindowActionOf(event.code);
-      if (action == WindowAction::Listen || action == WindowAction::ListenContinuously) return;
+      if (action == WindowAction::Listen || action == WindowAction::ListenContinuously ||
+          action == WindowAction::Record)
+        return;
     }
     const double now = web->NowSeconds();
     if (event.kind == InputEvent::Kind::Pointer) {
@@ -144,10 +147,14 @@ int main() {
   // (a key held down) is worked out and said once, at its end.
   display->describeQuietSeconds = 0.15;
   // The menu, from which every screen starts afresh, starts the lesson link anew.
-  display->onMenuShown = [pointerTokens, pauses, web] {
+  // A screen opened by a sound from outside (the drawing screen) starts the link with its
+  // key: the sound itself cannot go into a link, what is done with it afterwards can.
+  Display* opened = display.get();
+  display->onMenuShown = [pointerTokens, pauses, web, opened] {
     pointerTokens->Forget();
     pauses->Restart(web->NowSeconds());
     WebMenuShown();
+    if (const char asked = opened->askedScreen()) WebRecordToken(std::string(1, asked).c_str());
   };
   // A press on a drawing area goes into the link with its whole path.
   Display* shown = display.get();

@@ -36,7 +36,46 @@ void HeadlessPlatform::ShowCaption(const std::string& text) {
   if (!text.empty()) reportLines_.push_back({keysPressed_, "", text});
 }
 
+void HeadlessPlatform::GiveSound(double atSeconds, ArrivedSound sound) {
+  const auto later = std::upper_bound(sounds_.begin(), sounds_.end(), atSeconds,
+                                      [](double at, const TimedSound& timed) { return at < timed.atSeconds; });
+  sounds_.insert(later, {atSeconds, std::move(sound)});
+}
+
+void HeadlessPlatform::SetMicrophone(int sampleRate, std::vector<float> samples) {
+  microphoneRate_ = sampleRate;
+  microphone_ = std::move(samples);
+  microphoneAt_ = 0;
+}
+
+bool HeadlessPlatform::StartRecording(double seconds) {
+  if (microphone_.empty() || microphoneRate_ <= 0 || !(seconds > 0)) return false;
+  ArrivedSound recording;
+  recording.source = ArrivedSound::Source::Recording;
+  recording.sampleRate = microphoneRate_;
+  const auto count = static_cast<std::size_t>(std::min(seconds, 60.0) * microphoneRate_);
+  recording.samples.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    recording.samples.push_back(microphone_[microphoneAt_]);
+    microphoneAt_ = (microphoneAt_ + 1) % microphone_.size();
+  }
+  GiveSound(nowSeconds_ + seconds, std::move(recording));
+  return true;
+}
+
+bool HeadlessPlatform::DeliverSounds(InputSink& sink) {
+  bool delivered = false;
+  while (!sounds_.empty() && sounds_.front().atSeconds <= nowSeconds_) {
+    ArrivedSound sound = std::move(sounds_.front().sound);
+    sounds_.erase(sounds_.begin());
+    sink.OnSound(std::move(sound));
+    delivered = true;
+  }
+  return delivered;
+}
+
 void HeadlessPlatform::PollInput(InputSink& sink) {
+  DeliverSounds(sink);
   // Shots wait for the program to wait, so they show a finished picture.
   while (keys_.Next() && keys_.Next()->atSeconds <= nowSeconds_ && keys_.Next()->step.kind == ScriptStep::Kind::Press)
     Perform(sink);
@@ -44,12 +83,16 @@ void HeadlessPlatform::PollInput(InputSink& sink) {
 
 void HeadlessPlatform::WaitForInput(InputSink& sink, double deadlineSeconds) {
   for (;;) {
-    const double next = keys_.done() ? keys_.finishSeconds() : keys_.NextSeconds();
+    if (DeliverSounds(sink)) return;
+    const double nextKey = keys_.done() ? keys_.finishSeconds() : keys_.NextSeconds();
+    const bool soundFirst = !sounds_.empty() && sounds_.front().atSeconds <= nextKey;
+    const double next = soundFirst ? sounds_.front().atSeconds : nextKey;
     if (next > deadlineSeconds) {
       AdvanceTo(deadlineSeconds);
       return;
     }
     AdvanceTo(next);
+    if (soundFirst) continue;
     if (keys_.done()) throw ScriptFinished{};
     if (Perform(sink)) return;
   }

@@ -58,6 +58,16 @@ class HeadlessPlatform : public Platform {
   void PlayLoop(double startSeconds, std::vector<float> period) override;
   void ShowCaption(const std::string& text) override;
   void Describe(const std::string& text) override { descriptions_.push_back(text); }
+  void OfferCopy(const std::string& text) override { offeredCopy_ = text; }
+
+  // A sound that arrives by itself at `atSeconds` on the virtual clock, as a file given
+  // to the page does: delivered at the first poll or wait from then on.
+  void GiveSound(double atSeconds, ArrivedSound sound);
+  // The microphone: a recording takes the next stretch of `samples` (from where the last
+  // one ended, over and over) and arrives once its seconds have passed. Without one the
+  // platform has no microphone.
+  void SetMicrophone(int sampleRate, std::vector<float> samples);
+  bool StartRecording(double seconds) override;
 
   // Called with the path of each shot: token and the canvas as it is then.
   void SetShotHandler(std::function<void(const std::string&, const Canvas&)> onShot) {
@@ -87,6 +97,8 @@ class HeadlessPlatform : public Platform {
     std::string text;
   };
   const std::vector<ReportLine>& reportLines() const { return reportLines_; }
+  // The text offered for copying now; empty when none is.
+  const std::string& offeredCopy() const { return offeredCopy_; }
   // Every description handed over, in order.
   const std::vector<std::string>& descriptions() const { return descriptions_; }
 
@@ -95,8 +107,19 @@ class HeadlessPlatform : public Platform {
   bool Perform(InputSink& sink);
   void AdvanceTo(double seconds);
 
+  // Delivers the sounds that are due; true when one was.
+  bool DeliverSounds(InputSink& sink);
+
   KeyTimeline keys_;
   double nowSeconds_ = 0;
+  struct TimedSound {
+    double atSeconds;
+    ArrivedSound sound;
+  };
+  std::vector<TimedSound> sounds_;  // by time
+  int microphoneRate_ = 0;
+  std::vector<float> microphone_;
+  std::size_t microphoneAt_ = 0;
   const Canvas* presented_ = nullptr;
   std::function<void(const std::string&, const Canvas&)> onShot_;
   std::vector<ToneRecord> tones_;
@@ -107,6 +130,7 @@ class HeadlessPlatform : public Platform {
   std::vector<ReportLine> reportLines_;
   std::size_t keysPressed_ = 0;
   std::vector<std::string> descriptions_;
+  std::string offeredCopy_;
 };
 
 }  // namespace fourierlab

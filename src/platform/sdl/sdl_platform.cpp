@@ -241,6 +241,7 @@ void SdlPlatform::OpenAudio() {
 
 SdlPlatform::~SdlPlatform() {
   AwaitAudio();
+  capture_.reset();
   if (audioDevice_ != 0) {
     SDL_CloseAudioDevice(audioDevice_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -347,6 +348,29 @@ bool SdlPlatform::DeliverHeldBackAlt(InputSink& sink) {
   return true;
 }
 
+namespace {
+
+// The user event that says the recording is complete.
+constexpr Sint32 kCaptureDone = 0x4d49;
+
+void WakeForCapture() {
+  SDL_Event event{};
+  event.type = SDL_USEREVENT;
+  event.user.code = kCaptureDone;
+  SDL_PushEvent(&event);
+}
+
+}  // namespace
+
+bool SdlPlatform::StartRecording(double seconds) {
+  // The sound opens on a thread of its own; the capture device opens after it.
+  AwaitAudio();
+  if (!capture_) capture_ = std::make_unique<SoundCapture>();
+  if (capture_->running()) return true;
+  std::string error;
+  return capture_->Start(seconds, &WakeForCapture, &error);
+}
+
 bool SdlPlatform::DeliverQueued(InputSink& sink) {
   bool delivered = false;
   SDL_Event event;
@@ -356,6 +380,10 @@ bool SdlPlatform::DeliverQueued(InputSink& sink) {
 
 bool SdlPlatform::Handle(const SDL_Event& event, InputSink& sink) {
   switch (event.type) {
+    case SDL_USEREVENT:
+      if (event.user.code != kCaptureDone || !capture_ || !capture_->done()) return false;
+      sink.OnSound(capture_->Take());
+      return true;
     case SDL_QUIT:
       quitRequested_ = true;
       sink.OnInput({InputEvent::Kind::Quit, 0});

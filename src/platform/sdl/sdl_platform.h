@@ -19,6 +19,7 @@
 #include "platform/sdl/latency_trace.h"
 #include "platform/sdl/picture_fit.h"
 #include "platform/sdl/picture_scaler.h"
+#include "platform/sdl/sound_capture.h"
 #include "platform/sdl/tone_synth.h"
 
 namespace fourierlab {
@@ -66,6 +67,8 @@ class SdlPlatform : public Platform {
   void PlayLoop(double startSeconds, std::vector<float> period) override;
   void ShowCaption(const std::string& text) override;
   void Describe(const std::string& text) override;
+  // Alt+M: records from SDL's capture device; false without one.
+  bool StartRecording(double seconds) override;
 
   // Lets the tones already scheduled reach the speaker, waiting at most `limitSeconds`.
   void FinishTones(double limitSeconds);
@@ -166,6 +169,8 @@ class SdlPlatform : public Platform {
   bool haveShown_ = false;
   std::vector<Uint32> xrgb_;
 
+  // The recording of Alt+M; its end wakes the wait with an event of kCaptureDone.
+  std::unique_ptr<SoundCapture> capture_;
   bool audioStarted_ = false;
   mutable std::thread audioOpening_;  // sets audioDevice_, synth_ and audioBlockFrames_
   SDL_AudioDeviceID audioDevice_ = 0;

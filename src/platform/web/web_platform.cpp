@@ -44,6 +44,32 @@ EM_JS(int, WebNextPointer, (double* values), {
   return entry.action;
 });
 
+// The next sound the page has taken (a file dropped or chosen, a recording): its kind
+// (-1 when none; 0 a file, 1 a recording, 2 a recording that could not be made), and in
+// `sizes` the file's bytes, the recording's samples and rate and the name's UTF-8 length.
+EM_JS(int, WebNextSound, (double* sizes), {
+  const sound = window.fourierlab.nextSound();
+  if (!sound) return -1;
+  const at = sizes >> 3;
+  HEAPF64[at] = sound.bytes ? sound.bytes.length : 0;
+  HEAPF64[at + 1] = sound.samples ? sound.samples.length : 0;
+  HEAPF64[at + 2] = sound.rate || 0;
+  HEAPF64[at + 3] = lengthBytesUTF8(sound.name || "");
+  return sound.kind;
+});
+// Copies as much of that sound as there is room for into the program's memory and lets
+// the page forget it.
+EM_JS(void, WebTakeSound, (std::uint8_t* bytes, int byteCount, float* samples, int sampleCount, char* name,
+                           int nameCapacity), {
+  const sound = window.fourierlab.takeSound();
+  if (sound.bytes && byteCount > 0) HEAPU8.set(sound.bytes.subarray(0, byteCount), bytes);
+  if (sound.samples && sampleCount > 0) HEAPF32.set(sound.samples.subarray(0, sampleCount), samples >> 2);
+  if (nameCapacity > 0) stringToUTF8(sound.name || "", name, nameCapacity);
+});
+
+EM_JS(void, WebRecord, (double seconds), { window.fourierlab.record(seconds); });
+EM_JS(void, WebOfferCopy, (const char* text), { window.fourierlab.offerCopy(UTF8ToString(text)); });
+
 // Resolves at the next key press or after `timeoutMs` (negative: only at a key press).
 EM_ASYNC_JS(void, WebWait, (double timeoutMs), { await window.fourierlab.wait(timeoutMs); });
 
@@ -136,8 +162,38 @@ void WebPlatform::Deliver(InputSink& sink, const InputEvent& event) {
   sink.OnInput(event);
 }
 
+bool WebPlatform::DeliverSounds(InputSink& sink) {
+  // The page keeps a file's first bytes only and a recording of a few seconds; these
+  // bounds hold against a page that was changed.
+  constexpr double kMostBytes = 256.0 * 1024 * 1024;
+  constexpr double kMostSamples = 60.0 * 192000;
+  bool delivered = false;
+  for (;;) {
+    double sizes[4] = {};
+    const int kind = WebNextSound(sizes);
+    if (kind < 0) return delivered;
+    const auto size = [](double value, double most) {
+      return std::isfinite(value) ? static_cast<std::size_t>(std::clamp(value, 0.0, most)) : std::size_t{0};
+    };
+    ArrivedSound sound;
+    sound.source = kind == 0 ? ArrivedSound::Source::File : ArrivedSound::Source::Recording;
+    sound.noMicrophone = kind == 2;
+    sound.waveFile.resize(size(sizes[0], kMostBytes));
+    sound.samples.resize(size(sizes[1], kMostSamples));
+    sound.sampleRate = static_cast<int>(size(sizes[2], 1e7));
+    std::string name(size(sizes[3], 4096) + 1, '\0');
+    WebTakeSound(sound.waveFile.data(), static_cast<int>(sound.waveFile.size()), sound.samples.data(),
+                 static_cast<int>(sound.samples.size()), name.data(), static_cast<int>(name.size()));
+    name.resize(std::strlen(name.c_str()));
+    sound.name = std::move(name);
+    sink.OnSound(std::move(sound));
+    delivered = true;
+  }
+}
+
 bool WebPlatform::DeliverQueued(InputSink& sink) {
-  bool delivered = DeliverPointers(sink);
+  bool delivered = DeliverSounds(sink);
+  delivered = DeliverPointers(sink) || delivered;
   char key[64];
   for (;;) {
     const int modifiers = WebNextKey(key, sizeof key);
@@ -271,6 +327,13 @@ void WebPlatform::ShowCaption(const std::string& text) { WebCaption(text.c_str()
 
 void WebPlatform::Describe(const std::string& text) { WebDescribe(text.c_str()); }
 
+bool WebPlatform::StartRecording(double seconds) {
+  WebRecord(seconds);
+  return true;
+}
+
+void WebPlatform::OfferCopy(const std::string& text) { WebOfferCopy(text.c_str()); }
+
 void WebPlatform::SeedUsed(std::uint64_t seed) {
   if (onSeed_) onSeed_(seed);
 }
@@ -291,6 +354,7 @@ void WebPlatform::ProgramEnding() {
     double values[5];
     while (WebNextPointer(values) >= 0) {
     }
+    while (WebNextSound(values) >= 0) WebTakeSound(nullptr, 0, nullptr, 0, nullptr, 0);
     WebWait(-1);
   }
 }

@@ -29,6 +29,11 @@ class WebPlatform : public Platform {
   void ShowCaption(const std::string& text) override;
   void Describe(const std::string& text) override;
   void SeedUsed(std::uint64_t seed) override;
+  // The page records from the microphone (getUserMedia); whether it may is known only
+  // later, so a recording always starts here.
+  bool StartRecording(double seconds) override;
+  // The page's "copy table" button copies the text.
+  void OfferCopy(const std::string& text) override;
 
   // Presses the keys of `keys` as the headless runner presses them: the script of a
   // lesson link. Until its end (one key gap after its last step) the page's clock moves
@@ -54,6 +59,8 @@ class WebPlatform : public Platform {
   // Hands every queued key and pointer event to the sink; true when one reached the program.
   bool DeliverQueued(InputSink& sink);
   bool DeliverPointers(InputSink& sink);
+  // Hands the sounds the page has taken (files, recordings) to the sink.
+  bool DeliverSounds(InputSink& sink);
   // A wait while the script runs: the script's next press, the user's input or the
   // deadline, the clock standing still in between.
   void WaitOnScriptClock(InputSink& sink, double deadlineSeconds);
