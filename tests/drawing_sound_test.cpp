@@ -132,6 +132,10 @@ TEST_P(BadSoundArrives, ChangesNothingButTheLineBesideThePicture) {
     const std::string name = GetParam().sound.name;
     ASSERT_FALSE(run.captions().empty()) << keys;
     EXPECT_EQ(run.captions().back(), name.empty() ? line : name + ": " + line) << keys;
+    // A screen reader is told the same line.
+    const auto& said = run.headless->platform().descriptions();
+    ASSERT_FALSE(said.empty()) << keys;
+    EXPECT_NE(said.back().find(name.empty() ? line : name + ": " + line), std::string::npos) << said.back();
   }
 }
 

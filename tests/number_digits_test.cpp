@@ -27,6 +27,7 @@ namespace {
 // fewest digits at which printf's correctly rounded text, or the text one unit above or
 // below it in its last digit, reads back as the number (the nearest such text when more than
 // one does), as to_chars chooses.
+#if !defined(__cpp_lib_to_chars)
 template <typename T>
 bool ReadsBackAs(const std::string& text, T value) {
   if constexpr (std::is_same_v<T, float>)
@@ -46,6 +47,7 @@ inline std::string ScientificText(bool negative, std::uint64_t digits, int count
   std::snprintf(tail, sizeof tail, "e%c%02d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
   return text + tail;
 }
+#endif
 
 template <typename T>
 std::string LibraryText(T value) {

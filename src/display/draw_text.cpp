@@ -31,10 +31,16 @@ GlyphPixels MakeGlyphPixels(const Font& font) {
   for (int code = 0; code < 256; ++code) {
     made.first[static_cast<std::size_t>(code)] = static_cast<std::uint32_t>(made.offsets.size());
     const Glyph& glyph = font.glyphs[static_cast<std::size_t>(code)];
+    const int bytesPerRow = glyph.BytesPerRow();
     for (int row = 0; row < glyph.height; ++row) {
-      for (int column = 0; column < glyph.width; ++column) {
-        if (glyph.PixelSet(column, row))
-          made.offsets.push_back(static_cast<std::uint32_t>(row * kCanvasWidth + column));
+      const std::uint8_t* bits = glyph.bits + row * bytesPerRow;
+      for (int byte = 0; byte < bytesPerRow; ++byte) {
+        if (bits[byte] == 0) continue;
+        for (int bit = 0; bit < 8; ++bit) {
+          const int column = byte * 8 + bit;
+          if (column < glyph.width && ((bits[byte] >> (7 - bit)) & 1))
+            made.offsets.push_back(static_cast<std::uint32_t>(row * kCanvasWidth + column));
+        }
       }
     }
   }

@@ -138,7 +138,10 @@ bool TakeArrivedSound(Program& p, const ArrivedSound& sound) {
   }
   if (!found.period) {
     const std::string_view line = p.texts.soundProblems[static_cast<std::size_t>(found.problem)];
-    d.SetCaption(sound.name.empty() ? std::string(line) : sound.name + ": " + std::string(line));
+    const std::string said = sound.name.empty() ? std::string(line) : sound.name + ": " + std::string(line);
+    d.SetCaption(said);
+    // A screen reader says it too: the line beside the picture is not read by itself.
+    d.DescribeChange("sound", said);
     return false;
   }
   GiveCurve(p, *found.period);
