@@ -47,20 +47,22 @@ constexpr OrderColours kBarColours = {
 
 // cos(((PI * 2) / 360) · t · n) at every sample time of the 0.2 sampling, beside the sines
 // of SampleSines: a harmonic with a phase is b·sin + a·cos.
+// Kept order by order, as SampleSines::Order keeps the sines, with zeros past the end.
 class SampleCosines {
  public:
   static const SampleCosines& Get() {
     static const SampleCosines table;
     return table;
   }
-  const float* Row(int sample) const { return &values_[static_cast<std::size_t>(sample * SampleSines::kStride)]; }
+  // The cosines of order `order` (1 to 17), indexed by sample number.
+  const float* Order(int order) const { return &values_[static_cast<std::size_t>(order * SampleSines::kOrderStride)]; }
 
  private:
-  SampleCosines() : values_(static_cast<std::size_t>(kSampleCount * SampleSines::kStride)) {
+  SampleCosines() : values_(static_cast<std::size_t>((kHarmonicCount + 1) * SampleSines::kOrderStride)) {
     int i = 0;
     for (float t = 0; t <= kSampleEndDegrees; t += kSampleStepDegrees, ++i) {
       for (int n = 1; n <= kHarmonicCount; ++n)
-        values_[static_cast<std::size_t>(i * SampleSines::kStride + n)] = std::cos(kRadiansPerDegree * t * static_cast<float>(n));
+        values_[static_cast<std::size_t>(n * SampleSines::kOrderStride + i)] = std::cos(kRadiansPerDegree * t * static_cast<float>(n));
     }
   }
   std::vector<float> values_;
@@ -145,22 +147,49 @@ void DrawCurves(Program& p, const HarmonicTable& table) {
     colours[static_cast<std::size_t>(curveCount)] = c[role];
     ++curveCount;
   }
+  // A block of samples at a time (the curve's table does not change during a pass): every
+  // order's term of every sample of the block side by side, each sum added in increasing
+  // order as before, then the points sample by sample.
+  const SampleSines& sines = SampleSines::Get();
   const SampleCosines& cosines = SampleCosines::Get();
-  int sample = 0;
-  SweepSampleTimes(p.display, [&](float t, const float* sine) {
-    const float* cosine = cosines.Row(sample++);
-    const int column = Painter::PixelColumn(SampleX(t));
-    if (column < 0) return;
-    float sum = mean;
-    for (int k = 1; k <= kHarmonicCount; ++k) sum += sinePart[static_cast<std::size_t>(k)] * sine[k] + cosinePart[static_cast<std::size_t>(k)] * cosine[k];
-    for (int j = 0; j < curveCount; ++j) {
-      const auto k = static_cast<std::size_t>(orders[static_cast<std::size_t>(j)]);
-      const float y = static_cast<float>(kUpperZeroRow) - (sinePart[k] * sine[k] + cosinePart[k] * cosine[k]);
-      if (y >= kTopRow && y <= kBottomRow) g.SetCurvePoint(column, y, colours[static_cast<std::size_t>(j)]);
-    }
-    const float y = static_cast<float>(kZeroRow) - sum;
-    if (y >= kTopRow && y <= kBottomRow) g.SetCurvePoint(column, y, c.ink14);
-  });
+  const Painter::CurvePoints painterPoints(g);
+  const Colour sumColour = c.ink14;
+  SweepSampleBlocks(
+      p.display, [] {},
+      [&](int first, int count) {
+        // All the loop reads in locals of its own: a pixel stored may change anything
+        // whose address has gone elsewhere, as far as the compiler knows.
+        const Painter::CurvePoints points = painterPoints;
+        const auto curveOrders = orders;
+        const auto curveColours = colours;
+        const int curves = curveCount;
+        alignas(32) std::array<std::array<float, kSeriesBlock>, kHarmonicCount + 1> terms;
+        alignas(32) std::array<float, kSeriesBlock> sums;
+        sums.fill(mean);
+        for (std::size_t k = 1; k <= kHarmonicCount; ++k) {
+          const float* sine = sines.Order(static_cast<int>(k)) + first;
+          const float* cosine = cosines.Order(static_cast<int>(k)) + first;
+          const float b = sinePart[k];
+          const float a = cosinePart[k];
+          float* term = terms[k].data();
+          for (int j = 0; j < kSeriesBlock; ++j) {
+            term[j] = b * sine[j] + a * cosine[j];
+            sums[static_cast<std::size_t>(j)] += term[j];
+          }
+        }
+        const int* columns = sines.Columns() + first;
+        for (int j = 0; j < count; ++j) {
+          const int column = columns[j];
+          if (column < 0) continue;
+          for (int n = 0; n < curves; ++n) {
+            const auto k = static_cast<std::size_t>(curveOrders[static_cast<std::size_t>(n)]);
+            const float y = static_cast<float>(kUpperZeroRow) - terms[k][static_cast<std::size_t>(j)];
+            if (y >= kTopRow && y <= kBottomRow) points.Set(column, y, curveColours[static_cast<std::size_t>(n)]);
+          }
+          const float y = static_cast<float>(kZeroRow) - sums[static_cast<std::size_t>(j)];
+          if (y >= kTopRow && y <= kBottomRow) points.Set(column, y, sumColour);
+        }
+      });
   // The drawing over the sum, as the ideal curve stands over the sum on the series screens.
   for (int x = kFirstColumn; x < kLastColumn; ++x) {
     g.DrawLine({x, kZeroRow - heightAt(x)}, {x + 1, kZeroRow - heightAt(x + 1)}, c.idealCurve);
