@@ -9,6 +9,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <queue>
+#include <utility>
 #include <vector>
 
 #include "files/wav_stream.h"
@@ -23,12 +26,12 @@ namespace {
 //
 // The compression is made for such pictures: a row mostly repeats the row above or runs
 // of one byte, so each position of the data is either a copy of the bytes one row up, a
-// run of the byte before it, or a byte of its own, coded with the fixed codes of the
-// deflate format. That takes a fraction of the time of a general compressor, and the file
-// stays a few times smaller than an RGB one.
+// run of the byte before it, or a byte of its own, in one deflate block whose codes are
+// made for the picture's own counts of them. That takes a fraction of the time of a
+// general compressor, for files of about the size of its fastest level.
 
-// Deflate's fixed codes for literals, lengths and distances, bits in the order they are
-// written (the first bit of a code is its lowest).
+// A code of deflate, bits in the order they are written (the first bit of a code is its
+// lowest).
 struct Code {
   std::uint16_t bits;
   std::uint8_t length;
@@ -39,25 +42,6 @@ constexpr std::uint16_t Reversed(unsigned code, int length) {
   for (int k = 0; k < length; ++k) reversed |= ((code >> k) & 1u) << (length - 1 - k);
   return static_cast<std::uint16_t>(reversed);
 }
-
-constexpr std::array<Code, 288> kLiteralCodes = [] {
-  std::array<Code, 288> codes{};
-  for (unsigned symbol = 0; symbol < 288; ++symbol) {
-    unsigned code = 0;
-    int length = 0;
-    if (symbol < 144) {
-      code = 0x30 + symbol, length = 8;
-    } else if (symbol < 256) {
-      code = 0x190 + symbol - 144, length = 9;
-    } else if (symbol < 280) {
-      code = symbol - 256, length = 7;
-    } else {
-      code = 0xC0 + symbol - 280, length = 8;
-    }
-    codes[symbol] = {Reversed(code, length), static_cast<std::uint8_t>(length)};
-  }
-  return codes;
-}();
 
 constexpr std::array<int, 29> kLengthBase = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                              31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
@@ -71,31 +55,87 @@ constexpr std::array<int, 30> kDistanceExtra = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3, 
 constexpr int kLongestMatch = 258;
 constexpr int kShortestMatch = 3;
 
-// A length of 3 to 258 as its code and extra bits, all in one run of bits.
-struct LengthBits {
-  std::uint32_t bits;
-  int count;
-};
-
-constexpr std::array<LengthBits, kLongestMatch + 1> kLengthBits = [] {
-  std::array<LengthBits, kLongestMatch + 1> table{};
+// The length code (0 to 28, symbol 257 + code) of a length of 3 to 258.
+constexpr std::array<std::uint8_t, kLongestMatch + 1> kLengthCodes = [] {
+  std::array<std::uint8_t, kLongestMatch + 1> table{};
   for (int length = kShortestMatch; length <= kLongestMatch; ++length) {
     int index = 28;
     while (kLengthBase[static_cast<std::size_t>(index)] > length) --index;
-    const Code code = kLiteralCodes[static_cast<std::size_t>(257 + index)];
-    const int extra = kLengthExtra[static_cast<std::size_t>(index)];
-    const auto value = static_cast<std::uint32_t>(length - kLengthBase[static_cast<std::size_t>(index)]);
-    table[static_cast<std::size_t>(length)] = {code.bits | value << code.length, code.length + extra};
+    table[static_cast<std::size_t>(length)] = static_cast<std::uint8_t>(index);
   }
   return table;
 }();
 
-// The code and extra bits of a distance of 1 to 32768.
-LengthBits DistanceBits(int distance) {
+// The distance code (0 to 29) of a distance of 1 to 32768.
+int DistanceCode(int distance) {
   int index = 29;
   while (kDistanceBase[static_cast<std::size_t>(index)] > distance) --index;
-  const auto value = static_cast<std::uint32_t>(distance - kDistanceBase[static_cast<std::size_t>(index)]);
-  return {Reversed(static_cast<unsigned>(index), 5) | value << 5, 5 + kDistanceExtra[static_cast<std::size_t>(index)]};
+  return index;
+}
+
+constexpr int kLiteralSymbols = 286;  // literals, the end of the block and 29 length codes
+constexpr int kLongestCode = 15;
+
+// Code lengths of at most 15 bits for symbols of the given counts (0: not used), by
+// Huffman's method; counts are halved until the longest code fits.
+std::array<int, kLiteralSymbols> CodeLengths(std::array<std::uint32_t, kLiteralSymbols> counts) {
+  std::array<int, kLiteralSymbols> lengths{};
+  for (;;) {
+    // Nodes 0 to 285 are the symbols, the rest are joined pairs.
+    std::vector<std::uint64_t> weight(counts.begin(), counts.end());
+    std::vector<int> parent(kLiteralSymbols, -1);
+    using Entry = std::pair<std::uint64_t, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
+    for (int symbol = 0; symbol < kLiteralSymbols; ++symbol)
+      if (counts[static_cast<std::size_t>(symbol)] > 0) queue.push({counts[static_cast<std::size_t>(symbol)], symbol});
+    while (queue.size() > 1) {
+      const Entry first = queue.top();
+      queue.pop();
+      const Entry second = queue.top();
+      queue.pop();
+      const int joined = static_cast<int>(weight.size());
+      weight.push_back(first.first + second.first);
+      parent.push_back(-1);
+      parent[static_cast<std::size_t>(first.second)] = joined;
+      parent[static_cast<std::size_t>(second.second)] = joined;
+      queue.push({first.first + second.first, joined});
+    }
+    int longest = 0;
+    for (int symbol = 0; symbol < kLiteralSymbols; ++symbol) {
+      int depth = 0;
+      if (counts[static_cast<std::size_t>(symbol)] > 0) {
+        for (int node = symbol; parent[static_cast<std::size_t>(node)] >= 0;
+             node = parent[static_cast<std::size_t>(node)])
+          ++depth;
+        depth = std::max(depth, 1);
+      }
+      lengths[static_cast<std::size_t>(symbol)] = depth;
+      longest = std::max(longest, depth);
+    }
+    if (longest <= kLongestCode) return lengths;
+    for (std::uint32_t& count : counts) count = count == 0 ? 0 : count / 2 + 1;
+  }
+}
+
+// The canonical codes of code lengths, bits in the order they are written.
+template <std::size_t kSymbols>
+std::array<Code, kSymbols> CanonicalCodes(const std::array<int, kSymbols>& lengths) {
+  std::array<int, kLongestCode + 1> perLength{};
+  for (int length : lengths) ++perLength[static_cast<std::size_t>(length)];
+  perLength[0] = 0;
+  std::array<unsigned, kLongestCode + 1> next{};
+  unsigned code = 0;
+  for (int length = 1; length <= kLongestCode; ++length) {
+    code = (code + static_cast<unsigned>(perLength[static_cast<std::size_t>(length - 1)])) << 1;
+    next[static_cast<std::size_t>(length)] = code;
+  }
+  std::array<Code, kSymbols> codes{};
+  for (std::size_t symbol = 0; symbol < kSymbols; ++symbol) {
+    const int length = lengths[symbol];
+    if (length == 0) continue;
+    codes[symbol] = {Reversed(next[static_cast<std::size_t>(length)]++, length), static_cast<std::uint8_t>(length)};
+  }
+  return codes;
 }
 
 // How many of the first `limit` bytes at `a` equal those at `b`, eight at a time.
@@ -152,22 +192,27 @@ void PutChunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std::
   PutBigEndian(out, static_cast<std::uint32_t>(crc));
 }
 
+// One piece of the data: a byte of its own, or a copy of `length` bytes from one row up
+// or from the byte before.
+struct Piece {
+  enum Kind : std::uint8_t { Literal, Up, Run };
+  Kind kind;
+  std::uint16_t value;  // the byte, or the length
+};
+
 // The zlib stream of the picture's rows (a filter byte 0 and the packed pixels each).
 std::vector<std::uint8_t> CompressRows(const Canvas& canvas, std::size_t scale) {
   const std::size_t width = kCanvasWidth * scale;
   const std::size_t stride = 1 + width / 2;
-  std::vector<std::uint8_t> stream = {0x78, 0x01};  // deflate with a 32 KB window; no dictionary
-  BitWriter bits(stream);
-  bits.Put(1, 1);  // the last block
-  bits.Put(1, 2);  // of fixed codes
-  const LengthBits upDistance = DistanceBits(static_cast<int>(stride));
-  const LengthBits runDistance = DistanceBits(1);
   // The row above and this row, one after the other, as the data has them.
   std::vector<std::uint8_t> rows(2 * stride);
   std::uint8_t* const above = rows.data();
   std::uint8_t* const row = rows.data() + stride;
   uLong adler = adler32(0L, Z_NULL, 0);
   const auto& pixels = canvas.pixels();
+  std::vector<Piece> pieces;
+  std::array<std::uint32_t, kLiteralSymbols> counts{};
+  counts[256] = 1;  // the end of the block
   std::size_t rowsWritten = 0;
   for (std::size_t y = 0; y < kCanvasHeight; ++y) {
     const std::uint8_t* line = pixels.data() + y * kCanvasWidth;
@@ -193,21 +238,56 @@ std::vector<std::uint8_t> CompressRows(const Canvas& canvas, std::size_t scale) 
         const std::size_t run = up < limit && (rowsWritten > 0 || i > 0) ? MatchLength(here, here - 1, limit) : 0;
         const std::size_t length = std::max(up, run);
         if (length < kShortestMatch) {
-          const Code literal = kLiteralCodes[here[0]];
-          bits.Put(literal.bits, literal.length);
+          pieces.push_back({Piece::Literal, here[0]});
+          ++counts[here[0]];
           ++i;
           continue;
         }
-        const LengthBits lengthBits = kLengthBits[length];
-        bits.Put(lengthBits.bits, lengthBits.count);
-        const LengthBits& distance = up >= run ? upDistance : runDistance;
-        bits.Put(distance.bits, distance.count);
+        pieces.push_back({up >= run ? Piece::Up : Piece::Run, static_cast<std::uint16_t>(length)});
+        ++counts[257 + std::size_t{kLengthCodes[length]}];
         i += length;
       }
       std::copy(row, row + stride, above);
     }
   }
-  const Code end = kLiteralCodes[256];
+  // One block with codes of its own: the literal and length codes from the counts; the
+  // two distances, 1 (code 0) and one row (code upCode), one bit each.
+  const std::array<Code, kLiteralSymbols> codes = CanonicalCodes(CodeLengths(counts));
+  const int upCode = DistanceCode(static_cast<int>(stride));
+  std::vector<std::uint8_t> stream = {0x78, 0x01};  // deflate with a 32 KB window; no dictionary
+  BitWriter bits(stream);
+  bits.Put(1, 1);  // the last block
+  bits.Put(2, 2);  // with codes of its own
+  bits.Put(kLiteralSymbols - 257, 5);
+  bits.Put(static_cast<std::uint32_t>(upCode), 5);  // distance codes 0 to upCode
+  bits.Put(19 - 4, 4);                            // all 19 lengths of the code of lengths
+  // The code of the code lengths: 0 to 15 four bits each, no repeats (16 to 18).
+  constexpr std::array<int, 19> kLengthOrder = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+  for (int symbol : kLengthOrder) bits.Put(symbol < 16 ? 4 : 0, 3);
+  const auto putLength = [&bits](int length) { bits.Put(Reversed(static_cast<unsigned>(length), 4), 4); };
+  for (const Code& code : codes) putLength(code.length);
+  for (int distance = 0; distance <= upCode; ++distance) putLength(distance == 0 || distance == upCode ? 1 : 0);
+  const auto upExtra =
+      static_cast<std::uint32_t>(static_cast<int>(stride) - kDistanceBase[static_cast<std::size_t>(upCode)]);
+  const std::uint32_t upBits = 1u | upExtra << 1;
+  const int upCount = 1 + kDistanceExtra[static_cast<std::size_t>(upCode)];
+  for (const Piece& piece : pieces) {
+    if (piece.kind == Piece::Literal) {
+      const Code code = codes[piece.value];
+      bits.Put(code.bits, code.length);
+      continue;
+    }
+    const std::size_t lengthCode = kLengthCodes[piece.value];
+    const Code code = codes[257 + lengthCode];
+    const auto extra = static_cast<std::uint32_t>(piece.value - kLengthBase[lengthCode]);
+    bits.Put(code.bits | extra << code.length, code.length + kLengthExtra[lengthCode]);
+    if (piece.kind == Piece::Up) {
+      bits.Put(upBits, upCount);
+    } else {
+      bits.Put(0, 1);
+    }
+  }
+  const Code end = codes[256];
   bits.Put(end.bits, end.length);
   bits.Finish();
   PutBigEndian(stream, static_cast<std::uint32_t>(adler));

@@ -30,8 +30,8 @@ for (let i = 0; i < loads; ++i) {
   }
 }
 
-// The key's time: from the page's keydown to the program's next wait for a key, which
-// comes once the pass has drawn the whole picture.
+// The key's time: from the page's keydown to the program's next wait, which comes once
+// the pass has drawn the whole picture.
 const keyTimes = [];
 if (keyPresses > 0) {
   const { context, page } = await openProgram(browser);
@@ -41,9 +41,12 @@ if (keyPresses > 0) {
   for (let i = 0; i < keyPresses; ++i) {
     // Up and Down in turn, so the curve keeps changing within its range.
     await page.keyboard.press(i % 2 ? 'ArrowDown' : 'ArrowUp');
-    await page.waitForFunction(() => window.fourierlab.waitingForKey && window.fourierlab.lastWaitMs > window.fourierlab.lastKeyMs,
-      null, { timeout: 20000 });
-    keyTimes.push(await page.evaluate(() => window.fourierlab.lastWaitMs - window.fourierlab.lastKeyMs));
+    // The first wait after the key ends its pass; the words for a screen reader follow once
+    // the keys pause, and the next key comes after them.
+    const waited = await page.waitForFunction(() => window.fourierlab.lastWaitMs > window.fourierlab.lastKeyMs &&
+      window.fourierlab.lastWaitMs - window.fourierlab.lastKeyMs, null, { timeout: 20000 });
+    keyTimes.push(await waited.jsonValue());
+    await settled();
   }
   await context.close();
 }

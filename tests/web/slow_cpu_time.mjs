@@ -38,8 +38,8 @@ async function leastPageMs(browser, slowdown) {
   return ms;
 }
 
-// Each key's time from the page's keydown to the program's next wait for a key, once the
-// pass has drawn the whole picture.
+// Each key's time from the page's keydown to the program's next wait, once the pass has
+// drawn the whole picture.
 async function keyTimes(browser, address, slowdown, count) {
   const times = [];
   const { context, page } = await openProgram(browser, { address, cpuSlowdown: slowdown });
@@ -48,9 +48,12 @@ async function keyTimes(browser, address, slowdown, count) {
   for (let i = 0; i < count; ++i) {
     // Up and Down in turn, so the curve keeps changing within its range.
     await page.keyboard.press(i % 2 ? 'ArrowDown' : 'ArrowUp');
-    await page.waitForFunction(() => window.fourierlab.waitingForKey && window.fourierlab.lastWaitMs > window.fourierlab.lastKeyMs,
-      null, { timeout: 20000 });
-    times.push(await page.evaluate(() => window.fourierlab.lastWaitMs - window.fourierlab.lastKeyMs));
+    // The first wait after the key ends its pass; the words for a screen reader follow once
+    // the keys pause, and the next key comes after them.
+    const waited = await page.waitForFunction(() => window.fourierlab.lastWaitMs > window.fourierlab.lastKeyMs &&
+      window.fourierlab.lastWaitMs - window.fourierlab.lastKeyMs, null, { timeout: 20000 });
+    times.push(await waited.jsonValue());
+    await page.waitForFunction(() => window.fourierlab.waitingForKey, null, { timeout: 20000 });
   }
   await context.close();
   return times;
