@@ -84,7 +84,7 @@ int RunHeadless(const CommandLine& line) {
   std::unordered_map<std::string, std::size_t> named;
   std::string error;
   auto add = [&](const std::string& source, const std::string& path, bool allowStandardOutput) {
-    const auto target = ResolveOutputTarget(path, allowStandardOutput, &error);
+    const auto target = ResolveOutputTarget(path, allowStandardOutput, &error, line.messages);
     if (!target) return false;
     if (const auto earlier = named.find(target->identity); earlier != named.end()) {
       error = "the file " + path + " is named twice (" + outputs[earlier->second].source + " and " + source + ")";
