@@ -107,7 +107,8 @@ int RunDesktop(const CommandLine& options) {
   if (!options.grabDirectory.empty()) {
     std::string folderError;
     if (CheckGrabFolder(options.grabDirectory, &folderError, options.messages) != GrabFault::None) {
-      std::cerr << "fourierlab: " << ShownOnTerminal(Filled(messages.grabFolderOption, {{"reason", folderError}}))
+      std::cerr << "fourierlab: "
+                << ShownOnTerminal(Filled(messages.windowOptionFault, {{"option", "--grab-dir"}, {"reason", folderError}}))
                 << "\n";
       return 2;
     }
@@ -120,7 +121,9 @@ int RunDesktop(const CommandLine& options) {
     const auto target = ResolveOutputTarget(options.latencyTracePath, false, &traceError, options.messages);
     if (target) trace = std::make_unique<TraceFile>(*target);
     if (!trace || !trace->Start(&traceError)) {
-      std::cerr << "fourierlab: option --trace-latency: " << ShownOnTerminal(traceError) << "\n";
+      std::cerr << "fourierlab: "
+                << ShownOnTerminal(Filled(messages.windowOptionFault, {{"option", "--trace-latency"}, {"reason", traceError}}))
+                << "\n";
       return 2;
     }
   }
@@ -193,15 +196,17 @@ int RunDesktop(const CommandLine& options) {
     std::string names;
     for (std::size_t i = shotsTaken; i < shots.size(); ++i) names += (names.empty() ? "" : ", ") + shots[i];
     std::cerr << "fourierlab: "
-              << ShownOnTerminal("the program ended before " +
-                                 std::string(shots.size() - shotsTaken == 1 ? "the shot " : "the shots ") + names +
-                                 "; not taken")
+              << ShownOnTerminal(Filled(shots.size() - shotsTaken == 1 ? messages.windowShotNotTaken
+                                                                       : messages.windowShotsNotTaken,
+                                        {{"shots", names}}))
               << "\n";
     code = 2;
   }
   std::string traceError;
   if (trace && !trace->Finish(&traceError)) {
-    std::cerr << "fourierlab: option --trace-latency: " << ShownOnTerminal(traceError) << "\n";
+    std::cerr << "fourierlab: "
+                << ShownOnTerminal(Filled(messages.windowOptionFault, {{"option", "--trace-latency"}, {"reason", traceError}}))
+                << "\n";
     code = 2;
   }
   return code;
