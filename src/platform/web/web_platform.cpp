@@ -122,7 +122,13 @@ double WebPlatform::NowSeconds() {
   return lastNowSeconds_;
 }
 
-double WebPlatform::PageMs(double seconds) { return emscripten_get_now() + (seconds - NowSeconds()) * 1000; }
+double WebPlatform::PageMs(double seconds) {
+  // One reading of the page's clock for both ends, so that tones meant back to back are
+  // handed over back to back, whatever the clock's resolution.
+  const double nowMs = emscripten_get_now();
+  if (!onScriptClock_) lastNowSeconds_ = std::max(lastNowSeconds_, (nowMs - startMs_) / 1000 - lagSeconds_);
+  return nowMs + (seconds - lastNowSeconds_) * 1000;
+}
 
 void WebPlatform::SetKeys(KeyTimeline keys) {
   keys_ = std::move(keys);
