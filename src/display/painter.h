@@ -128,14 +128,15 @@ class Painter {
         : pixels_(painter.canvas_.data()),
           painter_(&painter),
           firstPlotRow_(painter.firstPlotRow_),
-          plotRowSpan_(static_cast<unsigned>(painter.lastPlotRow_ - painter.firstPlotRow_)) {}
+          plotRowSpan_(static_cast<unsigned>(painter.lastPlotRow_ - painter.firstPlotRow_)),
+          plotTop_(pixels_ + static_cast<std::ptrdiff_t>(firstPlotRow_) * kCanvasWidth) {}
     void Set(int column, float y, Colour colour) const {
 #if defined(__SSE__)
       const int py = _mm_cvtss_si32(_mm_set_ss(y));
       if (static_cast<unsigned>(py) - static_cast<unsigned>(firstPlotRow_) <= plotRowSpan_) {
         pixels_[static_cast<std::size_t>(py * kCanvasWidth + column)] = static_cast<std::uint8_t>(colour.number());
       } else if (static_cast<unsigned>(py) < static_cast<unsigned>(kCanvasHeight)) {
-        painter_->PutCurveMark(py * kCanvasWidth + column, colour);
+        Mark(py * kCanvasWidth + column, colour);
       }
 #else
       const double v = y;
@@ -173,26 +174,76 @@ class Painter {
       return false;
 #endif
     }
+    // Set for the three points of one column, in a loop that makes no call: true when it
+    // has set them. A point outside the plot rows that lands on its own colour (or beside
+    // the canvas) changes nothing and notes no mark, as with Set. Where a point would note
+    // a mark it stores nothing and returns false, for the caller to Set the three.
+    bool SetThreeWithoutMarks(int column, float y1, Colour colour1, float y2, Colour colour2, float y3,
+                              Colour colour3) const {
+      const long long r1 = Row(y1) - firstPlotRow_, r2 = Row(y2) - firstPlotRow_, r3 = Row(y3) - firstPlotRow_;
+      const unsigned long long span = plotRowSpan_;
+      std::uint8_t* const top = plotTop_ + column;
+      const auto c1 = static_cast<std::uint8_t>(colour1.number()), c2 = static_cast<std::uint8_t>(colour2.number()),
+                 c3 = static_cast<std::uint8_t>(colour3.number());
+      if ((static_cast<unsigned long long>(r1) > span) | (static_cast<unsigned long long>(r2) > span) |
+          (static_cast<unsigned long long>(r3) > span)) {
+        // Outside the rows: nothing to do beside the canvas or where the colour stands.
+        const auto unmarked = [&](long long r, std::uint8_t c) {
+          return static_cast<unsigned long long>(r) <= span ||
+                 static_cast<unsigned long long>(r + firstPlotRow_) >= static_cast<unsigned long long>(kCanvasHeight) ||
+                 top[r * kCanvasWidth] == c;
+        };
+        if (!unmarked(r1, c1) || !unmarked(r2, c2) || !unmarked(r3, c3)) return false;
+        if (static_cast<unsigned long long>(r1) <= span) top[r1 * kCanvasWidth] = c1;
+        if (static_cast<unsigned long long>(r2) <= span) top[r2 * kCanvasWidth] = c2;
+        if (static_cast<unsigned long long>(r3) <= span) top[r3 * kCanvasWidth] = c3;
+        return true;
+      }
+      top[r1 * kCanvasWidth] = c1;
+      top[r2 * kCanvasWidth] = c2;
+      top[r3 * kCanvasWidth] = c3;
+      return true;
+    }
     void SetOutsidePlots(int column, float y, Colour colour) const {
 #if defined(__SSE__)
       const int py = _mm_cvtss_si32(_mm_set_ss(y));
       if (static_cast<unsigned>(py) - static_cast<unsigned>(firstPlotRow_) > plotRowSpan_ &&
           static_cast<unsigned>(py) < static_cast<unsigned>(kCanvasHeight)) {
-        painter_->PutCurveMark(py * kCanvasWidth + column, colour);
+        Mark(py * kCanvasWidth + column, colour);
       }
 #else
       const double v = y;
       if (!(v > -0.5 - 1e-9 && v < kCanvasHeight + 0.5)) return;
       const int py = RoundHalfEven(v);
       if (py < kCanvasHeight && static_cast<unsigned>(py - firstPlotRow_) > plotRowSpan_)
-        painter_->PutCurveMark(py * kCanvasWidth + column, colour);
+        Mark(py * kCanvasWidth + column, colour);
 #endif
     }
 
    private:
+    // The canvas row Set puts a point at y into, in 64 bits: one beside the canvas (-1 for
+    // NaN and values beyond it) where Set drops the point.
+    static long long Row(float y) {
+#if defined(__SSE__) && defined(__x86_64__)
+      // Rounds half to even like _mm_cvtss_si32; INT64_MIN for NaN and beyond.
+      return _mm_cvtss_si64(_mm_set_ss(y));
+#else
+      const double v = y;
+      if (!(v > -0.5 - 1e-9 && v < kCanvasHeight + 0.5)) return -1;
+      return RoundHalfEven(v);
+#endif
+    }
+    // A point outside the plot rows that lands on its own colour changes nothing and
+    // notes no mark (as PutCurveMark): a curve that leaves the plots goes over the same
+    // pixel many times in a row, and only the first of them needs the call.
+    void Mark(int offset, Colour colour) const {
+      if (pixels_[static_cast<std::size_t>(offset)] != static_cast<std::uint8_t>(colour.number())) {
+        painter_->PutCurveMark(offset, colour);
+      }
+    }
     void Put(int column, int row, Colour colour) const {
       if (static_cast<unsigned>(row - firstPlotRow_) > plotRowSpan_) {
-        painter_->PutCurveMark(row * kCanvasWidth + column, colour);
+        Mark(row * kCanvasWidth + column, colour);
         return;
       }
       pixels_[static_cast<std::size_t>(row * kCanvasWidth + column)] = static_cast<std::uint8_t>(colour.number());
@@ -201,6 +252,7 @@ class Painter {
     Painter* painter_;
     int firstPlotRow_;
     unsigned plotRowSpan_;
+    std::uint8_t* plotTop_;  // the first plot row's pixels
   };
   CurvePoints curvePoints() { return CurvePoints(*this); }
 

@@ -82,6 +82,34 @@ void DrawProductSpectrumPanel(Program& p) {
                    [&p] { DrawProductSpectrumPanelParts(p); });
 }
 
+struct ProductColours {
+  Colour first, second, product;
+};
+
+// The points of samples `from` up to `to` (excluded), both factors and their product, for
+// as long as none of them notes a mark; returns the first sample with a point that would,
+// which it leaves alone, or `to`. `t` goes on by a step for each sample passed. A
+// function of its own with no call in it, so that its loop keeps its values in registers.
+[[gnu::noinline]] int StoreProductRun(const Painter::CurvePoints points, const float* values1, const float* values2,
+                                      const int* columns, float amplitude1, float amplitude2,
+                                      const ProductColours colours, int from, int to, float& t) {
+  float time = t;
+  int i = from;
+  for (; i < to; ++i, time += kProductStepDegrees) {
+    const int column = columns[i];
+    if (column < 0) continue;
+    const float c1 = amplitude1 * values1[i];
+    const float c2 = amplitude2 * values2[i];
+    if (!points.SetThreeWithoutMarks(column, topic::kUpperZeroLine - c1, colours.first, topic::kUpperZeroLine - c2,
+                                     colours.second, topic::kLowerZeroLine - c1 * c2 / kProductCurveDivisor,
+                                     colours.product)) {
+      break;
+    }
+  }
+  t = time;
+  return i;
+}
+
 }  // namespace
 
 void DrawProductAxes(Program& p) {
@@ -145,14 +173,19 @@ void DrawProductCurves(Program& p) {
     const float* values1 = first.values.data();
     const float* values2 = second.values.data();
     const int* columns = first.columns.data();
-    for (const int end = i + 1 + quiet; i < end; ++i, t += kProductStepDegrees) {
+    const ProductColours colours{firstColour, secondColour, productColour};
+    for (const int end = i + 1 + quiet; i < end;) {
+      // The samples that note no mark, then one that does.
+      i = StoreProductRun(points, values1, values2, columns, amplitude1, amplitude2, colours, i, end, t);
+      if (i == end) break;
       const int column = columns[i];
-      if (column < 0) continue;
       const float c1 = amplitude1 * values1[i];
       const float c2 = amplitude2 * values2[i];
       points.Set(column, topic::kUpperZeroLine - c1, firstColour);
       points.Set(column, topic::kUpperZeroLine - c2, secondColour);
       points.Set(column, topic::kLowerZeroLine - c1 * c2 / kProductCurveDivisor, productColour);
+      t += kProductStepDegrees;
+      ++i;
     }
   }
   DrawRecordedPart(p, p.productCaptions, TwoColoursKey{c.ink14, c.ink1}, [&p] {
