@@ -7,6 +7,7 @@
 #include <string>
 
 #include "drawing/sound_in.h"
+#include "state/language.h"
 
 namespace fourierlab {
 
@@ -14,8 +15,12 @@ namespace fourierlab {
 // 32-bit sound at 192 kHz fits, a disk image named .wav does not.
 inline constexpr std::size_t kMaxWaveFileBytes = 512u * 1024 * 1024;
 
+// The line that names what is wrong with a sound ("the file is silent"), in `messages`.
+std::string SoundFaultText(const SoundFault& fault, Language messages = Language::English);
+
 // One period of the sound of the WAV file at `path`, or nullopt with a line in *error
-// that names the file and what was wrong with it.
-std::optional<SoundPeriod> ReadWaveFilePeriod(const std::string& path, std::string* error);
+// that names the file and what was wrong with it, in the language `messages`.
+std::optional<SoundPeriod> ReadWaveFilePeriod(const std::string& path, std::string* error,
+                                              Language messages = Language::English);
 
 }  // namespace fourierlab
