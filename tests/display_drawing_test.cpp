@@ -120,12 +120,16 @@ TEST_F(Drawing, DroppingOffsetsStoreThePointsInsideThePlotRowsAsSetDoes) {
   d.painter().SetPlotRows(17, 462);
   set.display().painter().SetPlotRows(17, 462);
   const Painter::CurvePoints points = d.painter().curvePoints();
+  // As heights over the zero row 240.
+  float heights[Painter::CurvePoints::kOffsetBlock];
+  for (int j = 0; j < Painter::CurvePoints::kOffsetBlock; ++j) heights[j] = 240 - ys[j];
   int offsets[Painter::CurvePoints::kOffsetBlock];
-  points.DroppingOffsets(columns, ys, offsets);
+  points.DroppingOffsets(columns, 240, heights, offsets);
   const Painter::CurvePoints reference = set.display().painter().curvePoints();
   for (int j = 0; j < Painter::CurvePoints::kOffsetBlock; ++j) {
     if (offsets[j] >= 0) points.SetAt(offsets[j], Colour(9));
-    if (columns[j] >= 0 && ys[j] >= 17 && ys[j] <= 462) reference.Set(columns[j], ys[j], Colour(9));
+    const float y = 240 - heights[j];
+    if (columns[j] >= 0 && y >= 17 && y <= 462) reference.Set(columns[j], y, Colour(9));
   }
   EXPECT_EQ(headless.canvas().pixels(), set.canvas().pixels());
   EXPECT_EQ(CountColour(9), 8);

@@ -197,18 +197,19 @@ class Painter {
     }
 
     // For curves whose points outside the plot rows are dropped instead of marked: the
-    // canvas offsets (row · kCanvasWidth + column) of 16 points of one curve, row y[j] at
-    // column columns[j], rounded as Set rounds; -1 where the column is -1 or y is not
-    // between the first and the last plot row. Four points at a time where the processor
-    // has the vector steps.
+    // canvas offsets (row · kCanvasWidth + column) of 16 points of one curve, row
+    // y = zeroRow - values[j] at column columns[j], rounded as Set rounds; -1 where the
+    // column is -1 or y is not between the first and the last plot row. Four points at a
+    // time where the processor has the vector steps.
     static constexpr int kOffsetBlock = 16;
-    void DroppingOffsets(const int* columns, const float* y, int* offsets) const {
+    void DroppingOffsets(const int* columns, float zeroRow, const float* values, int* offsets) const {
 #if defined(__SSE2__)
       const __m128 top = _mm_set1_ps(static_cast<float>(firstPlotRow_));
       const __m128 bottom = _mm_set1_ps(static_cast<float>(firstPlotRow_ + static_cast<int>(plotRowSpan_)));
       const __m128i none = _mm_set1_epi32(-1);
+      const __m128 zero = _mm_set1_ps(zeroRow);
       for (int j = 0; j < kOffsetBlock; j += 4) {
-        const __m128 rows = _mm_loadu_ps(y + j);
+        const __m128 rows = _mm_sub_ps(zero, _mm_loadu_ps(values + j));
         const __m128i column = _mm_loadu_si128(reinterpret_cast<const __m128i*>(columns + j));
         // Rows between the plot rows round into them, so no test of the rounded row.
         const __m128i kept = _mm_andnot_si128(_mm_cmpgt_epi32(_mm_setzero_si128(), column),
@@ -223,9 +224,8 @@ class Painter {
       const float top = static_cast<float>(firstPlotRow_);
       const float bottom = static_cast<float>(firstPlotRow_ + static_cast<int>(plotRowSpan_));
       for (int j = 0; j < kOffsetBlock; ++j) {
-        offsets[j] = columns[j] >= 0 && y[j] >= top && y[j] <= bottom
-                         ? RoundHalfEven(double{y[j]}) * kCanvasWidth + columns[j]
-                         : -1;
+        const float y = zeroRow - values[j];
+        offsets[j] = columns[j] >= 0 && y >= top && y <= bottom ? RoundHalfEven(double{y}) * kCanvasWidth + columns[j] : -1;
       }
 #endif
     }

@@ -188,19 +188,20 @@ void DrawCurves(Program& p, const HarmonicTable& table) {
         }
         // The canvas offsets of the block's points, curve by curve, the sum last; a point
         // outside the erased rows (the plot rows) is dropped. Then the points sample by
-        // sample, curve by curve.
-        alignas(16) std::array<int, kSeriesBlock> columns;
-        const int* sampleColumns = sines.Columns() + first;
-        for (int j = 0; j < kSeriesBlock; ++j) columns[static_cast<std::size_t>(j)] = j < count ? sampleColumns[j] : -1;
-        alignas(16) std::array<std::array<int, kSeriesBlock>, kPointCurves> offsets;
-        alignas(16) std::array<float, kSeriesBlock> rows;
-        for (int n = 0; n < curves; ++n) {
-          const float* term = terms[static_cast<std::size_t>(curveOrders[static_cast<std::size_t>(n)])].data();
-          for (int j = 0; j < kSeriesBlock; ++j) rows[static_cast<std::size_t>(j)] = static_cast<float>(kUpperZeroRow) - term[j];
-          points.DroppingOffsets(columns.data(), rows.data(), offsets[static_cast<std::size_t>(n)].data());
+        // sample, curve by curve. The columns of the block; past the last sample, none.
+        alignas(16) std::array<int, kSeriesBlock> lastColumns;
+        const int* columns = sines.Columns() + first;
+        if (count < kSeriesBlock) {
+          for (int j = 0; j < kSeriesBlock; ++j) lastColumns[static_cast<std::size_t>(j)] = j < count ? columns[j] : -1;
+          columns = lastColumns.data();
         }
-        for (int j = 0; j < kSeriesBlock; ++j) rows[static_cast<std::size_t>(j)] = static_cast<float>(kZeroRow) - sums[static_cast<std::size_t>(j)];
-        points.DroppingOffsets(columns.data(), rows.data(), offsets[static_cast<std::size_t>(curves)].data());
+        alignas(16) std::array<std::array<int, kSeriesBlock>, kPointCurves> offsets;
+        for (int n = 0; n < curves; ++n) {
+          points.DroppingOffsets(columns, static_cast<float>(kUpperZeroRow),
+                                 terms[static_cast<std::size_t>(curveOrders[static_cast<std::size_t>(n)])].data(),
+                                 offsets[static_cast<std::size_t>(n)].data());
+        }
+        points.DroppingOffsets(columns, static_cast<float>(kZeroRow), sums.data(), offsets[static_cast<std::size_t>(curves)].data());
         for (auto n = static_cast<std::size_t>(curves) + 1; n < kPointCurves; ++n) offsets[n].fill(-1);
         for (int j = 0; j < count; ++j) {
           // Every place of a point in turn, a count known when compiling.
