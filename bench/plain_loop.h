@@ -101,6 +101,7 @@ inline void PlainProductPass(std::uint8_t* pixels, const PlainTerm& a, const Pla
 // read from a table made once, the column of each sample too, and a point is rounded by
 // one processor instruction where there is one. The loops below cost what the curves
 // themselves cost and nothing else.
+// Each is a function of its own (not inlined), so that a profile counts each pass.
 constexpr int kPlainMaxSamples = 6400;
 
 // Half to even, as the program rounds; INT_MIN for NaN and values beyond int, which the

@@ -153,6 +153,36 @@ TEST_F(ScreenGrabTest, FailureIsReportedAndLeavesNothing) {
   EXPECT_TRUE(Names().empty());
 }
 
+// The terminal's lines on a failed copy speak the language of the messages; the system's
+// reason stays as the system gives it.
+TEST_F(ScreenGrabTest, FailureMessagesSpeakTheLanguageOfTheMessages) {
+  const std::string plain = (folder / "plain").string();
+  std::ofstream(plain) << "not a folder";
+  struct Case {
+    const char* code;
+    std::string saving;
+    std::string checking;
+  } cases[] = {
+      {"en", "cannot write a screen copy in " + plain + ": Not a directory", plain + " is not a folder"},
+      {"fr", "impossible d'écrire une copie d'écran dans " + plain + " : Not a directory",
+       plain + " n'est pas un dossier"},
+      {"es", "no se puede escribir una copia de pantalla en " + plain + ": Not a directory",
+       plain + " no es una carpeta"},
+      {"de", "kann keine Bildschirmkopie in " + plain + " schreiben: Not a directory", plain + " ist kein Ordner"},
+  };
+  for (const Case& c : cases) {
+    const Language language = *LanguageNamed(c.code);
+    std::string error;
+    GrabFault fault = GrabFault::None;
+    EXPECT_FALSE(SaveScreenGrab(plain, Canvas{}, &error, &fault, language));
+    EXPECT_EQ(error, c.saving);
+    EXPECT_EQ(fault, GrabFault::NotAFolder) << c.code;
+    EXPECT_EQ(CheckGrabFolder(plain, &error, language), GrabFault::NotAFolder) << c.code;
+    EXPECT_EQ(error, c.checking);
+  }
+  EXPECT_EQ(Names(), std::vector<std::string>{"plain"});
+}
+
 // The title's notice speaks the program's language, whatever happened.
 TEST(GrabNotice, SpeaksTheLanguageOfTheScreens) {
   struct Case {

@@ -158,6 +158,49 @@ INSTANTIATE_TEST_SUITE_P(
       return testing::TestName(std::string(message.param.environment) + " " + message.param.arguments);
     });
 
+// The messages about files the program writes or reads, and of the window's screen copies,
+// follow the same rule; the system's reasons stay as the system gives them.
+class FileMessages : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(FileMessages, SpeakTheLanguageOfLangOrTheLocale) {
+  const MessageCase& c = GetParam();
+  EXPECT_EQ(MessageOf(c.environment, c.arguments), c.expected) << c.environment << " " << c.arguments;
+}
+
+const MessageCase kFileMessageCases[] = {
+    MessageCase{"", "--headless --out /", "fourierlab: cannot write /: it is a folder\n"},
+    MessageCase{"LC_ALL=C LANGUAGE=fr", "--headless --out /dev/null/x.png",
+                "fourierlab: cannot write /dev/null/x.png: Not a directory\n"},
+    MessageCase{"", "--headless --keys 'shot:/'", "fourierlab: cannot write /: it is a folder\n"},
+    MessageCase{"LANG=fr_FR.UTF-8", "--headless --keys 'shot:/'", "fourierlab: impossible d'écrire / : c'est un dossier\n"},
+    MessageCase{"LANG=C", "--lang fr --headless --out /", "fourierlab: impossible d'écrire / : c'est un dossier\n"},
+    MessageCase{"LANG=de_DE.UTF-8", "--headless --keys 'shot:/dev/null/x.png'",
+                "fourierlab: kann /dev/null/x.png nicht schreiben: Not a directory\n"},
+    MessageCase{"LANG=C", "--headless --out /dev/null --wav /dev/null",
+                "fourierlab: the file /dev/null is named twice (--out and --wav)\n"},
+    MessageCase{"LANG=es_ES.UTF-8", "--headless --out /dev/null --wav /dev/null",
+                "fourierlab: el archivo /dev/null se nombra dos veces (--out y --wav)\n"},
+    MessageCase{"", "--headless --wave-file /", "fourierlab: --wave-file /: it is a folder\n"},
+    MessageCase{"LANG=es_ES.UTF-8", "--headless --wave-file /", "fourierlab: --wave-file /: es una carpeta\n"},
+    MessageCase{"LANGUAGE=fr LANG=de_DE.UTF-8", "--headless --wave-file /dev/null",
+                "fourierlab: --wave-file /dev/null : ce n'est pas un fichier ordinaire\n"},
+#if FOURIERLAB_HAVE_SDL
+    MessageCase{"", "--grab-dir /dev/null", "fourierlab: option --grab-dir: /dev/null is not a folder\n"},
+    MessageCase{"LANG=fr_FR.UTF-8", "--grab-dir /dev/null",
+                "fourierlab: option --grab-dir : /dev/null n'est pas un dossier\n"},
+    MessageCase{"LANG=de_DE.UTF-8", "--grab-dir /no-such-folder-of-fourierlab",
+                "fourierlab: Option --grab-dir: kein Ordner /no-such-folder-of-fourierlab\n"},
+    MessageCase{"LANG=es_ES.UTF-8", "--trace-latency /",
+                "fourierlab: opción --trace-latency: no se puede escribir /: es una carpeta\n"},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileMessages, ::testing::ValuesIn(kFileMessageCases),
+    [](const ::testing::TestParamInfo<MessageCase>& message) {
+      return testing::TestName(std::string(message.param.environment) + " " + message.param.arguments);
+    });
+
 TEST(RunnerHelp, FollowsTheLocaleAndLang) {
   const auto help = [](const std::string& environment, const std::string& arguments) {
     const std::string command = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " + environment + " " +

@@ -1,5 +1,6 @@
 // The text grid: 80 x 30 cells of 8 x 16 pixels with opaque characters.
 #include <algorithm>
+#include <cstdint>
 
 #include "display/painter.h"
 #include "display/font.h"
@@ -36,11 +37,19 @@ void Painter::PutCell(unsigned char code) {
       for (int column = 0; column < kCellWidth; ++column) drawn.pixels.push_back((top + row) * kCanvasWidth + left + column);
     textObserver(drawn);
   }
-  for (int row = 0; row < kCellHeight; ++row)
-    for (int column = 0; column < kCellWidth; ++column) {
-      const bool set = row < glyph.height && column < glyph.width && glyph.PixelSet(column, row);
-      canvas.Put(left + column, top + row, set ? ink : Colour(0));
-    }
+  // A row of the cell at a time, from the glyph's first byte of that row (the cell is 8
+  // pixels wide), its columns beyond the glyph's width blank.
+  static_assert(kCellWidth == 8);
+  const auto inkNumber = static_cast<std::uint8_t>(ink.number());
+  const unsigned inWidth = glyph.width >= 8 ? 0xFFu : (0xFF00u >> glyph.width) & 0xFFu;
+  std::uint8_t* cellTop = canvas.data() + top * kCanvasWidth + left;
+  for (int row = 0; row < kCellHeight; ++row) {
+    const unsigned bits =
+        glyph.width > 0 && row < glyph.height ? glyph.bits[row * glyph.BytesPerRow()] & inWidth : 0u;
+    std::uint8_t* out = cellTop + row * kCanvasWidth;
+    for (int column = 0; column < kCellWidth; ++column)
+      out[column] = (bits >> (7 - column)) & 1u ? inkNumber : std::uint8_t{0};
+  }
 }
 
 void Painter::MoveCursor(int row, int column) {

@@ -53,14 +53,16 @@ unsigned DefaultMode() {
 }  // namespace
 
 std::optional<OutputTarget> ResolveOutputTarget(const std::string& path, bool allowStandardOutput,
-                                                std::string* error) {
-  auto fail = [&](const std::string& reason) -> std::optional<OutputTarget> {
-    if (error) *error = "cannot write " + (path.empty() ? std::string("''") : path) + ": " + reason;
+                                                std::string* error, Language messages) {
+  const Catalogue& texts = messages.texts();
+  auto fail = [&](std::string_view reason) -> std::optional<OutputTarget> {
+    if (error) *error = Filled(texts.fileCannotWrite, {{"file", path.empty() ? std::string("''") : path}, {"reason", reason}});
     return std::nullopt;
   };
-  if (path.empty()) return fail("the file name is empty");
+  if (path.empty()) return fail(texts.fileNameEmpty);
   OutputTarget target;
   target.path = path;
+  target.messages = messages;
   // "-", and the names of the program's own open descriptors, are the streams they name
   // (a pipe, a file the shell opened): the links behind /dev/stdout lead to names such as
   // pipe:[N] that cannot be opened again, and belong to root.
@@ -69,18 +71,19 @@ std::optional<OutputTarget> ResolveOutputTarget(const std::string& path, bool al
   if (descriptor) {
     struct stat status {};
     if (::fstat(*descriptor, &status) != 0) return fail(std::strerror(errno));
-    if (::isatty(*descriptor)) return fail(*descriptor == STDOUT_FILENO ? "standard output is a terminal" : "it is a terminal");
+    if (::isatty(*descriptor)) return fail(*descriptor == STDOUT_FILENO ? texts.fileOutputIsTerminal : texts.fileIsTerminal);
     target.kind = OutputTarget::Kind::StandardOutput;
     target.descriptor = *descriptor;
     target.identity = Identity(status);
     return target;
   }
-  if (path.back() == '/') return fail("it is a folder");
+  if (path.back() == '/') return fail(texts.keyFileFolder);
   auto writableFolder = [&](const std::string& folder) -> std::optional<std::string> {
     struct stat status {};
-    if (::stat(folder.c_str(), &status) != 0) return "folder " + folder + ": " + std::strerror(errno);
-    if (!S_ISDIR(status.st_mode)) return folder + " is not a folder";
-    if (::access(folder.c_str(), W_OK) != 0) return "folder " + folder + " is not writable";
+    if (::stat(folder.c_str(), &status) != 0)
+      return Filled(texts.fileFolderFault, {{"folder", folder}, {"reason", std::strerror(errno)}});
+    if (!S_ISDIR(status.st_mode)) return Filled(texts.fileNotAFolder, {{"folder", folder}});
+    if (::access(folder.c_str(), W_OK) != 0) return Filled(texts.fileFolderNotWritable, {{"folder", folder}});
     return std::nullopt;
   };
   std::string current = path;
@@ -99,7 +102,7 @@ std::optional<OutputTarget> ResolveOutputTarget(const std::string& path, bool al
     if (S_ISLNK(status.st_mode)) {
       if (links == kMostLinks) return fail(std::strerror(ELOOP));
       // A link of someone else may have been planted to aim the file at one of ours.
-      if (status.st_uid != ::geteuid()) return fail("it is a symbolic link that belongs to another user");
+      if (status.st_uid != ::geteuid()) return fail(texts.fileForeignLink);
       std::string aim(4096, '\0');
       const ssize_t length = ::readlink(current.c_str(), aim.data(), aim.size());
       if (length < 0) return fail(std::strerror(errno));
@@ -109,8 +112,8 @@ std::optional<OutputTarget> ResolveOutputTarget(const std::string& path, bool al
       current = aim.front() == '/' ? aim : FolderOf(current) + "/" + aim;
       continue;
     }
-    if (S_ISDIR(status.st_mode)) return fail("it is a folder");
-    if (S_ISSOCK(status.st_mode)) return fail("it is a socket");
+    if (S_ISDIR(status.st_mode)) return fail(texts.keyFileFolder);
+    if (S_ISSOCK(status.st_mode)) return fail(texts.fileIsSocket);
     target.folder = FolderOf(current);
     target.identity = Identity(status);
     if (S_ISREG(status.st_mode)) {
@@ -143,7 +146,7 @@ std::unique_ptr<OutputFile> OutputFile::Open(const OutputTarget& target, std::st
     case OutputTarget::Kind::InPlace: {
       const int fd = ::open(target.resolved.c_str(), O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
       if (fd < 0) {
-        if (error) *error = "cannot write " + target.path + ": " + std::strerror(errno);
+        if (error) *error = Filled(target.messages.texts().fileCannotWrite, {{"file", target.path}, {"reason", std::strerror(errno)}});
         return nullptr;
       }
       file.reset(new OutputFile);
@@ -153,9 +156,9 @@ std::unique_ptr<OutputFile> OutputFile::Open(const OutputTarget& target, std::st
     case OutputTarget::Kind::NewFile:
     case OutputTarget::Kind::RegularFile: {
       std::string openError;
-      file = OpenTemporary(target.folder, &openError);
+      file = OpenTemporary(target.folder, &openError, target.messages);
       if (!file) {
-        if (error) *error = "cannot write " + target.path + ": " + openError;
+        if (error) *error = Filled(target.messages.texts().fileCannotWrite, {{"file", target.path}, {"reason", openError}});
         return nullptr;
       }
       if (target.kind == OutputTarget::Kind::RegularFile) {
@@ -169,7 +172,8 @@ std::unique_ptr<OutputFile> OutputFile::Open(const OutputTarget& target, std::st
   return file;
 }
 
-std::unique_ptr<OutputFile> OutputFile::OpenTemporary(const std::string& folder, std::string* error) {
+std::unique_ptr<OutputFile> OutputFile::OpenTemporary(const std::string& folder, std::string* error,
+                                                      Language messages) {
   // Short, so a long file name still fits beside it; mkstemp creates it exclusively.
   std::string name = (folder == "/" ? std::string("/") : folder + "/") + ".fourierlab-XXXXXX";
   const int fd = ::mkostemp(name.data(), O_CLOEXEC);
@@ -183,6 +187,7 @@ std::unique_ptr<OutputFile> OutputFile::OpenTemporary(const std::string& folder,
   file->temporary_ = name;
   file->modeBits_ = DefaultMode();
   file->target_.path = folder;
+  file->target_.messages = messages;
   return file;
 }
 
@@ -258,7 +263,9 @@ bool OutputFile::Close() {
   return true;
 }
 
-std::string OutputFile::Message() const { return "cannot write " + target_.path + ": " + reason_; }
+std::string OutputFile::Message() const {
+  return Filled(target_.messages.texts().fileCannotWrite, {{"file", target_.path}, {"reason", reason_}});
+}
 
 bool OutputFile::Commit(std::string* error) {
   if (Close() && !temporary_.empty()) {
@@ -278,7 +285,7 @@ bool OutputFile::Commit(std::string* error) {
 OutputFile::NewName OutputFile::CommitAsNewName(const std::string& path, std::string* error) {
   auto failed = [&](int errorNumber) {
     Fail(errorNumber);
-    if (error) *error = "cannot write " + path + ": " + reason_;
+    if (error) *error = Filled(target_.messages.texts().fileCannotWrite, {{"file", path}, {"reason", reason_}});
     return NewName::Failed;
   };
   if (!Close() || temporary_.empty()) return failed(EIO);

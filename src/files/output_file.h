@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "state/language.h"
+
 namespace fourierlab {
 
 struct OutputTarget {
@@ -29,14 +31,17 @@ struct OutputTarget {
   // The open descriptor a StandardOutput target writes to: 1 for "-", N for /dev/stdout,
   // /dev/stderr, /dev/fd/N and /proc/self/fd/N.
   int descriptor = 1;
+  // The language of the messages about this file.
+  Language messages = Language::English;
 };
 
 // Where a file given as `path` goes, or nullopt with a message in *error. A symbolic link
 // is followed to the file it names when the link belongs to the user running the program;
 // a link of anyone else is refused, so nobody can turn a name in a shared folder towards
-// the user's own files. Folders and sockets are refused.
+// the user's own files. Folders and sockets are refused. The messages, also those of the
+// file opened for it, are in the language `messages`.
 std::optional<OutputTarget> ResolveOutputTarget(const std::string& path, bool allowStandardOutput,
-                                                std::string* error);
+                                                std::string* error, Language messages = Language::English);
 
 class OutputFile {
  public:
@@ -44,7 +49,8 @@ class OutputFile {
   // Opening a named pipe waits until something reads from it.
   static std::unique_ptr<OutputFile> Open(const OutputTarget& target, std::string* error);
   // A fresh temporary file in `folder`, for a name that is chosen when it is complete.
-  static std::unique_ptr<OutputFile> OpenTemporary(const std::string& folder, std::string* error);
+  static std::unique_ptr<OutputFile> OpenTemporary(const std::string& folder, std::string* error,
+                                                   Language messages = Language::English);
 
   // Removes the temporary file unless it was committed.
   ~OutputFile();

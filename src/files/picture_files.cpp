@@ -325,7 +325,9 @@ bool WritePng(const OutputTarget& target, const Canvas& canvas, std::string* err
   const auto file = OutputFile::Open(target, error);
   if (!file) return false;
   if (!EncodePng(*file, canvas, scale) && !file->Failed()) {
-    if (error) *error = "cannot write " + target.path + ": the picture could not be encoded";
+    if (error)
+      *error = Filled(target.messages.texts().fileCannotWrite,
+                      {{"file", target.path}, {"reason", target.messages.texts().fileNotEncoded}});
     return false;
   }
   return file->Commit(error);

@@ -10,24 +10,25 @@
 
 namespace fourierlab {
 
-std::optional<SoundPeriod> ReadWaveFilePeriod(const std::string& path, std::string* error) {
-  auto fail = [&](const std::string& why) -> std::optional<SoundPeriod> {
-    if (error) *error = "--wave-file " + path + ": " + why;
+std::optional<SoundPeriod> ReadWaveFilePeriod(const std::string& path, std::string* error, Language messages) {
+  const Catalogue& texts = messages.texts();
+  auto fail = [&](std::string_view why) -> std::optional<SoundPeriod> {
+    if (error) *error = Filled(texts.waveFileFault, {{"path", path}, {"why", why}});
     return std::nullopt;
   };
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return fail(std::strerror(errno));
-  if (S_ISDIR(info.st_mode)) return fail("it is a folder");
-  if (!S_ISREG(info.st_mode)) return fail("it is not a plain file");
+  if (S_ISDIR(info.st_mode)) return fail(texts.keyFileFolder);
+  if (!S_ISREG(info.st_mode)) return fail(texts.waveFileNotPlain);
   if (static_cast<std::size_t>(info.st_size) > kMaxWaveFileBytes)
-    return fail("larger than " + std::to_string(kMaxWaveFileBytes / (1024 * 1024)) + " MB");
+    return fail(Filled(texts.waveFileTooLarge, {{"megabytes", std::to_string(kMaxWaveFileBytes / (1024 * 1024))}}));
   std::ifstream file(path, std::ios::binary);
   if (!file) return fail(std::strerror(errno));
   std::vector<std::uint8_t> bytes;
   bytes.reserve(static_cast<std::size_t>(info.st_size));
   bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  if (file.bad()) return fail("read error");
-  if (bytes.size() > kMaxWaveFileBytes) return fail("it grew while it was read");
+  if (file.bad()) return fail(texts.keyFileReadError);
+  if (bytes.size() > kMaxWaveFileBytes) return fail(texts.keyFileGrew);
   PeriodFinding found = PeriodOfWave(bytes);
   if (!found.period) return fail("the file " + found.message);
   return found.period;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "drawing/sound_in.h"
+#include "state/language.h"
 
 namespace fourierlab {
 
@@ -15,7 +16,9 @@ namespace fourierlab {
 inline constexpr std::size_t kMaxWaveFileBytes = 512u * 1024 * 1024;
 
 // One period of the sound of the WAV file at `path`, or nullopt with a line in *error
-// that names the file and what was wrong with it.
-std::optional<SoundPeriod> ReadWaveFilePeriod(const std::string& path, std::string* error);
+// that names the file and what was wrong with it, in the language `messages` (what is
+// wrong with the sound itself in English).
+std::optional<SoundPeriod> ReadWaveFilePeriod(const std::string& path, std::string* error,
+                                              Language messages = Language::English);
 
 }  // namespace fourierlab

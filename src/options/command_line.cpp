@@ -195,6 +195,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
     return Filled(message, {{"option", option}, {"from", from}, {"to", to}}) + NotValue(texts, value);
   };
   CommandLine line;
+  line.messages = messages;
   bool keysGiven = false;
   std::vector<std::string> seen;
   auto fail = [&](const std::string& message) {
@@ -250,7 +251,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       const auto path = value();
       if (!path || path->empty()) return fail(needs(texts.messageNeedsFileName, option));
       std::string soundError;
-      line.wave = ReadWaveFilePeriod(*path, &soundError);
+      line.wave = ReadWaveFilePeriod(*path, &soundError, messages);
       if (!line.wave) return fail(soundError);
       line.waveFilePath = *path;
     } else if (option == "--coefficients") {

@@ -42,6 +42,8 @@ struct CommandLine {
   // --lang CODE, a code of the language list. Without it the window follows the locale and the headless runner
   // speaks German, so that a script makes the same pictures everywhere.
   std::optional<Language> language;
+  // The language of the messages of the run (that ParseCommandLine was given).
+  Language messages = Language::English;
   // --seed N: the seed of the wave puzzle's targets, 0 to 4294967295 (window and
   // headless). Without it every run draws a seed of its own.
   std::optional<std::uint32_t> seed;

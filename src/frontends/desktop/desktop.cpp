@@ -103,10 +103,13 @@ class TraceFile {
 int RunDesktop(const CommandLine& options) {
   // The folder of the screen copies is checked before the window opens, like the files of
   // the headless runner.
+  const Catalogue& messages = options.messages.texts();
   if (!options.grabDirectory.empty()) {
     std::string folderError;
-    if (CheckGrabFolder(options.grabDirectory, &folderError) != GrabFault::None) {
-      std::cerr << "fourierlab: option --grab-dir: " << ShownOnTerminal(folderError) << "\n";
+    if (CheckGrabFolder(options.grabDirectory, &folderError, options.messages) != GrabFault::None) {
+      std::cerr << "fourierlab: "
+                << ShownOnTerminal(Filled(messages.windowOptionFault, {{"option", "--grab-dir"}, {"reason", folderError}}))
+                << "\n";
       return 2;
     }
   }
@@ -115,10 +118,12 @@ int RunDesktop(const CommandLine& options) {
   std::unique_ptr<TraceFile> trace;
   if (!options.latencyTracePath.empty()) {
     std::string traceError;
-    const auto target = ResolveOutputTarget(options.latencyTracePath, false, &traceError);
+    const auto target = ResolveOutputTarget(options.latencyTracePath, false, &traceError, options.messages);
     if (target) trace = std::make_unique<TraceFile>(*target);
     if (!trace || !trace->Start(&traceError)) {
-      std::cerr << "fourierlab: option --trace-latency: " << ShownOnTerminal(traceError) << "\n";
+      std::cerr << "fourierlab: "
+                << ShownOnTerminal(Filled(messages.windowOptionFault, {{"option", "--trace-latency"}, {"reason", traceError}}))
+                << "\n";
       return 2;
     }
   }
@@ -143,10 +148,11 @@ int RunDesktop(const CommandLine& options) {
   // is named and the exit code is 2.
   int code = 0;
   std::size_t shotsTaken = 0;
-  platform->SetShotHandler([&code, &shotsTaken](const std::string& path, const Canvas& canvas) {
+  platform->SetShotHandler([&code, &shotsTaken, &options](const std::string& path, const Canvas& canvas) {
     ++shotsTaken;
     std::string shotError;
-    if (!WritePng(path, canvas, &shotError)) {
+    const auto target = ResolveOutputTarget(path, false, &shotError, options.messages);
+    if (!target || !WritePng(*target, canvas, &shotError)) {
       std::cerr << "fourierlab: " << ShownOnTerminal(shotError) << "\n";
       code = 2;
     }
@@ -154,7 +160,7 @@ int RunDesktop(const CommandLine& options) {
   const GrabFolder grabFolder = options.grabDirectory.empty() ? DefaultGrabFolder(GrabFolderSourcesOfThisProcess())
                                                               : GrabFolder{options.grabDirectory, false};
   const Language language = options.language.value_or(LanguageOfLocale());
-  platform->SetGrabHandler([&grabFolder, &platform, language](const Canvas& canvas) {
+  platform->SetGrabHandler([&grabFolder, &platform, language, &options, &messages](const Canvas& canvas) {
     if (grabFolder.create) {
       // Made at the first copy, so a start without one leaves no empty folder; a folder
       // that cannot be made is the fault the save then reports.
@@ -163,12 +169,12 @@ int RunDesktop(const CommandLine& options) {
     }
     std::string grabError;
     GrabFault fault = GrabFault::None;
-    const auto path = SaveScreenGrab(grabFolder.path, canvas, &grabError, &fault);
+    const auto path = SaveScreenGrab(grabFolder.path, canvas, &grabError, &fault, options.messages);
     if (path) {
-      std::cerr << "fourierlab: screen copy saved as " << ShownOnTerminal(*path) << "\n";
+      std::cerr << "fourierlab: " << ShownOnTerminal(Filled(messages.grabSavedAs, {{"path", *path}})) << "\n";
       platform->PlaySignal(Signal(kGrabSavedTune));
     } else {
-      std::cerr << "fourierlab: no screen copy: " << ShownOnTerminal(grabError) << "\n";
+      std::cerr << "fourierlab: " << ShownOnTerminal(Filled(messages.grabNoCopy, {{"reason", grabError}})) << "\n";
       platform->PlaySignal(Signal(kGrabFailedTone));
     }
     platform->ShowTitleNotice(GrabNotice(TextsOf(language), path, fault), kGrabNoticeSeconds);
@@ -190,15 +196,17 @@ int RunDesktop(const CommandLine& options) {
     std::string names;
     for (std::size_t i = shotsTaken; i < shots.size(); ++i) names += (names.empty() ? "" : ", ") + shots[i];
     std::cerr << "fourierlab: "
-              << ShownOnTerminal("the program ended before " +
-                                 std::string(shots.size() - shotsTaken == 1 ? "the shot " : "the shots ") + names +
-                                 "; not taken")
+              << ShownOnTerminal(Filled(shots.size() - shotsTaken == 1 ? messages.windowShotNotTaken
+                                                                       : messages.windowShotsNotTaken,
+                                        {{"shots", names}}))
               << "\n";
     code = 2;
   }
   std::string traceError;
   if (trace && !trace->Finish(&traceError)) {
-    std::cerr << "fourierlab: option --trace-latency: " << ShownOnTerminal(traceError) << "\n";
+    std::cerr << "fourierlab: "
+                << ShownOnTerminal(Filled(messages.windowOptionFault, {{"option", "--trace-latency"}, {"reason", traceError}}))
+                << "\n";
     code = 2;
   }
   return code;

@@ -28,9 +28,9 @@ std::string ProgramPath() {
 int RunDesktopModule(const CommandLine& options) {
   const std::string program = ProgramPath();
   const std::vector<std::string> paths = DesktopModulePaths(FolderOfProgram(program), FOURIERLAB_MODULE_DIR);
+  const Catalogue& texts = options.messages.texts();
   if (paths.empty()) {
-    std::cerr << "fourierlab: cannot find the program's own folder (/proc/self/exe), where the desktop window ("
-              << kDesktopModuleName << ") lies; --headless works without it\n";
+    std::cerr << "fourierlab: " << Filled(texts.loaderNoOwnFolder, {{"module", kDesktopModuleName}}) << "\n";
     return 1;
   }
   std::string errors;
@@ -51,11 +51,12 @@ int RunDesktopModule(const CommandLine& options) {
     return entry(&options);
   }
   if (errors.empty()) {
-    std::cerr << "fourierlab: the desktop window (" << kDesktopModuleName << ") is missing: it is neither "
-              << paths[0] << " nor " << paths[1] << "; --headless works without it\n";
+    std::cerr << "fourierlab: "
+              << Filled(texts.loaderMissing, {{"module", kDesktopModuleName}, {"first", paths[0]}, {"second", paths[1]}})
+              << "\n";
   } else {
-    std::cerr << "fourierlab: cannot load the desktop window (" << kDesktopModuleName << "); --headless works without it"
-              << errors << "\n";
+    std::cerr << "fourierlab: " << Filled(texts.loaderCannotLoad, {{"module", kDesktopModuleName}, {"errors", errors}})
+              << "\n";
   }
   return 1;
 }

@@ -32,24 +32,25 @@ GrabFault FaultAfterFailedWrite(const std::string& directory) {
 
 }  // namespace
 
-GrabFault CheckGrabFolder(const std::string& directory, std::string* error) {
+GrabFault CheckGrabFolder(const std::string& directory, std::string* error, Language messages) {
   namespace fs = std::filesystem;
+  const Catalogue& texts = messages.texts();
   const fs::path folder = directory.empty() ? fs::path(".") : fs::path(directory);
   std::error_code code;
   const fs::file_status status = fs::status(folder, code);
   if (!fs::exists(status)) {
-    if (error) *error = "no folder " + folder.string();
+    if (error) *error = Filled(texts.grabNoFolder, {{"folder", folder.string()}});
     return GrabFault::FolderMissing;
   }
   if (!fs::is_directory(status)) {
-    if (error) *error = folder.string() + " is not a folder";
+    if (error) *error = Filled(texts.fileNotAFolder, {{"folder", folder.string()}});
     return GrabFault::NotAFolder;
   }
   const std::string probe = (folder / (".fourierlab-probe-" + std::to_string(::getpid()))).string();
   const int file = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (file < 0) {
     const int cause = errno;
-    if (error) *error = "cannot write into folder " + folder.string() + ": " + std::strerror(cause);
+    if (error) *error = Filled(texts.grabCannotWriteInto, {{"folder", folder.string()}, {"reason", std::strerror(cause)}});
     return cause == ENOSPC || cause == EDQUOT ? GrabFault::DiskFull : GrabFault::FolderNotWritable;
   }
   ::close(file);
@@ -81,21 +82,23 @@ std::string GrabFileName(int number) {
 }
 
 std::optional<std::string> SaveScreenGrab(const std::string& directory, const Canvas& canvas, std::string* error,
-                                          GrabFault* fault) {
+                                          GrabFault* fault, Language messages) {
   if (fault) *fault = GrabFault::None;
+  const Catalogue& texts = messages.texts();
   namespace fs = std::filesystem;
   const fs::path folder = directory.empty() ? fs::path(".") : fs::path(directory);
   std::string openError;
-  const auto file = OutputFile::OpenTemporary(folder.string(), &openError);
+  const auto file = OutputFile::OpenTemporary(folder.string(), &openError, messages);
   if (!file) {
-    if (error) *error = "cannot write a screen copy in " + folder.string() + ": " + openError;
+    if (error) *error = Filled(texts.grabCannotWrite, {{"folder", folder.string()}, {"reason", openError}});
     if (fault) *fault = FaultAfterFailedWrite(directory);
     return std::nullopt;
   }
   if (!EncodePng(*file, canvas)) {
     if (error)
-      *error = "cannot write a screen copy in " + folder.string() + ": " +
-               (file->Failed() ? file->Reason() : std::string("the picture could not be encoded"));
+      *error = Filled(texts.grabCannotWrite, {{"folder", folder.string()},
+                                              {"reason", file->Failed() ? std::string_view(file->Reason())
+                                                                        : std::string_view(texts.fileNotEncoded)}});
     if (fault) *fault = FaultAfterFailedWrite(directory);
     return std::nullopt;
   }
@@ -115,8 +118,9 @@ std::optional<std::string> SaveScreenGrab(const std::string& directory, const Ca
     }
   }
   if (fault) *fault = GrabFault::NoFreeName;
-  if (error) *error = "no free name for a screen copy in " + folder.string() + " (GRAB_01.png to " +
-                      GrabFileName(kLastGrabNumber) + " all exist)";
+  if (error)
+    *error = Filled(texts.grabNoFreeName,
+                    {{"folder", folder.string()}, {"first", GrabFileName(1)}, {"last", GrabFileName(kLastGrabNumber)}});
   return std::nullopt;
 }
 

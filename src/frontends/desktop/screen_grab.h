@@ -7,6 +7,7 @@
 
 #include "platform/canvas.h"
 #include "state/catalogue.h"
+#include "state/language.h"
 
 namespace fourierlab {
 
@@ -23,8 +24,8 @@ enum class GrabFault {
 
 // Whether a file can be created in `directory` (empty: the current folder), found by
 // creating one and removing it again; None when it can, otherwise the fault, with a
-// message naming the folder in *error.
-GrabFault CheckGrabFolder(const std::string& directory, std::string* error);
+// message naming the folder in *error, in the language `messages`.
+GrabFault CheckGrabFolder(const std::string& directory, std::string* error, Language messages = Language::English);
 
 // The window's title after Alt+G in the words of `texts`: the name of the file saved
 // ("GRAB_03.png gespeichert"), or why none was.
@@ -35,8 +36,8 @@ std::string GrabFileName(int number);
 
 // Writes the picture under the first free number in `directory`, never replacing a file
 // (also not one that appears while it writes). The path written, or nullopt with a
-// message in *error.
+// message in *error, in the language `messages`.
 std::optional<std::string> SaveScreenGrab(const std::string& directory, const Canvas& canvas, std::string* error,
-                                          GrabFault* fault = nullptr);
+                                          GrabFault* fault = nullptr, Language messages = Language::English);
 
 }  // namespace fourierlab

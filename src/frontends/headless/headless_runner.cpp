@@ -84,10 +84,11 @@ int RunHeadless(const CommandLine& line) {
   std::unordered_map<std::string, std::size_t> named;
   std::string error;
   auto add = [&](const std::string& source, const std::string& path, bool allowStandardOutput) {
-    const auto target = ResolveOutputTarget(path, allowStandardOutput, &error);
+    const auto target = ResolveOutputTarget(path, allowStandardOutput, &error, line.messages);
     if (!target) return false;
     if (const auto earlier = named.find(target->identity); earlier != named.end()) {
-      error = "the file " + path + " is named twice (" + outputs[earlier->second].source + " and " + source + ")";
+      error = Filled(line.messages.texts().fileNamedTwice,
+                     {{"file", path}, {"first", outputs[earlier->second].source}, {"second", source}});
       return false;
     }
     named.emplace(target->identity, outputs.size());
@@ -125,7 +126,8 @@ int RunHeadless(const CommandLine& line) {
   int code = 0;
   platform.SetShotHandler([&](const std::string& path, const Canvas& canvas) {
     std::string shotError;
-    if (!WritePng(path, canvas, &shotError, line.outScale)) code = Refuse(shotError);
+    const auto target = ResolveOutputTarget(path, false, &shotError, line.messages);
+    if (!target || !WritePng(*target, canvas, &shotError, line.outScale)) code = Refuse(shotError);
   });
   Display display(platform);
   display.steadyPrompts = line.steady;
