@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "files/sound_file.h"
 #include "options/command_line.h"
 #include "state/language.h"
 #include "test_names.h"
@@ -200,6 +201,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<MessageCase>& message) {
       return testing::TestName(std::string(message.param.environment) + " " + message.param.arguments);
     });
+
+// What is wrong with a --wave-file's sound, with the figures the file gave.
+TEST(SoundFaultText, NamesTheFaultAndItsFiguresInEachLanguage) {
+  using Detail = SoundFault::Detail;
+  const struct {
+    SoundFault fault;
+    const char* code;
+    const char* line;
+  } cases[] = {
+      {{.detail = Detail::SampleFormat, .format = 2, .bits = 4}, "en",
+       "the file is a WAV file of format 2 with 4-bit samples (8, 16 or 24-bit PCM or 32-bit float needed)"},
+      {{.detail = Detail::SampleRate, .rate = 500}, "en",
+       "the file is a WAV file at 500 samples a second (1000 to 1000000 taken)"},
+      {{.detail = Detail::Silent}, "fr", "le fichier est silencieux"},
+      {{.detail = Detail::ChannelCount, .channels = 65}, "es", "el archivo es un archivo WAV con 65 canales"},
+      {{.detail = Detail::NoRiffHeader}, "de", "die Datei ist keine WAV-Datei (kein RIFF/WAVE-Kopf)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SoundFaultText(c.fault, *LanguageNamed(c.code)), c.line);
+}
 
 TEST(RunnerHelp, FollowsTheLocaleAndLang) {
   const auto help = [](const std::string& environment, const std::string& arguments) {
