@@ -185,6 +185,12 @@ const MessageCase kFileMessageCases[] = {
     MessageCase{"LANG=es_ES.UTF-8", "--headless --wave-file /", "fourierlab: --wave-file /: es una carpeta\n"},
     MessageCase{"LANGUAGE=fr LANG=de_DE.UTF-8", "--headless --wave-file /dev/null",
                 "fourierlab: --wave-file /dev/null : ce n'est pas un fichier ordinaire\n"},
+    MessageCase{"", "--headless --keys 'Return j wait:3 shot:/tmp/fourierlab-never-taken.png'",
+                "fourierlab: the program ended (exit confirmed) before the shot /tmp/fourierlab-never-taken.png; not "
+                "taken\n"},
+    MessageCase{"LANG=es_ES.UTF-8", "--headless --keys 'Return j wait:3 shot:/tmp/fourierlab-never-taken.png'",
+                "fourierlab: el programa terminó (salida confirmada) antes de la captura "
+                "/tmp/fourierlab-never-taken.png; no se tomó\n"},
 #if FOURIERLAB_HAVE_SDL
     MessageCase{"", "--grab-dir /dev/null", "fourierlab: option --grab-dir: /dev/null is not a folder\n"},
     MessageCase{"LANG=fr_FR.UTF-8", "--grab-dir /dev/null",
