@@ -192,6 +192,12 @@ const MessageCase kFileMessageCases[] = {
                 "fourierlab: el programa terminó (salida confirmada) antes de la captura "
                 "/tmp/fourierlab-never-taken.png; no se tomó\n"},
 #if FOURIERLAB_HAVE_SDL
+    MessageCase{"SDL_VIDEODRIVER=bogus", "--mute",
+                "fourierlab: cannot open a window with SDL_VIDEODRIVER=bogus (bogus not available); without a display, "
+                "--headless makes the pictures (see --help)\n"},
+    MessageCase{"SDL_VIDEODRIVER=bogus LANG=fr_FR.UTF-8", "--mute",
+                "fourierlab: impossible d'ouvrir une fenêtre avec SDL_VIDEODRIVER=bogus (bogus not available) ; sans "
+                "écran, --headless fait les images (voir --help)\n"},
     MessageCase{"", "--grab-dir /dev/null", "fourierlab: option --grab-dir: /dev/null is not a folder\n"},
     MessageCase{"LANG=fr_FR.UTF-8", "--grab-dir /dev/null",
                 "fourierlab: option --grab-dir : /dev/null n'est pas un dossier\n"},
