@@ -92,6 +92,50 @@ TEST_F(Drawing, CurvePointsInSinglePrecisionLandWhereSetPixelPutsThem) {
   EXPECT_EQ(Painter::PixelColumn(std::nan("")), -1);
 }
 
+TEST_F(Drawing, ColumnStepsSetThePixelsOfTheirLines) {
+  // Flat, steep both ways, halves that round to even, ends on the canvas edges, beside it,
+  // huge and not finite, and columns beside the canvas.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double rows[] = {340, 340, 120.5, 121.5, 462, 17, 0, 479, 479.4, 479.6, -0.4, -0.6, 300, 1e12, nan, 200, -3e9, 0.5, 1.5, 250};
+  const int count = static_cast<int>(std::size(rows));
+  for (int first : {20, 625, -5}) {
+    testing::HeadlessDisplay steps, lines;
+    steps.display().painter().DrawColumnSteps(first, rows, count, Colour(9));
+    steps.display().painter().DrawColumnSteps(first, rows + 2, count - 2, Colour(4));
+    for (int i = 0; i + 1 < count; ++i) lines.display().painter().DrawLine({first + i, rows[i]}, {first + i + 1, rows[i + 1]}, Colour(9));
+    for (int i = 2; i + 1 < count; ++i) lines.display().painter().DrawLine({first + i - 2, rows[i]}, {first + i - 1, rows[i + 1]}, Colour(4));
+    EXPECT_EQ(steps.canvas().pixels(), lines.canvas().pixels()) << "from column " << first;
+  }
+}
+
+TEST_F(Drawing, DroppingOffsetsStoreThePointsInsideThePlotRowsAsSetDoes) {
+  // Rows on both sides of the plot rows' edges (inside, rounding onto them from outside,
+  // outside), halves, off the canvas, not finite, and a column of no point.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float ys[Painter::CurvePoints::kOffsetBlock] = {16.4f, 16.6f, 17.0f, 17.5f, 100.5f, 101.5f, 461.9f, 462.0f,
+                                                        462.4f, 462.6f, -1000, 3e9f, nan, 300, 250.25f, 18.5f};
+  int columns[Painter::CurvePoints::kOffsetBlock];
+  for (int j = 0; j < Painter::CurvePoints::kOffsetBlock; ++j) columns[j] = j == 13 ? -1 : 30 + j;
+  testing::HeadlessDisplay set;
+  d.painter().SetPlotRows(17, 462);
+  set.display().painter().SetPlotRows(17, 462);
+  const Painter::CurvePoints points = d.painter().curvePoints();
+  // As heights over the zero row 240.
+  float heights[Painter::CurvePoints::kOffsetBlock];
+  for (int j = 0; j < Painter::CurvePoints::kOffsetBlock; ++j) heights[j] = 240 - ys[j];
+  int offsets[Painter::CurvePoints::kOffsetBlock];
+  points.DroppingOffsets(columns, 240, heights, offsets);
+  const Painter::CurvePoints reference = set.display().painter().curvePoints();
+  for (int j = 0; j < Painter::CurvePoints::kOffsetBlock; ++j) {
+    if (offsets[j] >= 0) points.SetAt(offsets[j], Colour(9));
+    const float y = 240 - heights[j];
+    if (columns[j] >= 0 && y >= 17 && y <= 462) reference.Set(columns[j], y, Colour(9));
+  }
+  EXPECT_EQ(headless.canvas().pixels(), set.canvas().pixels());
+  EXPECT_EQ(CountColour(9), 8);
+  EXPECT_EQ(d.painter().curveMarkCount(), 0u);
+}
+
 TEST_F(Drawing, LineIncludesBothEndPointsAndRoundsHalfToEven) {
   d.painter().DrawLine({10.5, 20.5}, {13.5, 20.5}, Colour(3));  // 10.5 -> 10, 20.5 -> 20, 13.5 -> 14
   for (int x = 10; x <= 14; ++x) EXPECT_EQ(Pixel(x, 20), 3) << x;

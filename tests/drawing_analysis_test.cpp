@@ -11,6 +11,7 @@
 #include "drawing/harmonic_analysis.h"
 #include "drawing/sound_in.h"
 #include "drawing/starting_shapes.h"
+#include "files/sound_file.h"
 #include "wave_fixtures.h"
 
 namespace fourierlab {
@@ -154,7 +155,7 @@ TEST_P(KnownToneTest, FindsTheFundamentalAndTheHarmonicsOfTheTone) {
     return (channel == 0 ? 1.0 : 0.5) * ToneAt(KnownTone(), 220, seconds);
   });
   const PeriodFinding found = PeriodOfWave(bytes);
-  ASSERT_TRUE(found.period) << found.message;
+  ASSERT_TRUE(found.period) << SoundFaultText(found.fault);
   EXPECT_NEAR(found.period->fundamentalHz, 220, 0.2);
   double peak = 0;
   for (float h : found.period->heights) peak = std::max(peak, std::fabs(double{h}));
@@ -187,7 +188,7 @@ TEST(SoundIn, AToneAfterSilenceAndBeforeAFadeIsTakenFromItsSteadyPart) {
     return level * ToneAt({{1, 0.6, 0}, {2, 0.3, 45}}, 131, s);
   });
   const PeriodFinding found = PeriodOfWave(bytes);
-  ASSERT_TRUE(found.period) << found.message;
+  ASSERT_TRUE(found.period) << SoundFaultText(found.fault);
   EXPECT_NEAR(found.period->fundamentalHz, 131, 0.2);
   const HarmonicTable table = AnalyseCurve(found.period->heights);
   EXPECT_NEAR(table[2].amplitude / table[1].amplitude, 0.5, 0.005);
@@ -240,8 +241,12 @@ TEST_P(BadWaveTest, GivesItsProblemAndALineThatNamesIt) {
   const PeriodFinding found = PeriodOfWave(GetParam().bytes);
   EXPECT_FALSE(found.period);
   EXPECT_EQ(found.problem, GetParam().problem);
-  EXPECT_FALSE(found.message.empty());
-  EXPECT_EQ(found.message.find('\n'), std::string::npos);
+  for (const Language language : Language::All()) {
+    const std::string line = SoundFaultText(found.fault, language);
+    EXPECT_FALSE(line.empty()) << language.code();
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    EXPECT_EQ(line.find('{'), std::string::npos) << line;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadWaveTest, ::testing::ValuesIn(BadWaves()),
@@ -252,7 +257,7 @@ TEST(SoundIn, ACutOffDataChunkReadsWhatIsThere) {
   std::vector<std::uint8_t> bytes = MakeWave(layout, [](int, double s) { return ToneAt(KnownTone(), 220, s); });
   bytes.resize(bytes.size() / 2 + 1);  // half the samples and an odd byte
   const WaveReading reading = ReadWave(bytes);
-  ASSERT_TRUE(reading.sound) << reading.message;
+  ASSERT_TRUE(reading.sound) << SoundFaultText(reading.fault);
   EXPECT_NEAR(static_cast<double>(reading.sound->samples.size()), 0.25 * 44100, 30);
   EXPECT_TRUE(FindOnePeriod(*reading.sound).period);
 }

@@ -57,9 +57,10 @@ for page in README.md docs/worksheets.md; do
   done
 done
 
-# Depends comes from dpkg-shlibdeps: versioned, with the libraries the program links.
+# Depends comes from dpkg-shlibdeps: versioned, with the libraries the program links (it
+# writes its pictures itself, with zlib's checksums).
 depends=$(dpkg-deb -f "$package" Depends)
-for library in libc6 libsdl2-2.0-0 libpng16-16; do
+for library in libc6 libsdl2-2.0-0 zlib1g; do
   echo "$depends" | grep -q "$library (>= " || fail "Depends has no versioned $library: $depends"
 done
 

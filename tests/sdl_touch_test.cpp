@@ -29,9 +29,9 @@ class TouchFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    std::string error;
-    platform = SdlPlatform::Open({.scale = 1, .mute = true}, &error);
-    if (!platform) GTEST_SKIP() << "no dummy video driver: " << error;
+    WindowFault fault;
+    platform = SdlPlatform::Open({.scale = 1, .mute = true}, &fault);
+    if (!platform) GTEST_SKIP() << "no dummy video driver: " << fault.reason;
     platform->Present(Canvas{});
   }
 

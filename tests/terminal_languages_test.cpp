@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "files/sound_file.h"
 #include "options/command_line.h"
 #include "state/language.h"
 #include "test_names.h"
@@ -184,7 +185,19 @@ const MessageCase kFileMessageCases[] = {
     MessageCase{"LANG=es_ES.UTF-8", "--headless --wave-file /", "fourierlab: --wave-file /: es una carpeta\n"},
     MessageCase{"LANGUAGE=fr LANG=de_DE.UTF-8", "--headless --wave-file /dev/null",
                 "fourierlab: --wave-file /dev/null : ce n'est pas un fichier ordinaire\n"},
+    MessageCase{"", "--headless --keys 'Return j wait:3 shot:/tmp/fourierlab-never-taken.png'",
+                "fourierlab: the program ended (exit confirmed) before the shot /tmp/fourierlab-never-taken.png; not "
+                "taken\n"},
+    MessageCase{"LANG=es_ES.UTF-8", "--headless --keys 'Return j wait:3 shot:/tmp/fourierlab-never-taken.png'",
+                "fourierlab: el programa terminó (salida confirmada) antes de la captura "
+                "/tmp/fourierlab-never-taken.png; no se tomó\n"},
 #if FOURIERLAB_HAVE_SDL
+    MessageCase{"SDL_VIDEODRIVER=bogus", "--mute",
+                "fourierlab: cannot open a window with SDL_VIDEODRIVER=bogus (bogus not available); without a display, "
+                "--headless makes the pictures (see --help)\n"},
+    MessageCase{"SDL_VIDEODRIVER=bogus LANG=fr_FR.UTF-8", "--mute",
+                "fourierlab: impossible d'ouvrir une fenêtre avec SDL_VIDEODRIVER=bogus (bogus not available) ; sans "
+                "écran, --headless fait les images (voir --help)\n"},
     MessageCase{"", "--grab-dir /dev/null", "fourierlab: option --grab-dir: /dev/null is not a folder\n"},
     MessageCase{"LANG=fr_FR.UTF-8", "--grab-dir /dev/null",
                 "fourierlab: option --grab-dir : /dev/null n'est pas un dossier\n"},
@@ -200,6 +213,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<MessageCase>& message) {
       return testing::TestName(std::string(message.param.environment) + " " + message.param.arguments);
     });
+
+// What is wrong with a --wave-file's sound, with the figures the file gave.
+TEST(SoundFaultText, NamesTheFaultAndItsFiguresInEachLanguage) {
+  using Detail = SoundFault::Detail;
+  const struct {
+    SoundFault fault;
+    const char* code;
+    const char* line;
+  } cases[] = {
+      {{.detail = Detail::SampleFormat, .format = 2, .bits = 4}, "en",
+       "the file is a WAV file of format 2 with 4-bit samples (8, 16 or 24-bit PCM or 32-bit float needed)"},
+      {{.detail = Detail::SampleRate, .rate = 500}, "en",
+       "the file is a WAV file at 500 samples a second (1000 to 1000000 taken)"},
+      {{.detail = Detail::Silent}, "fr", "le fichier est silencieux"},
+      {{.detail = Detail::ChannelCount, .channels = 65}, "es", "el archivo es un archivo WAV con 65 canales"},
+      {{.detail = Detail::NoRiffHeader}, "de", "die Datei ist keine WAV-Datei (kein RIFF/WAVE-Kopf)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SoundFaultText(c.fault, *LanguageNamed(c.code)), c.line);
+}
 
 TEST(RunnerHelp, FollowsTheLocaleAndLang) {
   const auto help = [](const std::string& environment, const std::string& arguments) {

@@ -130,6 +130,38 @@ void Painter::DrawLine(Point from, Point to, Colour colour, std::uint16_t style)
   StyledLine(from.x, from.y, to.x, to.y, colour, style);
 }
 
+void Painter::DrawColumnSteps(int firstColumn, const double* rows, int count, Colour colour) {
+  Canvas& canvas = canvas_;
+  for (int i = 0; i + 1 < count; ++i) {
+    const int x1 = firstColumn + i;
+    const double from = rows[i], to = rows[i + 1];
+    // Both ends on the canvas (NaN fails too): StyledLine's walk for a line one column
+    // wide, from the left end; anything else goes the whole way.
+    if (!(x1 >= 0 && x1 + 1 < kCanvasWidth && from >= 0 && from <= kCanvasHeight - 1 && to >= 0 &&
+          to <= kCanvasHeight - 1)) {
+      StyledLine(x1, from, x1 + 1, to, colour, kSolid);
+      continue;
+    }
+    const int y1 = static_cast<int>(std::nearbyint(from)), y2 = static_cast<int>(std::nearbyint(to));
+    const int dy = std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+    int err = 1 - dy;
+    int x = x1, y = y1;
+    for (;;) {
+      canvas.Put(x, y, colour);
+      if (x == x1 + 1 && y == y2) break;
+      const int e2 = 2 * err;
+      if (e2 > -dy) {
+        err -= dy;
+        ++x;
+      }
+      if (e2 < 1) {
+        err += 1;
+        y += sy;
+      }
+    }
+  }
+}
+
 void Painter::DrawBox(Rect box, Colour colour, std::uint16_t style) {
   const double x1 = box.left, y1 = box.top, x2 = box.right, y2 = box.bottom;
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;

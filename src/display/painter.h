@@ -13,6 +13,9 @@
 #if defined(__SSE__)
 #include <xmmintrin.h>
 #endif
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "display/font.h"
 #include "display/text.h"
@@ -41,6 +44,10 @@ class Painter {
   // Fills the canvas with colour 0 and puts the text cursor home.
   void ClearScreen();
   void DrawLine(Point from, Point to, Colour colour, std::uint16_t style = kSolid);
+  // A curve with a height for every column: the same pixels as DrawLine from
+  // (firstColumn + i, rows[i]) to (firstColumn + i + 1, rows[i + 1]) for every i up to
+  // count - 2, in that order, in fewer steps where both ends lie on the canvas.
+  void DrawColumnSteps(int firstColumn, const double* rows, int count, Colour colour);
   // The outline of `box`.
   void DrawBox(Rect box, Colour colour, std::uint16_t style = kSolid);
   void FillBox(Rect box, Colour colour);
@@ -218,6 +225,44 @@ class Painter {
       if (py < kCanvasHeight && static_cast<unsigned>(py - firstPlotRow_) > plotRowSpan_)
         Mark(py * kCanvasWidth + column, colour);
 #endif
+    }
+
+    // For curves whose points outside the plot rows are dropped instead of marked: the
+    // canvas offsets (row · kCanvasWidth + column) of 16 points of one curve, row
+    // y = zeroRow - values[j] at column columns[j], rounded as Set rounds; -1 where the
+    // column is -1 or y is not between the first and the last plot row. Four points at a
+    // time where the processor has the vector steps.
+    static constexpr int kOffsetBlock = 16;
+    void DroppingOffsets(const int* columns, float zeroRow, const float* values, int* offsets) const {
+#if defined(__SSE2__)
+      const __m128 top = _mm_set1_ps(static_cast<float>(firstPlotRow_));
+      const __m128 bottom = _mm_set1_ps(static_cast<float>(firstPlotRow_ + static_cast<int>(plotRowSpan_)));
+      const __m128i none = _mm_set1_epi32(-1);
+      const __m128 zero = _mm_set1_ps(zeroRow);
+      for (int j = 0; j < kOffsetBlock; j += 4) {
+        const __m128 rows = _mm_sub_ps(zero, _mm_loadu_ps(values + j));
+        const __m128i column = _mm_loadu_si128(reinterpret_cast<const __m128i*>(columns + j));
+        // Rows between the plot rows round into them, so no test of the rounded row.
+        const __m128i kept = _mm_andnot_si128(_mm_cmpgt_epi32(_mm_setzero_si128(), column),
+                                              _mm_castps_si128(_mm_and_ps(_mm_cmpge_ps(rows, top), _mm_cmple_ps(rows, bottom))));
+        const __m128i py = _mm_cvtps_epi32(rows);
+        const __m128i offset = _mm_add_epi32(_mm_add_epi32(_mm_slli_epi32(py, 9), _mm_slli_epi32(py, 7)), column);
+        static_assert(kCanvasWidth == 512 + 128);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(offsets + j),
+                         _mm_or_si128(_mm_and_si128(kept, offset), _mm_andnot_si128(kept, none)));
+      }
+#else
+      const float top = static_cast<float>(firstPlotRow_);
+      const float bottom = static_cast<float>(firstPlotRow_ + static_cast<int>(plotRowSpan_));
+      for (int j = 0; j < kOffsetBlock; ++j) {
+        const float y = zeroRow - values[j];
+        offsets[j] = columns[j] >= 0 && y >= top && y <= bottom ? RoundHalfEven(double{y}) * kCanvasWidth + columns[j] : -1;
+      }
+#endif
+    }
+    // The point at an offset of DroppingOffsets other than -1.
+    void SetAt(int offset, Colour colour) const {
+      pixels_[static_cast<std::size_t>(offset)] = static_cast<std::uint8_t>(colour.number());
     }
 
    private:

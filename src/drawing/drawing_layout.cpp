@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/display.h"
@@ -27,10 +28,10 @@ constexpr int kFirstColumn = topic::kPlotLeft;
 constexpr int kLastColumn = topic::kPlotRight;
 constexpr int kCursorWidth = 6;
 // A drawn curve's harmonics can be larger than the plots (a square wave of ±100 has a
-// fundamental of 127): their points keep to the rows that every pass erases, so that
-// nothing stays behind in the title band or the bottom band.
-constexpr float kTopRow = topic::kPlotsEraseTop;
-constexpr float kBottomRow = topic::kPlotsEraseBottom;
+// fundamental of 127): their points keep to the rows that every pass erases, which are
+// the plot rows of the pass (DrawSeriesPlots), so that nothing stays behind in the title
+// band or the bottom band: a point whose row lies outside them is dropped, not marked.
+static_assert(Painter::CurvePoints::kOffsetBlock == kSeriesBlock);
 // Bars longer than the spectrum's grid stop at its edge; the series shows their values.
 constexpr float kLongestBar = 100;
 
@@ -44,6 +45,13 @@ constexpr OrderColours kBarColours = {
     &ColourRoles::ink5,  &ColourRoles::ink6,  &ColourRoles::ink8,  &ColourRoles::ink9,  &ColourRoles::ink12,
     &ColourRoles::ink14, &ColourRoles::ink13, &ColourRoles::ink12, &ColourRoles::ink11, &ColourRoles::ink10,
     &ColourRoles::ink14, &ColourRoles::ink9,  &ColourRoles::ink12};
+// The most curves of a pass: the single curves in colour, the selected harmonic where it
+// has none, and the sum.
+constexpr std::size_t kPointCurves = [] {
+  std::size_t n = 2;
+  for (ColourRole role : kCurveColours) n += role != nullptr ? 1 : 0;
+  return n;
+}();
 
 // cos(((PI * 2) / 360) · t · n) at every sample time of the 0.2 sampling, beside the sines
 // of SampleSines: a harmonic with a phase is b·sin + a·cos.
@@ -149,11 +157,12 @@ void DrawCurves(Program& p, const HarmonicTable& table) {
   }
   // A block of samples at a time (the curve's table does not change during a pass): every
   // order's term of every sample of the block side by side, each sum added in increasing
-  // order as before, then the points sample by sample.
+  // order as before, then the points sample by sample (SetBlockPoints).
   const SampleSines& sines = SampleSines::Get();
   const SampleCosines& cosines = SampleCosines::Get();
   const Painter::CurvePoints painterPoints(g);
-  const Colour sumColour = c.ink14;
+  // The sum's points after the single curves', in the bright ink.
+  colours[static_cast<std::size_t>(curveCount)] = c.ink14;
   SweepSampleBlocks(
       p.display, [] {},
       [&](int first, int count) {
@@ -177,23 +186,36 @@ void DrawCurves(Program& p, const HarmonicTable& table) {
             sums[static_cast<std::size_t>(j)] += term[j];
           }
         }
+        // The canvas offsets of the block's points, curve by curve, the sum last; a point
+        // outside the erased rows (the plot rows) is dropped. Then the points sample by
+        // sample, curve by curve. The columns of the block; past the last sample, none.
+        alignas(16) std::array<int, kSeriesBlock> lastColumns;
         const int* columns = sines.Columns() + first;
+        if (count < kSeriesBlock) {
+          for (int j = 0; j < kSeriesBlock; ++j) lastColumns[static_cast<std::size_t>(j)] = j < count ? columns[j] : -1;
+          columns = lastColumns.data();
+        }
+        alignas(16) std::array<std::array<int, kSeriesBlock>, kPointCurves> offsets;
+        for (int n = 0; n < curves; ++n) {
+          points.DroppingOffsets(columns, static_cast<float>(kUpperZeroRow),
+                                 terms[static_cast<std::size_t>(curveOrders[static_cast<std::size_t>(n)])].data(),
+                                 offsets[static_cast<std::size_t>(n)].data());
+        }
+        points.DroppingOffsets(columns, static_cast<float>(kZeroRow), sums.data(), offsets[static_cast<std::size_t>(curves)].data());
+        for (auto n = static_cast<std::size_t>(curves) + 1; n < kPointCurves; ++n) offsets[n].fill(-1);
         for (int j = 0; j < count; ++j) {
-          const int column = columns[j];
-          if (column < 0) continue;
-          for (int n = 0; n < curves; ++n) {
-            const auto k = static_cast<std::size_t>(curveOrders[static_cast<std::size_t>(n)]);
-            const float y = static_cast<float>(kUpperZeroRow) - terms[k][static_cast<std::size_t>(j)];
-            if (y >= kTopRow && y <= kBottomRow) points.Set(column, y, curveColours[static_cast<std::size_t>(n)]);
-          }
-          const float y = static_cast<float>(kZeroRow) - sums[static_cast<std::size_t>(j)];
-          if (y >= kTopRow && y <= kBottomRow) points.Set(column, y, sumColour);
+          // Every place of a point in turn, a count known when compiling.
+          [&]<std::size_t... n>(std::index_sequence<n...>) {
+            ((offsets[n][static_cast<std::size_t>(j)] >= 0 ? points.SetAt(offsets[n][static_cast<std::size_t>(j)], curveColours[n])
+                                                           : void()),
+             ...);
+          }(std::make_index_sequence<kPointCurves>{});
         }
       });
   // The drawing over the sum, as the ideal curve stands over the sum on the series screens.
-  for (int x = kFirstColumn; x < kLastColumn; ++x) {
-    g.DrawLine({x, kZeroRow - heightAt(x)}, {x + 1, kZeroRow - heightAt(x + 1)}, c.idealCurve);
-  }
+  std::array<double, kLastColumn - kFirstColumn + 1> rows;
+  for (int x = kFirstColumn; x <= kLastColumn; ++x) rows[static_cast<std::size_t>(x - kFirstColumn)] = kZeroRow - heightAt(x);
+  g.DrawColumnSteps(kFirstColumn, rows.data(), static_cast<int>(rows.size()), c.idealCurve);
 }
 
 // The keyboard's drawing cursor: its columns marked in both periods, an arrow under the

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <vector>
 
 #include "state/drawn_curve.h"
 
@@ -65,8 +66,11 @@ std::vector<HarmonicRow> AnalyseCurve(std::span<const float> heights, int highes
   static const UnitCircle kCurveCircle = MakeUnitCircle(kCurvePoints);
   const UnitCircle own = n == kCurvePoints ? UnitCircle{} : MakeUnitCircle(n);
   const UnitCircle& circle = n == kCurvePoints ? kCurveCircle : own;
+  // The heights once, as the sums below read them again for every order.
+  std::vector<double> h(n);
+  for (std::size_t i = 0; i < n; ++i) h[i] = Height(heights, i);
   double mean = 0;
-  for (std::size_t i = 0; i < n; ++i) mean += Height(heights, i);
+  for (std::size_t i = 0; i < n; ++i) mean += h[i];
   mean /= static_cast<double>(n);
   rows[0].amplitude = std::fabs(mean) < threshold ? 0 : mean;
   for (std::size_t k = 1; k < rows.size(); ++k) {
@@ -75,9 +79,11 @@ std::vector<HarmonicRow> AnalyseCurve(std::span<const float> heights, int highes
     double b = 0;  // sine part
     // The angle of k·i taken modulo n, so that it stays exact for high orders.
     std::size_t m = 0;
+    const double* cosines = circle.cosines.data();
+    const double* sines = circle.sines.data();
     for (std::size_t i = 0; i < n; ++i) {
-      a += Height(heights, i) * circle.cosines[m];
-      b += Height(heights, i) * circle.sines[m];
+      a += h[i] * cosines[m];
+      b += h[i] * sines[m];
       m += k;
       if (m >= n) m -= n;
     }

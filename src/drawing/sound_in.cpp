@@ -21,8 +21,10 @@ bool IdIs(std::span<const std::uint8_t> b, std::size_t at, std::string_view id) 
   return at + 4 <= b.size() && std::memcmp(&b[at], id.data(), 4) == 0;
 }
 
-WaveReading Fails(SoundProblem problem, std::string message) { return {std::nullopt, problem, std::move(message)}; }
-PeriodFinding NoPeriod(SoundProblem problem, std::string message) { return {std::nullopt, problem, std::move(message)}; }
+WaveReading Fails(SoundProblem problem, SoundFault fault) { return {std::nullopt, problem, fault}; }
+WaveReading Fails(SoundProblem problem, SoundFault::Detail detail) { return Fails(problem, SoundFault{detail}); }
+PeriodFinding NoPeriod(SoundProblem problem, SoundFault fault) { return {std::nullopt, problem, fault}; }
+PeriodFinding NoPeriod(SoundProblem problem, SoundFault::Detail detail) { return NoPeriod(problem, SoundFault{detail}); }
 
 constexpr std::uint16_t kFormatPcm = 1;
 constexpr std::uint16_t kFormatFloat = 3;
@@ -109,7 +111,7 @@ constexpr double kFirstPeakRatio = 0.9;
 
 WaveReading ReadWave(std::span<const std::uint8_t> bytes) {
   if (bytes.size() < 12 || !IdIs(bytes, 0, "RIFF") || !IdIs(bytes, 8, "WAVE"))
-    return Fails(SoundProblem::NotWave, "is not a WAV file (no RIFF/WAVE header)");
+    return Fails(SoundProblem::NotWave, SoundFault::Detail::NoRiffHeader);
   bool haveFormat = false;
   std::uint16_t format = 0, channels = 0, bits = 0;
   std::uint32_t rate = 0;
@@ -136,19 +138,18 @@ WaveReading ReadWave(std::span<const std::uint8_t> bytes) {
     }
     at = static_cast<std::size_t>(std::min<std::uint64_t>(body + size + (size & 1), bytes.size()));
   }
-  if (!haveFormat) return Fails(SoundProblem::NotWave, "is a WAV file without its format (no fmt chunk)");
-  if (!haveData) return Fails(SoundProblem::NotWave, "is a WAV file without sound (no data chunk)");
+  if (!haveFormat) return Fails(SoundProblem::NotWave, SoundFault::Detail::NoFormatChunk);
+  if (!haveData) return Fails(SoundProblem::NotWave, SoundFault::Detail::NoDataChunk);
   const bool isFloat = format == kFormatFloat && (bits == 32 || bits == 64);
   const bool isPcm = format == kFormatPcm && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
   if (!isFloat && !isPcm)
-    return Fails(SoundProblem::UnsupportedFormat, "is a WAV file of format " + std::to_string(format) + " with " +
-                                                      std::to_string(bits) +
-                                                      "-bit samples (8, 16 or 24-bit PCM or 32-bit float needed)");
-  if (channels < 1 || channels > kMostChannels)
-    return Fails(SoundProblem::UnsupportedFormat, "is a WAV file with " + std::to_string(channels) + " channels");
-  if (rate < 1000 || rate > kHighestSampleRate)
     return Fails(SoundProblem::UnsupportedFormat,
-                 "is a WAV file at " + std::to_string(rate) + " samples a second (1000 to 1000000 taken)");
+                 SoundFault{.detail = SoundFault::Detail::SampleFormat, .format = format, .bits = bits});
+  if (channels < 1 || channels > kMostChannels)
+    return Fails(SoundProblem::UnsupportedFormat,
+                 SoundFault{.detail = SoundFault::Detail::ChannelCount, .channels = channels});
+  if (rate < 1000 || rate > kHighestSampleRate)
+    return Fails(SoundProblem::UnsupportedFormat, SoundFault{.detail = SoundFault::Detail::SampleRate, .rate = rate});
   const std::size_t sampleBytes = bits / 8u;
   const std::size_t frameBytes = sampleBytes * channels;
   const std::size_t frames =
@@ -161,13 +162,13 @@ WaveReading ReadWave(std::span<const std::uint8_t> bytes) {
     for (std::size_t c = 0; c < channels; ++c) sum += SampleAt(bytes, dataAt + f * frameBytes + c * sampleBytes, isFloat, bits);
     sound.samples[f] = sum / static_cast<float>(channels);
   }
-  return {std::move(sound), SoundProblem::NotWave, ""};
+  return {std::move(sound), SoundProblem::NotWave, {}};
 }
 
 PeriodFinding FindOnePeriod(const MonoSound& sound) {
   const double rate = sound.sampleRate;
   if (!(rate >= 1000) || sound.samples.size() < static_cast<std::size_t>(kShortestSeconds * rate))
-    return NoPeriod(SoundProblem::TooShort, "is too short: a period needs at least 0.05 seconds of sound");
+    return NoPeriod(SoundProblem::TooShort, SoundFault::Detail::TooShort);
 
   // The loudest stretch of frames above a part of the loudest frame's level, and of it at
   // most kStretchSeconds from its middle: a note's start and its fading end stay out.
@@ -181,7 +182,7 @@ PeriodFinding FindOnePeriod(const MonoSound& sound) {
     levels[f] = std::sqrt(squares / static_cast<double>(frame));
     loudest = std::max(loudest, levels[f]);
   }
-  if (!(loudest >= kSilentRms)) return NoPeriod(SoundProblem::Silent, "is silent");
+  if (!(loudest >= kSilentRms)) return NoPeriod(SoundProblem::Silent, SoundFault::Detail::Silent);
   std::size_t bestFrom = 0, bestLength = 0;
   for (std::size_t f = 0; f < frameCount;) {
     if (levels[f] < kLoudRatio * loudest) {
@@ -204,7 +205,7 @@ PeriodFinding FindOnePeriod(const MonoSound& sound) {
   const std::size_t from = bestFrom * frame;
   const std::size_t length = bestLength * frame;
   if (length < static_cast<std::size_t>(kShortestSeconds * rate))
-    return NoPeriod(SoundProblem::TooShort, "holds too short a steady tone: a period needs at least 0.05 seconds");
+    return NoPeriod(SoundProblem::TooShort, SoundFault::Detail::ShortSteadyTone);
   std::vector<double> x(sound.samples.begin() + static_cast<long>(from),
                         sound.samples.begin() + static_cast<long>(from + length));
   double mean = 0;
@@ -240,7 +241,7 @@ PeriodFinding FindOnePeriod(const MonoSound& sound) {
   double best = 0;
   for (std::size_t p : peaks) best = std::max(best, nsdf[p]);
   if (!(best >= kClearPeriod))
-    return NoPeriod(SoundProblem::NoClearPeriod, "has no clear period (no tone from 40 to 2000 Hz that repeats)");
+    return NoPeriod(SoundProblem::NoClearPeriod, SoundFault::Detail::NoClearPeriod);
   std::size_t chosen = 0;
   for (std::size_t p : peaks) {
     if (nsdf[p] >= kFirstPeakRatio * best) {
@@ -274,7 +275,7 @@ PeriodFinding FindOnePeriod(const MonoSound& sound) {
     period = 1 / (1 / period + turn / (2 * std::numbers::pi * strongest * half * period));
   }
   if (!std::isfinite(period) || period < 2 || period > static_cast<double>(x.size()) / 2)
-    return NoPeriod(SoundProblem::NoClearPeriod, "has no clear period (no tone from 40 to 2000 Hz that repeats)");
+    return NoPeriod(SoundProblem::NoClearPeriod, SoundFault::Detail::NoClearPeriod);
 
   // Start where the fundamental rises through zero, so that its phase reads 0.
   const double phase = std::arg(Projection(x, 0, 0, std::floor(static_cast<double>(x.size()) / period), period, 1));
@@ -283,7 +284,7 @@ PeriodFinding FindOnePeriod(const MonoSound& sound) {
   while (start < kLanczosReach) start += period;
   const double periods = std::floor((static_cast<double>(x.size()) - kLanczosReach - start) / period);
   if (periods < 1)
-    return NoPeriod(SoundProblem::TooShort, "holds too short a steady tone: a period needs at least 0.05 seconds");
+    return NoPeriod(SoundProblem::TooShort, SoundFault::Detail::ShortSteadyTone);
 
   // The periods averaged point by point, its mean taken away, its peak made 100.
   std::array<double, kCurvePoints> average{};
@@ -303,18 +304,18 @@ PeriodFinding FindOnePeriod(const MonoSound& sound) {
     v -= averageMean;
     peak = std::max(peak, std::fabs(v));
   }
-  if (!(peak >= kSilentRms)) return NoPeriod(SoundProblem::Silent, "is silent");
+  if (!(peak >= kSilentRms)) return NoPeriod(SoundProblem::Silent, SoundFault::Detail::Silent);
   SoundPeriod result;
   for (int i = 0; i < kCurvePoints; ++i) {
     result.heights[static_cast<std::size_t>(i)] = static_cast<float>(100 * average[static_cast<std::size_t>(i)] / peak);
   }
   result.fundamentalHz = rate / period;
-  return {result, SoundProblem::NoClearPeriod, ""};
+  return {result, SoundProblem::NoClearPeriod, {}};
 }
 
 PeriodFinding PeriodOfWave(std::span<const std::uint8_t> bytes) {
   WaveReading reading = ReadWave(bytes);
-  if (!reading.sound) return NoPeriod(reading.problem, reading.message);
+  if (!reading.sound) return NoPeriod(reading.problem, reading.fault);
   return FindOnePeriod(*reading.sound);
 }
 

@@ -24,6 +24,25 @@ enum class SoundProblem {
   NoMicrophone,       // no capture device, or no permission to use it
 };
 
+// What exactly is wrong with a sound, for the line the command line prints; the figures
+// are those the sound gave, where the fault has any.
+struct SoundFault {
+  enum class Detail {
+    NoRiffHeader,     // no RIFF/WAVE header
+    NoFormatChunk,    // no fmt chunk
+    NoDataChunk,      // no data chunk
+    SampleFormat,     // `format` with `bits`-bit samples
+    ChannelCount,     // `channels` channels
+    SampleRate,       // `rate` samples a second
+    TooShort,         // too short altogether
+    ShortSteadyTone,  // its steady stretch too short
+    NoClearPeriod,
+    Silent,
+  };
+  Detail detail = Detail::NoClearPeriod;
+  std::uint32_t format = 0, bits = 0, channels = 0, rate = 0;
+};
+
 // A sound as one channel of samples from -1 to 1.
 struct MonoSound {
   int sampleRate = 0;
@@ -33,12 +52,12 @@ struct MonoSound {
 // The sound of a WAV file, its channels averaged: mono or stereo (or more), 8-bit
 // unsigned, 16, 24 or 32-bit signed PCM or 32-bit float, at any sample rate, also in the
 // extensible format. At most the first `kMostSoundSeconds` are taken. On failure, the
-// problem and an English line that names it (for the command line).
+// problem and exactly what is wrong (for the command line).
 inline constexpr double kMostSoundSeconds = 60;
 struct WaveReading {
   std::optional<MonoSound> sound;
   SoundProblem problem = SoundProblem::NotWave;
-  std::string message;
+  SoundFault fault;
 };
 WaveReading ReadWave(std::span<const std::uint8_t> bytes);
 
@@ -52,7 +71,7 @@ struct SoundPeriod {
 struct PeriodFinding {
   std::optional<SoundPeriod> period;
   SoundProblem problem = SoundProblem::NoClearPeriod;
-  std::string message;
+  SoundFault fault;
 };
 // Fundamentals from 40 Hz to 2000 Hz are found.
 inline constexpr double kLowestFundamentalHz = 40;

@@ -10,6 +10,26 @@
 
 namespace fourierlab {
 
+std::string SoundFaultText(const SoundFault& fault, Language messages) {
+  const Catalogue& texts = messages.texts();
+  using Detail = SoundFault::Detail;
+  switch (fault.detail) {
+    case Detail::NoRiffHeader: return std::string(texts.soundFileNoHeader);
+    case Detail::NoFormatChunk: return std::string(texts.soundFileNoFormat);
+    case Detail::NoDataChunk: return std::string(texts.soundFileNoData);
+    case Detail::SampleFormat:
+      return Filled(texts.soundFileSampleFormat,
+                    {{"format", std::to_string(fault.format)}, {"bits", std::to_string(fault.bits)}});
+    case Detail::ChannelCount: return Filled(texts.soundFileChannels, {{"channels", std::to_string(fault.channels)}});
+    case Detail::SampleRate: return Filled(texts.soundFileRate, {{"rate", std::to_string(fault.rate)}});
+    case Detail::TooShort: return std::string(texts.soundFileTooShort);
+    case Detail::ShortSteadyTone: return std::string(texts.soundFileShortTone);
+    case Detail::NoClearPeriod: return std::string(texts.soundFileNoPeriod);
+    case Detail::Silent: return std::string(texts.soundFileSilent);
+  }
+  return std::string(texts.soundFileNoPeriod);
+}
+
 std::optional<SoundPeriod> ReadWaveFilePeriod(const std::string& path, std::string* error, Language messages) {
   const Catalogue& texts = messages.texts();
   auto fail = [&](std::string_view why) -> std::optional<SoundPeriod> {
@@ -30,7 +50,7 @@ std::optional<SoundPeriod> ReadWaveFilePeriod(const std::string& path, std::stri
   if (file.bad()) return fail(texts.keyFileReadError);
   if (bytes.size() > kMaxWaveFileBytes) return fail(texts.keyFileGrew);
   PeriodFinding found = PeriodOfWave(bytes);
-  if (!found.period) return fail("the file " + found.message);
+  if (!found.period) return fail(SoundFaultText(found.fault, messages));
   return found.period;
 }
 

@@ -15,9 +15,11 @@ namespace fourierlab {
 // 32-bit sound at 192 kHz fits, a disk image named .wav does not.
 inline constexpr std::size_t kMaxWaveFileBytes = 512u * 1024 * 1024;
 
+// The line that names what is wrong with a sound ("the file is silent"), in `messages`.
+std::string SoundFaultText(const SoundFault& fault, Language messages = Language::English);
+
 // One period of the sound of the WAV file at `path`, or nullopt with a line in *error
-// that names the file and what was wrong with it, in the language `messages` (what is
-// wrong with the sound itself in English).
+// that names the file and what was wrong with it, in the language `messages`.
 std::optional<SoundPeriod> ReadWaveFilePeriod(const std::string& path, std::string* error,
                                               Language messages = Language::English);
 

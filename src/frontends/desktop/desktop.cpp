@@ -98,6 +98,18 @@ class TraceFile {
   std::string held_;
 };
 
+// Why the window did not open, in the words of `texts`.
+std::string WindowFaultText(const WindowFault& fault, const Catalogue& texts) {
+  switch (fault.kind) {
+    case WindowFault::Kind::NoDisplay: return std::string(texts.windowNoDisplay);
+    case WindowFault::Kind::ChosenDriver:
+      return Filled(texts.windowChosenDriver, {{"driver", fault.driver}, {"reason", fault.reason}});
+    case WindowFault::Kind::NoWindow: return Filled(texts.windowCannotOpen, {{"reason", fault.reason}});
+    case WindowFault::Kind::NoDrawing: return Filled(texts.windowCannotDraw, {{"reason", fault.reason}});
+  }
+  return std::string(texts.windowNoDisplay);
+}
+
 }  // namespace
 
 int RunDesktop(const CommandLine& options) {
@@ -138,10 +150,10 @@ int RunDesktop(const CommandLine& options) {
   window.icon = WindowIcon();
   window.iconSize = kWindowIconSize;
   window.describe = options.describe;
-  std::string error;
-  const std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(window, &error);
+  WindowFault windowFault;
+  const std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(window, &windowFault);
   if (!platform) {
-    std::cerr << "fourierlab: " << ShownOnTerminal(error) << "\n";
+    std::cerr << "fourierlab: " << ShownOnTerminal(WindowFaultText(windowFault, messages)) << "\n";
     return 1;
   }
   // The shots follow the runner's rule: one that fails, or one the program ended before,

@@ -38,12 +38,12 @@ int Refuse(const std::string& message) {
 // Writes `text` to standard output for `option`. False with a message when standard
 // output did not take all of it (a full disk, a closed pipe), so nothing is lost without
 // a word.
-bool Deliver(const std::string& text, const char* option, std::string* error) {
+// `message` names the text, and has a blank {reason}.
+bool Deliver(const std::string& text, std::string_view message, const Catalogue& texts, std::string* error) {
   errno = 0;
   const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
   if (std::fflush(stdout) == 0 && written && !std::ferror(stdout)) return true;
-  *error = std::string("cannot write the ") + (std::string(option) == "--report" ? "report" : "descriptions") + " (" +
-           option + ") to standard output: " + (errno != 0 ? std::strerror(errno) : "write error");
+  *error = Filled(message, {{"reason", errno != 0 ? std::string_view(std::strerror(errno)) : texts.fileWriteError}});
   return false;
 }
 
@@ -58,7 +58,7 @@ bool WriteCoefficients(const OutputTarget& target, const HarmonicTable& table, s
 
 // --report: each line the window would have shown beside the picture, as it changed,
 // after the key that brought it, and the line standing at each shot, with the shot's name.
-bool PrintCaptions(const HeadlessPlatform& platform, std::string* error) {
+bool PrintCaptions(const HeadlessPlatform& platform, const Catalogue& texts, std::string* error) {
   std::string text;
   for (const HeadlessPlatform::ReportLine& line : platform.reportLines()) {
     if (line.shot.empty()) {
@@ -67,12 +67,13 @@ bool PrintCaptions(const HeadlessPlatform& platform, std::string* error) {
       text += "shot " + line.shot + ": " + line.text + "\n";
     }
   }
-  return Deliver(text, "--report", error);
+  return Deliver(text, texts.runnerCannotWriteReport, texts, error);
 }
 
 }  // namespace
 
 int RunHeadless(const CommandLine& line) {
+  const Catalogue& messages = line.messages.texts();
   // Every file is checked before the run, so a mistake costs no time and leaves nothing.
   struct Named {
     std::string source;  // how the command line names it
@@ -143,14 +144,14 @@ int RunHeadless(const CommandLine& line) {
   if (const auto missed = platform.ShotsNotTaken(); !missed.empty()) {
     std::string names;
     for (const std::string& path : missed) names += (names.empty() ? "" : ", ") + path;
-    code = Refuse("the program ended (exit confirmed) before " + std::string(missed.size() == 1 ? "the shot " : "the shots ") +
-                  names + "; not taken");
+    code = Refuse(Filled(missed.size() == 1 ? messages.runnerShotNotTaken : messages.runnerShotsNotTaken,
+                         {{"shots", names}}));
   }
-  if (line.report && !PrintCaptions(platform, &error)) code = Refuse(error);
+  if (line.report && !PrintCaptions(platform, messages, &error)) code = Refuse(error);
   if (line.describe) {
     std::string text;
     for (const std::string& description : platform.descriptions()) text += description + "\n";
-    if (!Deliver(text, "--describe", &error)) code = Refuse(error);
+    if (!Deliver(text, messages.runnerCannotWriteDescriptions, messages, &error)) code = Refuse(error);
   }
   if (out && !WritePng(*out, display.canvas(), &error, line.outScale)) code = Refuse(error);
   if (sound && !sound->Finish(platform.NowSeconds(), &error)) code = Refuse(error);

@@ -33,7 +33,7 @@ std::vector<std::string> VideoDriversToTry(const std::vector<std::string>& avail
   return drivers;
 }
 
-bool StartVideo(std::string* error) {
+bool StartVideo(WindowFault* fault) {
   std::vector<std::string> available;
   for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
     if (const char* name = SDL_GetVideoDriver(i)) available.push_back(name);
@@ -44,13 +44,11 @@ bool StartVideo(std::string* error) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
   }
-  if (error) {
+  if (fault) {
     if (chosen && *chosen)
-      *error = "cannot open a window with SDL_VIDEODRIVER=" + std::string(chosen) + " (" + SDL_GetError() +
-               "); without a display, --headless makes the pictures (see --help)";
+      *fault = {WindowFault::Kind::ChosenDriver, chosen, SDL_GetError()};
     else
-      *error = "no display found (DISPLAY and WAYLAND_DISPLAY name none that opens); without one, --headless "
-               "makes the pictures (see --help)";
+      *fault = {WindowFault::Kind::NoDisplay, "", ""};
   }
   return false;
 }

@@ -16,9 +16,23 @@ namespace fourierlab {
 std::vector<std::string> VideoDriversToTry(const std::vector<std::string>& available, const char* chosen,
                                            bool haveRuntimeFolder);
 
-// Starts SDL's video with the first of those drivers that opens. False with a message in
-// *error: without SDL_VIDEODRIVER that no display was found.
-bool StartVideo(std::string* error);
+// Why there is no window, for the front end to word: SDL's own reason, and the driver the
+// user chose.
+struct WindowFault {
+  enum class Kind {
+    NoDisplay,     // no driver opened, none chosen
+    ChosenDriver,  // the driver of SDL_VIDEODRIVER did not open
+    NoWindow,      // the window could not be made
+    NoDrawing,     // nothing can draw in it
+  };
+  Kind kind = Kind::NoDisplay;
+  std::string driver;
+  std::string reason;
+};
+
+// Starts SDL's video with the first of those drivers that opens. False with the fault in
+// *fault: without SDL_VIDEODRIVER that no display was found.
+bool StartVideo(WindowFault* fault);
 
 // Silences the error messages that the ALSA library prints on standard error (ten lines
 // on a machine without a sound card) before SDL opens the sound.

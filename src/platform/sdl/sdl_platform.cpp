@@ -69,17 +69,17 @@ bool MayHaveGraphicsDevice() {
 
 SdlPlatform::SdlPlatform(const WindowOptions& options) : options_(options) {}
 
-std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options, std::string* error) {
+std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options, WindowFault* fault) {
   std::unique_ptr<SdlPlatform> platform(new SdlPlatform(options));
   platform->latencyTrace_.Start(options.latencyTrace);
   // The sound opens once the first picture shows (Present).
-  if (!platform->OpenWindow(error)) return nullptr;
+  if (!platform->OpenWindow(fault)) return nullptr;
   return platform;
 }
 
-bool SdlPlatform::OpenWindow(std::string* error) {
-  auto fail = [&](const std::string& what) {
-    if (error) *error = what + ": " + SDL_GetError() + "; without a display, --headless makes the pictures (see --help)";
+bool SdlPlatform::OpenWindow(WindowFault* fault) {
+  auto fail = [&](WindowFault::Kind kind) {
+    if (fault) *fault = {kind, "", SDL_GetError()};
     return false;
   };
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -89,7 +89,7 @@ bool SdlPlatform::OpenWindow(std::string* error) {
     ::setenv("SDL_VIDEO_X11_WMCLASS", options_.appId.c_str(), 0);
     ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", options_.appId.c_str(), 0);
   }
-  if (!StartVideo(error)) return false;
+  if (!StartVideo(fault)) return false;
   videoStarted_ = true;
 
   // The window opens hidden, is placed on its display, and shows itself at its place.
@@ -103,7 +103,7 @@ bool SdlPlatform::OpenWindow(std::string* error) {
   window_ = SDL_CreateWindow(kWindowTitle, placed ? placement_.x : SDL_WINDOWPOS_CENTERED,
                              placed ? placement_.y : SDL_WINDOWPOS_CENTERED, kCanvasWidth * placement_.scale,
                              kCanvasHeight * placement_.scale, flags);
-  if (!window_) return fail("cannot open a window");
+  if (!window_) return fail(WindowFault::Kind::NoWindow);
   SDL_SetWindowMinimumSize(window_, kCanvasWidth / 4, kCanvasHeight / 4);
   // The icon the desktop shows beside the title and in the task bar (_NET_WM_ICON on X11).
   const std::size_t iconBytes = static_cast<std::size_t>(options_.iconSize) * options_.iconSize * 3;
@@ -157,10 +157,10 @@ bool SdlPlatform::OpenWindow(std::string* error) {
   if (onSurface_ && !TakeSurfaceLayout(SDL_GetWindowSurface(window_))) onSurface_ = false;
   if (!onSurface_) {
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) return fail("cannot draw in the window");
+    if (!renderer_) return fail(WindowFault::Kind::NoDrawing);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kCanvasWidth,
                                  kCanvasHeight);
-    if (!texture_) return fail("cannot draw in the window");
+    if (!texture_) return fail(WindowFault::Kind::NoDrawing);
   }
   // Nothing is drawn before the program's first picture, which is drawn in full.
   return true;

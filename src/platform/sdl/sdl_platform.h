@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "platform/changed_area.h"
 #include "platform/sdl/latency_trace.h"
+#include "platform/sdl/sdl_drivers.h"
 #include "platform/sdl/picture_fit.h"
 #include "platform/sdl/picture_scaler.h"
 #include "platform/sdl/sound_capture.h"
@@ -51,8 +52,8 @@ class SdlPlatform : public Platform {
  public:
   // Opens the window; unless muted, the sound opens beside the program once the first
   // picture shows. Without a sound card the program runs silently; without a display
-  // there is no platform: nullptr with a message in *error.
-  static std::unique_ptr<SdlPlatform> Open(const WindowOptions& options, std::string* error);
+  // there is no platform: nullptr with the fault in *fault.
+  static std::unique_ptr<SdlPlatform> Open(const WindowOptions& options, WindowFault* fault);
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -91,7 +92,7 @@ class SdlPlatform : public Platform {
 
  private:
   explicit SdlPlatform(const WindowOptions& options);
-  bool OpenWindow(std::string* error);
+  bool OpenWindow(WindowFault* fault);
   // Starts opening the sound on a thread of its own, once.
   void StartOpeningAudio();
   // Waits until the sound has opened or failed to, before anything touches it.
