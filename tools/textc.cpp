@@ -199,8 +199,13 @@ Catalogue ReadCatalogue(const std::string& path) {
     if (text.text.empty()) Fail(path, lineNumber, "a text is never empty (a blank stands for nothing)");
     if (text.room.font == "terminal") {
       // \n breaks a line of a text on the terminal.
-      for (std::size_t at = text.text.find("\\n"); at != std::string::npos; at = text.text.find("\\n", at + 1))
-        text.text.replace(at, 2, "\n");
+      std::string broken;
+      for (std::size_t at = 0; at < text.text.size(); ++at) {
+        const bool newLine = text.text[at] == '\\' && at + 1 < text.text.size() && text.text[at + 1] == 'n';
+        broken += newLine ? '\n' : text.text[at];
+        if (newLine) ++at;
+      }
+      text.text = broken;
       if (text.text.find('\\') != std::string::npos) Fail(path, lineNumber, "a backslash is only \\n, a new line");
     }
     if (!catalogue.entries.empty() && catalogue.entries.back().name == name) {
