@@ -136,6 +136,34 @@ TEST_F(Drawing, DroppingOffsetsStoreThePointsInsideThePlotRowsAsSetDoes) {
   EXPECT_EQ(d.painter().curveMarkCount(), 0u);
 }
 
+TEST_F(Drawing, FilledBoxForgetsExactlyTheCurveMarksItCovers) {
+  // Marks outside the plot rows at three corners of their bounds; boxes beside them on
+  // every side, touching one by a single pixel, between them, and over all of them.
+  struct Case {
+    Rect box;
+    int kept;
+  };
+  const Case cases[] = {{{0, 0, 49, 479}, 3},     {{601, 0, 639, 479}, 3},   {{0, 0, 639, 19}, 3},
+                        {{0, 301, 639, 479}, 3},  {{60, 25, 290, 290}, 3},   {{50, 20, 50, 20}, 2},
+                        {{600, 300, 639, 479}, 2}, {{290, 30, 310, 45}, 2},  {{0, 0, 639, 479}, 0}};
+  const Point marks[] = {{50, 20}, {300, 40}, {600, 300}};
+  for (const Case& c : cases) {
+    d.painter().ClearScreen();
+    d.painter().SetPlotRows(100, 200);
+    for (Point at : marks) d.painter().SetPixel(at, Colour(9));
+    ASSERT_EQ(d.painter().curveMarkCount(), 3u);
+    d.painter().FillBox(c.box, Colour(4));
+    EXPECT_EQ(d.painter().curveMarkCount(), static_cast<std::size_t>(c.kept))
+        << c.box.left << "," << c.box.top << " " << c.box.right << "," << c.box.bottom;
+    // A kept mark is taken off again; a forgotten one stays as the box left it.
+    d.painter().EraseCurveMarks();
+    for (Point at : marks) {
+      const bool covered = at.x >= c.box.left && at.x <= c.box.right && at.y >= c.box.top && at.y <= c.box.bottom;
+      EXPECT_EQ(Pixel(static_cast<int>(at.x), static_cast<int>(at.y)), covered ? 4 : 0) << at.x << "," << at.y;
+    }
+  }
+}
+
 TEST_F(Drawing, LineIncludesBothEndPointsAndRoundsHalfToEven) {
   d.painter().DrawLine({10.5, 20.5}, {13.5, 20.5}, Colour(3));  // 10.5 -> 10, 20.5 -> 20, 13.5 -> 14
   for (int x = 10; x <= 14; ++x) EXPECT_EQ(Pixel(x, 20), 3) << x;

@@ -118,6 +118,7 @@ void Painter::ClearScreen() {
   if (areaObserver) areaObserver(0, 0, kCanvasWidth - 1, kCanvasHeight - 1);
   canvas_.Fill(Colour(0));
   curveMarks_.clear();
+  ForgetMarkBounds();
   firstPlotRow_ = 0;
   lastPlotRow_ = kCanvasHeight - 1;
   firstSpectrumRow_ = 0;
@@ -211,6 +212,7 @@ void Painter::PutCurveMark(int offset, Colour colour) {
   const auto drawn = static_cast<std::uint8_t>(colour.number());
   if (pixel == drawn) return;
   curveMarks_.push_back({offset, pixel, drawn, markCurve_});
+  HoldMarkInBounds(offset);
   pixel = drawn;
 }
 
@@ -223,6 +225,7 @@ void Painter::EraseCurveMarks() {
     if (pixel == mark->drawn) pixel = mark->covered;
   }
   curveMarks_.clear();
+  ForgetMarkBounds();
 }
 
 void Painter::EraseCurveMarks(int curve) {
@@ -246,14 +249,17 @@ void Painter::EraseCurveMarks(int curve) {
     if (pixel == mark.drawn) pixel = mark.covered;
   }
   std::erase_if(curveMarks_, [curve](const CurveMark& mark) { return mark.curve == curve; });
+  if (curveMarks_.empty()) ForgetMarkBounds();
 }
 
 void Painter::ForgetCurveMarks(int x1, int y1, int x2, int y2) {
-  if (curveMarks_.empty()) return;
+  // A box that misses every mark forgets none, without going over them.
+  if (curveMarks_.empty() || x2 < marksLeft_ || x1 > marksRight_ || y2 < marksTop_ || y1 > marksBottom_) return;
   std::erase_if(curveMarks_, [&](const CurveMark& mark) {
     const int x = mark.offset % kCanvasWidth, y = mark.offset / kCanvasWidth;
     return x >= x1 && x <= x2 && y >= y1 && y <= y2;
   });
+  if (curveMarks_.empty()) ForgetMarkBounds();
 }
 
 std::vector<std::uint8_t> Painter::SaveBox(int x1, int y1, int x2, int y2) const {
@@ -341,6 +347,7 @@ Painter::KeptArea Painter::KeepArea(int x1, int y1, int x2, int y2) const {
                 std::min(y2, kCanvasHeight - 1), {}, {}};
   for (int y = area.y1; y <= area.y2; ++y)
     for (int x = area.x1; x <= area.x2; ++x) area.pixels.push_back(static_cast<std::uint8_t>(canvas_.At(x, y)));
+  if (area.x2 < marksLeft_ || area.x1 > marksRight_ || area.y2 < marksTop_ || area.y1 > marksBottom_) return area;
   for (const CurveMark& mark : curveMarks_) {
     const int x = mark.offset % kCanvasWidth, y = mark.offset / kCanvasWidth;
     if (x >= area.x1 && x <= area.x2 && y >= area.y1 && y <= area.y2) area.marks.push_back(mark);
@@ -356,6 +363,7 @@ void Painter::PutBackArea(const KeptArea& area) {
   if (area.x1 > area.x2 || area.y1 > area.y2) return;
   ForgetCurveMarks(area.x1, area.y1, area.x2, area.y2);
   curveMarks_.insert(curveMarks_.end(), area.marks.begin(), area.marks.end());
+  for (const CurveMark& mark : area.marks) HoldMarkInBounds(mark.offset);
 }
 
 Colour Painter::PixelColour(int x, int y) const { return Colour(Canvas::Inside(x, y) ? canvas_.At(x, y) : 0); }

@@ -4,6 +4,7 @@
 // keeps no time (that is the Display's half of the layer). Every position is x first and
 // every drawing names its colour; the text grid alone prints in the current ink.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -381,6 +382,20 @@ class Painter {
   }
   void PutCurveMark(int offset, Colour colour);
   void ForgetCurveMarks(int x1, int y1, int x2, int y2);
+  // Widens the box that holds every noted mark to the one at `offset`.
+  void HoldMarkInBounds(int offset) {
+    const int x = offset % kCanvasWidth, y = offset / kCanvasWidth;
+    marksLeft_ = std::min(marksLeft_, x);
+    marksRight_ = std::max(marksRight_, x);
+    marksTop_ = std::min(marksTop_, y);
+    marksBottom_ = std::max(marksBottom_, y);
+  }
+  void ForgetMarkBounds() {
+    marksLeft_ = kCanvasWidth;
+    marksRight_ = -1;
+    marksTop_ = kCanvasHeight;
+    marksBottom_ = -1;
+  }
   void LineEnd();
   void PutCell(unsigned char code);
 
@@ -390,6 +405,9 @@ class Painter {
   int firstPlotRow_ = 0;
   int lastPlotRow_ = kCanvasHeight - 1;
   std::vector<CurveMark> curveMarks_;
+  // A box holding every mark in curveMarks_ (it may be wider than they need, never
+  // narrower); empty while there are none.
+  int marksLeft_ = kCanvasWidth, marksRight_ = -1, marksTop_ = kCanvasHeight, marksBottom_ = -1;
   std::uint8_t markCurve_ = 0;
   int firstSpectrumRow_ = 0;
   int lastSpectrumRow_ = kCanvasHeight - 1;
