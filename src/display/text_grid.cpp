@@ -1,6 +1,8 @@
 // The text grid: 80 x 30 cells of 8 x 16 pixels with opaque characters.
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "display/painter.h"
 #include "display/font.h"
@@ -12,6 +14,15 @@ constexpr int kRows = 30;
 constexpr int kColumns = 80;
 constexpr int kCellWidth = 8;
 constexpr int kCellHeight = 16;
+
+// For each byte of a glyph's row, the cell's eight pixels as 0xFF where its bit is set
+// (the highest bit the leftmost pixel) and 0 elsewhere.
+constexpr std::array<std::array<std::uint8_t, 8>, 256> kRowMasks = [] {
+  std::array<std::array<std::uint8_t, 8>, 256> masks{};
+  for (unsigned bits = 0; bits < 256; ++bits)
+    for (int column = 0; column < 8; ++column) masks[bits][column] = (bits >> (7 - column)) & 1u ? 0xFF : 0;
+  return masks;
+}();
 
 }  // namespace
 
@@ -40,15 +51,18 @@ void Painter::PutCell(unsigned char code) {
   // A row of the cell at a time, from the glyph's first byte of that row (the cell is 8
   // pixels wide), its columns beyond the glyph's width blank.
   static_assert(kCellWidth == 8);
+  // Each row's eight pixels are its byte's mask with every byte the ink's number.
   const auto inkNumber = static_cast<std::uint8_t>(ink.number());
+  const std::uint64_t inkRow = std::uint64_t{inkNumber} * 0x0101010101010101u;
   const unsigned inWidth = glyph.width >= 8 ? 0xFFu : (0xFF00u >> glyph.width) & 0xFFu;
   std::uint8_t* cellTop = canvas.data() + top * kCanvasWidth + left;
   for (int row = 0; row < kCellHeight; ++row) {
     const unsigned bits =
         glyph.width > 0 && row < glyph.height ? glyph.bits[row * glyph.BytesPerRow()] & inWidth : 0u;
-    std::uint8_t* out = cellTop + row * kCanvasWidth;
-    for (int column = 0; column < kCellWidth; ++column)
-      out[column] = (bits >> (7 - column)) & 1u ? inkNumber : std::uint8_t{0};
+    std::uint64_t pixels;
+    std::memcpy(&pixels, kRowMasks[bits].data(), sizeof pixels);
+    pixels &= inkRow;
+    std::memcpy(cellTop + row * kCanvasWidth, &pixels, sizeof pixels);
   }
 }
 
