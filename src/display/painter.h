@@ -188,7 +188,13 @@ class Painter {
     // a mark it stores nothing and returns false, for the caller to Set the three.
     bool SetThreeWithoutMarks(int column, float y1, Colour colour1, float y2, Colour colour2, float y3,
                               Colour colour3) const {
-      const long long r1 = Row(y1) - firstPlotRow_, r2 = Row(y2) - firstPlotRow_, r3 = Row(y3) - firstPlotRow_;
+      // The rows from the first plot row, worked out modulo 2^64: Row gives INT64_MIN for
+      // NaN and values beyond, which lands far outside every range below.
+      const auto fromFirstRow = [this](float y) {
+        return static_cast<long long>(static_cast<unsigned long long>(Row(y)) -
+                                      static_cast<unsigned long long>(firstPlotRow_));
+      };
+      const long long r1 = fromFirstRow(y1), r2 = fromFirstRow(y2), r3 = fromFirstRow(y3);
       const unsigned long long span = plotRowSpan_;
       std::uint8_t* const top = plotTop_ + column;
       const auto c1 = static_cast<std::uint8_t>(colour1.number()), c2 = static_cast<std::uint8_t>(colour2.number()),
@@ -198,7 +204,8 @@ class Painter {
         // Outside the rows: nothing to do beside the canvas or where the colour stands.
         const auto unmarked = [&](long long r, std::uint8_t c) {
           return static_cast<unsigned long long>(r) <= span ||
-                 static_cast<unsigned long long>(r + firstPlotRow_) >= static_cast<unsigned long long>(kCanvasHeight) ||
+                 static_cast<unsigned long long>(r) + static_cast<unsigned long long>(firstPlotRow_) >=
+                     static_cast<unsigned long long>(kCanvasHeight) ||
                  top[r * kCanvasWidth] == c;
         };
         if (!unmarked(r1, c1) || !unmarked(r2, c2) || !unmarked(r3, c3)) return false;
