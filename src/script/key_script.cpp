@@ -143,29 +143,6 @@ std::optional<InputEvent> KeyFromName(std::string_view name) {
   return std::nullopt;
 }
 
-namespace {
-
-// UTF-8 of a code-page-437 code from 128 on, found by the code page's own mapping.
-std::string Utf8OfCode(int code) {
-  // The code page's characters beyond ASCII lie in Latin-1, Greek, general punctuation,
-  // the mathematical operators, box drawing and a few symbols up to U+266B.
-  for (char32_t c = 0x80; c <= 0x266B; ++c) {
-    if (Cp437FromUnicode(c) != code) continue;
-    std::string utf8;
-    if (c < 0x800) {
-      utf8 += static_cast<char>(0xC0 | (c >> 6));
-    } else {
-      utf8 += static_cast<char>(0xE0 | (c >> 12));
-      utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    }
-    utf8 += static_cast<char>(0x80 | (c & 0x3F));
-    return utf8;
-  }
-  return {};
-}
-
-}  // namespace
-
 std::optional<double> ParseDecimalNumber(std::string_view text) {
   double value = 0;
 #if defined(__cpp_lib_to_chars)
@@ -201,7 +178,8 @@ std::optional<std::string> TokenOfKey(const InputEvent& event) {
       if (AltLetterScanCode(letter) == event.code) return std::string("Alt+") + letter;
   }
   if (event.kind != Kind::Character || event.code < 33 || event.code > 255 || event.code == 127) return std::nullopt;
-  std::string token = event.code < 128 ? std::string(1, static_cast<char>(event.code)) : Utf8OfCode(event.code);
+  const std::string code(1, static_cast<char>(event.code));
+  std::string token = event.code < 128 ? code : Utf8FromCp437(code);
   if (token.empty() || !KeyFromName(token)) return std::nullopt;
   return token;
 }
