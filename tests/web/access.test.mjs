@@ -4,23 +4,13 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import AxeBuilder from '@axe-core/playwright';
-import { headlessBinary, launchBrowser, openProgram } from './browser.mjs';
+import { headlessBinary, launchBrowser, settled, withProgram as withProgramIn } from './browser.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser?.close(); });
 
-async function withProgram(body, options) {
-  const program = await openProgram(browser, options);
-  try {
-    await body(program);
-    assert.deepEqual(program.errors, []);
-  } finally {
-    await program.context.close();
-  }
-}
-
-const settled = page => page.waitForFunction(() => window.fourierlab.waitingForKey, null, { timeout: 20000 });
+const withProgram = (body, options) => withProgramIn(browser, body, options);
 // The menu blinks its prompt and so never waits for a key alone: it stands once it is said.
 const menuShown = page => page.waitForFunction(() => window.fourierlab.descriptions.length > 0, null, { timeout: 20000 });
 const spoken = page => page.evaluate(() => window.fourierlab.descriptions.slice());

@@ -1,4 +1,5 @@
 // Starts Debian's Chromium through playwright-core and opens the page of the browser build.
+import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import os from 'node:os';
@@ -51,17 +52,34 @@ export async function openProgram(browser, { context: given, locale = 'de-DE', q
   return { context, page, errors, loadMs, menuMs };
 }
 
+// Runs `body` on a page of the program in `browser` and closes it; the page must report no
+// error, but those `expected` matches.
+export async function withProgram(browser, body, options, expected = null) {
+  const program = await openProgram(browser, options);
+  try {
+    await body(program);
+    assert.deepEqual(program.errors.filter(error => !expected?.test(error)), []);
+  } finally {
+    await program.context.close();
+  }
+}
+
+// Waits until the program waits for a key.
+export const settled = page => page.waitForFunction(() => window.fourierlab.waitingForKey, null, { timeout: 20000 });
+
 // Has Chromium run `page` `rate` times slower than the machine can.
 export async function slowDown(page, rate) {
   const session = await page.context().newCDPSession(page);
   await session.send('Emulation.setCPUThrottlingRate', { rate });
 }
 
-// The canvas as RGB triples, as the headless runner writes its pictures.
-export async function canvasPicture(page) {
-  const base64 = await page.evaluate(() => {
+// The canvas as RGB triples, as the headless runner writes its pictures; with
+// `atScriptEnd`, the picture the page kept when its address's script came to its end.
+export async function canvasPicture(page, { atScriptEnd = false } = {}) {
+  const base64 = await page.evaluate(atScriptEnd => {
     const canvas = document.getElementById('screen');
-    const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const rgba = atScriptEnd ? window.fourierlab.scriptEndPicture
+                             : canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     const rgb = new Uint8Array((rgba.length / 4) * 3);
     for (let p = 0, q = 0; p < rgba.length; p += 4) {
       rgb[q++] = rgba[p];
@@ -71,7 +89,7 @@ export async function canvasPicture(page) {
     let text = '';
     for (let i = 0; i < rgb.length; i += 0x8000) text += String.fromCharCode(...rgb.subarray(i, i + 0x8000));
     return btoa(text);
-  });
+  }, atScriptEnd);
   return Buffer.from(base64, 'base64');
 }
 

@@ -51,19 +51,7 @@ async function replayed(page, count) {
 // The picture the page showed when the address's script came to its end, as RGB triples.
 async function scriptEndPicture(page) {
   await page.waitForFunction(() => window.fourierlab.scriptEndPicture !== null, null, { timeout: 60000, polling: 50 });
-  const base64 = await page.evaluate(() => {
-    const rgba = window.fourierlab.scriptEndPicture;
-    const rgb = new Uint8Array((rgba.length / 4) * 3);
-    for (let p = 0, q = 0; p < rgba.length; p += 4) {
-      rgb[q++] = rgba[p];
-      rgb[q++] = rgba[p + 1];
-      rgb[q++] = rgba[p + 2];
-    }
-    let text = '';
-    for (let i = 0; i < rgb.length; i += 0x8000) text += String.fromCharCode(...rgb.subarray(i, i + 0x8000));
-    return btoa(text);
-  });
-  return Buffer.from(base64, 'base64');
+  return canvasPicture(page, { atScriptEnd: true });
 }
 
 // Short random scripts of menu keys, screen keys, waits, taps, drags and wheel turns at

@@ -6,24 +6,14 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { canvasPicture, headlessBinary, headlessPicture, launchBrowser, openProgram, pagePath } from './browser.mjs';
+import { canvasPicture, headlessBinary, headlessPicture, launchBrowser, openProgram, settled, withProgram as withProgramIn, pagePath } from './browser.mjs';
 import { decodePng } from './png.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser?.close(); });
 
-async function withProgram(body, options) {
-  const program = await openProgram(browser, options);
-  try {
-    await body(program);
-    assert.deepEqual(program.errors, []);
-  } finally {
-    await program.context.close();
-  }
-}
-
-const settled = page => page.waitForFunction(() => window.fourierlab.waitingForKey, null, { timeout: 20000 });
+const withProgram = (body, options) => withProgramIn(browser, body, options);
 
 describe('the page', () => {
   test('follows the browser\'s language, and its switch loads the page in the other one', () => withProgram(async ({ page }) => {

@@ -9,7 +9,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { canvasPicture, headlessBinary, headlessPicture, launchBrowser, openProgram } from './browser.mjs';
+import { canvasPicture, headlessBinary, headlessPicture, launchBrowser, settled, withProgram as withProgramIn } from './browser.mjs';
 
 // 220 Hz with its 3rd harmonic at 1/3 and its 5th at 1/5, at phases that are not 0, as a
 // 16-bit mono WAV file (the form Chromium's fake capture device reads).
@@ -69,18 +69,9 @@ writeFileSync(tonePath, knownToneWave());
 const runnerTable = execFileSync(headlessBinary, ['--headless', '--wave-file', tonePath, '--coefficients', '-'], { encoding: 'utf8' });
 const runnerPicture = headlessPicture('', 'de', ['--wave-file', tonePath]);
 
-const settled = page => page.waitForFunction(() => window.fourierlab.waitingForKey, null, { timeout: 20000 });
 const tableOffered = page => page.waitForFunction(() => window.fourierlab.coefficients !== '', null, { timeout: 20000 });
 
-async function withProgram(browser, body, options) {
-  const program = await openProgram(browser, options);
-  try {
-    await body(program);
-    assert.deepEqual(program.errors.filter(error => !/no recording/.test(error)), []);
-  } finally {
-    await program.context.close();
-  }
-}
+const withProgram = (browser, body, options) => withProgramIn(browser, body, options, /no recording/);
 
 after(() => rmSync(folder, { recursive: true, force: true }));
 
