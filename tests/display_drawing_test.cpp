@@ -50,6 +50,26 @@ TEST_F(Drawing, RecordedDrawingReplaysTheSamePixelsOverAnotherPicture) {
   EXPECT_EQ(replayed.Pixel(0, 479), 0);
 }
 
+TEST_F(Drawing, ReplayedRunsOfEveryLengthKeepEachPixelsColour) {
+  // One run of each length from 1 to 40 pixels in a row of its own, each pixel in another
+  // colour than its neighbours, the last runs ending on the canvas's right edge.
+  auto draw = [](Display& display) {
+    for (int length = 1; length <= 40; ++length) {
+      const int left = length > 30 ? kCanvasWidth - length : 100 + length;
+      for (int i = 0; i < length; ++i) {
+        display.painter().SetPixel({left + i, 10 + length}, Colour(1 + (i * 7 + length) % 15));
+      }
+    }
+  };
+  testing::HeadlessDisplay recorded, replayed, direct;
+  const Painter::RecordedDrawing drawing = recorded.display().painter().Record([&] { draw(recorded.display()); });
+  for (testing::HeadlessDisplay* h : {&replayed, &direct}) h->display().painter().FillBox({0, 0, 639, 479}, Colour(8));
+  replayed.display().painter().Replay(drawing);
+  draw(direct.display());
+  EXPECT_EQ(replayed.canvas().pixels(), direct.canvas().pixels());
+  EXPECT_EQ(drawing.runs.size(), 40u);
+}
+
 TEST_F(Drawing, DottedLineSetsEverySecondPixelFromTheFirst) {
   d.painter().DrawLine({0, 0}, {9, 0}, Colour(5), 0xAAAA);
   for (int x = 0; x <= 10; ++x) EXPECT_EQ(Pixel(x, 0), x % 2 == 0 && x < 10 ? 5 : 0) << x;
