@@ -279,6 +279,39 @@ class Painter {
 #endif
     }
 
+#if defined(__SSE2__)
+    // SetInsidePlots for 16 samples of one curve at once: the canvas offsets
+    // (row · kCanvasWidth + column) of the points it stores, row rows[j] rounded as Set
+    // rounds at column columns[j], and -1 for the others (a column -1, or a row outside
+    // the plot rows). The return value is a mask of the samples whose point it does not
+    // store although their column is not -1: where it is not 0, the caller goes over
+    // those points again with SetOutsidePlots, which notes the marks of those on the
+    // canvas. `drawn` is DrawnColumns of the same columns.
+    static __m128i DrawnColumns(const int* columns) {
+      return _mm_cmpgt_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(columns)), _mm_set1_epi32(-1));
+    }
+    __m128i InsideOffsets(const int* columns, const __m128i* drawn, const float* rows, int* offsets) const {
+      // The rounded row is compared, as in SetInsidePlots, so that a row a little above
+      // the first plot row that rounds onto it is stored too. NaN and values beyond the
+      // int range round to INT_MIN, below every plot row.
+      const __m128i beforeFirst = _mm_set1_epi32(firstPlotRow_ - 1);
+      const __m128i afterLast = _mm_set1_epi32(firstPlotRow_ + static_cast<int>(plotRowSpan_) + 1);
+      const __m128i all = _mm_set1_epi32(-1);
+      __m128i missed = _mm_setzero_si128();
+      static_assert(kCanvasWidth == 512 + 128);
+      for (int j = 0; j < kOffsetBlock; j += 4) {
+        const __m128i py = _mm_cvtps_epi32(_mm_loadu_ps(rows + j));
+        const __m128i column = _mm_loadu_si128(reinterpret_cast<const __m128i*>(columns + j));
+        const __m128i inside = _mm_and_si128(_mm_cmpgt_epi32(py, beforeFirst), _mm_cmplt_epi32(py, afterLast));
+        const __m128i kept = _mm_and_si128(inside, drawn[j / 4]);
+        missed = _mm_or_si128(missed, _mm_andnot_si128(inside, drawn[j / 4]));
+        const __m128i offset = _mm_add_epi32(_mm_add_epi32(_mm_slli_epi32(py, 9), _mm_slli_epi32(py, 7)), column);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(offsets + j), _mm_or_si128(offset, _mm_xor_si128(kept, all)));
+      }
+      return missed;
+    }
+#endif
+
     // For curves whose points outside the plot rows are dropped instead of marked: the
     // canvas offsets (row · kCanvasWidth + column) of 16 points of one curve, row
     // y = zeroRow - values[j] at column columns[j], rounded as Set rounds; -1 where the
