@@ -222,6 +222,50 @@ class Painter {
       top[r3 * kCanvasWidth] = c3;
       return true;
     }
+#if defined(__SSE2__)
+    // Set for four samples of three curves, for a loop that makes no call: curve k's rows
+    // are the lanes of yk (sample j in lane j), rounded as Set rounds them, at the columns
+    // in the lanes of `columns`. When all twelve points fall inside the plot rows and no
+    // column is -1 it stores them sample by sample, the three curves in turn (Set's order
+    // for the points one at a time), and returns true; otherwise it stores nothing and
+    // returns false, for the caller to set those samples one by one.
+    bool SetFourSamplesInsidePlots(__m128i columns, __m128 y1, Colour colour1, __m128 y2, Colour colour2, __m128 y3,
+                                   Colour colour3) const {
+      // The rows from the first plot row compared without sign, as signed numbers with the
+      // sign bit flipped. NaN and rows beyond the range of an int convert to INT32_MIN,
+      // which lands outside the plot rows too.
+      const __m128i first = _mm_set1_epi32(firstPlotRow_);
+      const __m128i flip = _mm_set1_epi32(static_cast<int>(0x80000000u));
+      const __m128i span = _mm_xor_si128(_mm_set1_epi32(static_cast<int>(plotRowSpan_)), flip);
+      const __m128i r1 = _mm_sub_epi32(_mm_cvtps_epi32(y1), first);
+      const __m128i r2 = _mm_sub_epi32(_mm_cvtps_epi32(y2), first);
+      const __m128i r3 = _mm_sub_epi32(_mm_cvtps_epi32(y3), first);
+      const __m128i outside = _mm_or_si128(
+          _mm_or_si128(_mm_cmpgt_epi32(_mm_xor_si128(r1, flip), span), _mm_cmpgt_epi32(_mm_xor_si128(r2, flip), span)),
+          _mm_or_si128(_mm_cmpgt_epi32(_mm_xor_si128(r3, flip), span), columns));  // a column of -1: its sign bit
+      if (_mm_movemask_ps(_mm_castsi128_ps(outside)) != 0) return false;
+      // row · kCanvasWidth + column as one multiply-add of 16-bit halves: the row (inside
+      // the plot rows) in the low half, the column in the high one.
+      const __m128i rowColumn = _mm_set1_epi32(kCanvasWidth | (1 << 16));
+      const __m128i high = _mm_slli_epi32(columns, 16);
+      alignas(16) int at[3][4];
+      _mm_store_si128(reinterpret_cast<__m128i*>(at[0]), _mm_madd_epi16(_mm_or_si128(r1, high), rowColumn));
+      _mm_store_si128(reinterpret_cast<__m128i*>(at[1]), _mm_madd_epi16(_mm_or_si128(r2, high), rowColumn));
+      _mm_store_si128(reinterpret_cast<__m128i*>(at[2]), _mm_madd_epi16(_mm_or_si128(r3, high), rowColumn));
+      const auto c1 = static_cast<std::uint8_t>(colour1.number()), c2 = static_cast<std::uint8_t>(colour2.number()),
+                 c3 = static_cast<std::uint8_t>(colour3.number());
+      const auto put = [&](int j) {
+        plotTop_[at[0][j]] = c1;
+        plotTop_[at[1][j]] = c2;
+        plotTop_[at[2][j]] = c3;
+      };
+      put(0);
+      put(1);
+      put(2);
+      put(3);
+      return true;
+    }
+#endif
     void SetOutsidePlots(int column, float y, Colour colour) const {
 #if defined(__SSE__)
       const int py = _mm_cvtss_si32(_mm_set_ss(y));
