@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 #include <queue>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -193,21 +194,32 @@ void PutBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
-void PutChunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std::vector<std::uint8_t>& data) {
-  PutBigEndian(out, static_cast<std::uint32_t>(data.size()));
-  const std::size_t start = out.size();
-  out.insert(out.end(), type, type + 4);
-  out.insert(out.end(), data.begin(), data.end());
-  const uLong crc = crc32(crc32(0L, Z_NULL, 0), out.data() + start, static_cast<uInt>(out.size() - start));
-  PutBigEndian(out, static_cast<std::uint32_t>(crc));
+// A chunk of `type` with `data`, its length before it and its CRC after it.
+void WriteChunk(OutputFile& file, const char (&type)[5], const std::vector<std::uint8_t>& data) {
+  std::vector<std::uint8_t> framing;
+  PutBigEndian(framing, static_cast<std::uint32_t>(data.size()));
+  file.Write(framing.data(), framing.size());
+  file.Write(type, 4);
+  file.Write(data.data(), data.size());
+  // (zlib answers its starting value when handed no buffer, as an empty vector has none.)
+  uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(type), 4);
+  if (!data.empty()) crc = crc32(crc, data.data(), static_cast<uInt>(data.size()));
+  framing.clear();
+  PutBigEndian(framing, static_cast<std::uint32_t>(crc));
+  file.Write(framing.data(), framing.size());
 }
 
 // One piece of the data: a byte of its own, or a copy of `length` bytes from one row up
-// or from the byte before.
-struct Piece {
-  enum Kind : std::uint8_t { Literal, Up, Run };
-  Kind kind;
-  std::uint16_t value;  // the byte, or the length
+// or from the byte before; the kind in the two bits above the byte or the length.
+class Piece {
+ public:
+  enum Kind : std::uint16_t { Literal, Up, Run };
+  Piece(Kind kind, std::size_t value) : bits_(static_cast<std::uint16_t>(kind << 9 | value)) {}
+  Kind kind() const { return static_cast<Kind>(bits_ >> 9); }
+  std::size_t value() const { return bits_ & 511u; }  // the byte, or the length
+
+ private:
+  std::uint16_t bits_;
 };
 
 // The Adler-32 checksum of the data, taken a row at a time: a row of n bytes b[k] adds
@@ -238,6 +250,12 @@ class RowChecksum {
   std::uint32_t sum_ = 0, weighted_ = 0;
 };
 
+// The `count` colour numbers at `pixels` as bytes of two pixels each, the left one high.
+void PackPixels(const std::uint8_t* pixels, std::size_t count, std::uint8_t* packed) {
+  for (std::size_t x = 0; x < count / 2; ++x)
+    packed[x] = static_cast<std::uint8_t>((pixels[2 * x] & 15) << 4 | (pixels[2 * x + 1] & 15));
+}
+
 // The zlib stream of the picture's rows (a filter byte 0 and the packed pixels each).
 std::vector<std::uint8_t> CompressRows(const Canvas& canvas, std::size_t scale) {
   const std::size_t width = kCanvasWidth * scale;
@@ -252,12 +270,14 @@ std::vector<std::uint8_t> CompressRows(const Canvas& canvas, std::size_t scale) 
   RowChecksum checksum(stride);
   const auto& pixels = canvas.pixels();
   std::vector<Piece> pieces;
-  pieces.reserve(4096);
+  pieces.reserve(8192);
   std::array<std::uint32_t, kLiteralSymbols> counts{};
   counts[256] = 1;  // the end of the block
+  std::size_t ups = 0, runs = 0;
   const auto copy = [&](Piece::Kind kind, std::size_t length) {
-    pieces.push_back({kind, static_cast<std::uint16_t>(length)});
+    pieces.emplace_back(kind, length);
     ++counts[257 + std::size_t{kLengthCodes[length]}];
+    ++(kind == Piece::Up ? ups : runs);
   };
   std::size_t rowsWritten = 0;
   for (std::size_t y = 0; y < kCanvasHeight; ++y) {
@@ -266,14 +286,13 @@ std::vector<std::uint8_t> CompressRows(const Canvas& canvas, std::size_t scale) 
     const bool repeated = y > 0 && std::memcmp(line, line - kCanvasWidth, kCanvasWidth) == 0;
     if (!repeated) {
       // Two neighbours make one byte; a scaled picture's line is widened first.
-      const std::uint8_t* pixel = line;
-      if (scale > 1) {
-        for (std::size_t x = 0; x < kCanvasWidth; ++x) std::fill_n(wide.begin() + x * scale, scale, line[x]);
-        pixel = wide.data();
-      }
       row[0] = 0;
-      for (std::size_t x = 0; x < width / 2; ++x)
-        row[1 + x] = static_cast<std::uint8_t>((pixel[2 * x] & 15) << 4 | (pixel[2 * x + 1] & 15));
+      if (scale == 1) {
+        PackPixels(line, width, row + 1);
+      } else {
+        for (std::size_t x = 0; x < kCanvasWidth; ++x) std::fill_n(wide.begin() + x * scale, scale, line[x]);
+        PackPixels(wide.data(), width, row + 1);
+      }
     }
     for (std::size_t repeat = 0; repeat < scale; ++repeat, ++rowsWritten) {
       // Matches stay inside the row; they may reach back into the row above. Each
@@ -294,7 +313,7 @@ std::vector<std::uint8_t> CompressRows(const Canvas& canvas, std::size_t scale) 
         const std::size_t run = up < limit && (rowsWritten > 0 || i > 0) ? MatchLength(here, here - 1, limit) : 0;
         const std::size_t length = std::max(up, run);
         if (length < kShortestMatch) {
-          pieces.push_back({Piece::Literal, here[0]});
+          pieces.emplace_back(Piece::Literal, here[0]);
           ++counts[here[0]];
           checksum.Change(i, above[i], here[0]);
           ++i;
@@ -316,9 +335,20 @@ std::vector<std::uint8_t> CompressRows(const Canvas& canvas, std::size_t scale) 
   // two distances, 1 (code 0) and one row (code upCode), one bit each.
   const std::array<Code, kLiteralSymbols> codes = CanonicalCodes(CodeLengths(counts));
   const int upCode = DistanceCode(static_cast<int>(stride));
-  // Room for the header and the code lengths (168 bytes), the longest code of every piece
-  // with its distance (34 bits), and the end of the block.
-  std::vector<std::uint8_t> stream(2 + 200 + 5 * pieces.size() + 8);
+  const auto upExtra =
+      static_cast<std::uint32_t>(static_cast<int>(stride) - kDistanceBase[static_cast<std::size_t>(upCode)]);
+  const std::uint32_t upBits = 1u | upExtra << 1;
+  const int upCount = 1 + kDistanceExtra[static_cast<std::size_t>(upCode)];
+  // The block's length in bits: its header with the 19 lengths of the code of lengths and
+  // the lengths of the two codes, then every piece's code with its extra bits and distance.
+  std::size_t blockBits = 3 + 5 + 5 + 4 + 19 * 3 + 4 * (kLiteralSymbols + static_cast<std::size_t>(upCode) + 1) +
+                          ups * static_cast<std::size_t>(upCount) + runs;
+  for (std::size_t symbol = 0; symbol < kLiteralSymbols; ++symbol) {
+    const std::size_t extra = symbol > 256 ? static_cast<std::size_t>(kLengthExtra[symbol - 257]) : 0;
+    blockBits += counts[symbol] * (codes[symbol].length + extra);
+  }
+  // The two bytes before the block and the four of the checksum after it.
+  std::vector<std::uint8_t> stream(2 + (blockBits + 7) / 8 + 4);
   stream[0] = 0x78;  // deflate with a 32 KB window; no dictionary
   stream[1] = 0x01;
   BitWriter bits(stream.data() + 2);
@@ -333,21 +363,17 @@ std::vector<std::uint8_t> CompressRows(const Canvas& canvas, std::size_t scale) 
   const auto putLength = [&bits](int length) { bits.Put(Reversed(static_cast<unsigned>(length), 4), 4); };
   for (const Code& code : codes) putLength(code.length);
   for (int distance = 0; distance <= upCode; ++distance) putLength(distance == 0 || distance == upCode ? 1 : 0);
-  const auto upExtra =
-      static_cast<std::uint32_t>(static_cast<int>(stride) - kDistanceBase[static_cast<std::size_t>(upCode)]);
-  const std::uint32_t upBits = 1u | upExtra << 1;
-  const int upCount = 1 + kDistanceExtra[static_cast<std::size_t>(upCode)];
-  for (const Piece& piece : pieces) {
-    if (piece.kind == Piece::Literal) {
-      const Code code = codes[piece.value];
+  for (const Piece piece : pieces) {
+    if (piece.kind() == Piece::Literal) {
+      const Code code = codes[piece.value()];
       bits.Put(code.bits, code.length);
       continue;
     }
-    const std::size_t lengthCode = kLengthCodes[piece.value];
+    const std::size_t lengthCode = kLengthCodes[piece.value()];
     const Code code = codes[257 + lengthCode];
-    const auto extra = static_cast<std::uint32_t>(piece.value - kLengthBase[lengthCode]);
+    const auto extra = static_cast<std::uint32_t>(piece.value() - static_cast<std::size_t>(kLengthBase[lengthCode]));
     bits.Put(code.bits | extra << code.length, code.length + kLengthExtra[lengthCode]);
-    if (piece.kind == Piece::Up) {
+    if (piece.kind() == Piece::Up) {
       bits.Put(upBits, upCount);
     } else {
       bits.Put(0, 1);
@@ -355,28 +381,30 @@ std::vector<std::uint8_t> CompressRows(const Canvas& canvas, std::size_t scale) 
   }
   const Code end = codes[256];
   bits.Put(end.bits, end.length);
-  stream.resize(static_cast<std::size_t>(bits.Finish() - stream.data()));
-  PutBigEndian(stream, checksum.value());
+  std::uint8_t* const checksumAt = bits.Finish();
+  // Every bit counted beforehand is written, and no more.
+  if (checksumAt != stream.data() + stream.size() - 4) throw std::logic_error("the picture's block is not its length");
+  for (int k = 0; k < 4; ++k) checksumAt[k] = static_cast<std::uint8_t>(checksum.value() >> (24 - 8 * k));
   return stream;
 }
 
 bool WriteRows(OutputFile& file, const Canvas& canvas, int scale) {
   const auto s = static_cast<std::size_t>(scale);
-  std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  file.Write(kSignature, sizeof kSignature);
   std::vector<std::uint8_t> header;
   PutBigEndian(header, static_cast<std::uint32_t>(kCanvasWidth * s));
   PutBigEndian(header, static_cast<std::uint32_t>(kCanvasHeight * s));
   header.insert(header.end(), {4, 3, 0, 0, 0});  // 4 bits, palette, deflate, no filter method, no interlace
-  PutChunk(png, "IHDR", header);
+  WriteChunk(file, "IHDR", header);
   std::vector<std::uint8_t> palette;
   for (int c = 0; c < 16; ++c) {
     const Rgb rgb = canvas.Displayed(Colour(c));
     palette.insert(palette.end(), {rgb.r, rgb.g, rgb.b});
   }
-  PutChunk(png, "PLTE", palette);
-  PutChunk(png, "IDAT", CompressRows(canvas, s));
-  PutChunk(png, "IEND", {});
-  file.Write(png.data(), png.size());
+  WriteChunk(file, "PLTE", palette);
+  WriteChunk(file, "IDAT", CompressRows(canvas, s));
+  WriteChunk(file, "IEND", {});
   return true;
 }
 

@@ -43,6 +43,25 @@ struct ProductPanelKey {
   float spectrumBottom;
   bool operator==(const ProductPanelKey&) const = default;
 };
+// The spectrum panel of the series, basics, split, synthesis, drawing and puzzle screens:
+// its colours and the spectrum's geometry (its texts are the program's for its life).
+struct SpectrumPanelKey {
+  Colour paperColour;
+  Colour frameColour;
+  Colour captionColour;
+  float spectrumTop;
+  float spectrumBottom;
+  float spectrumLabelY;
+  bool operator==(const SpectrumPanelKey&) const = default;
+};
+// Texts printed on the text grid in one ink: recorded with the place they leave the
+// grid's cursor at.
+struct PrintedPart {
+  std::optional<Colour> ink;
+  Painter::RecordedDrawing drawing;
+  int cursorRow = 1;
+  int cursorColumn = 1;
+};
 // A part drawn in two colours and nothing else.
 struct TwoColoursKey {
   Colour first;
@@ -52,6 +71,9 @@ struct TwoColoursKey {
 
 struct PassCaches {
   SavedPlots savedPlots;
+  RecordedPart<SpectrumPanelKey> spectrumPanel;
+  // The own synthesis' caption of its sum.
+  PrintedPart synthesisCaption;
   // The multiplication screen's spectrum panel, its notes, and the captions of its plots.
   RecordedPart<ProductPanelKey> productPanel;
   RecordedPart<TwoColoursKey> productNotes;
