@@ -128,6 +128,18 @@ void DrawSynthesisPlot(Program& p) {
         for (int k = 1; k <= kTermCount; ++k) {
           const auto index = static_cast<std::size_t>(k);
           std::array<float, kSeriesBlock>& value = values[index];
+          if (fits[index] && count == kSeriesBlock) {
+            // A whole block in one loop of fixed length, which the compiler does several
+            // samples at a time.
+            const float* unit = curves.sines[index]->values.data() + i;
+            const float amplitude = amplitudes[index];
+            for (int j = 0; j < kSeriesBlock; ++j) {
+              const float v = amplitude * unit[j];
+              sum[j] += v;
+              rows[index - 1][j] = topic::kUpperZeroLine - v;
+            }
+            continue;
+          }
           if (fits[index]) {
             const float* unit = curves.sines[index]->values.data() + i;
             const float amplitude = amplitudes[index];
@@ -145,9 +157,22 @@ void DrawSynthesisPlot(Program& p) {
                        std::integral_constant<int, kTermCount + 1>{});
       });
   g.SetColours(c.ink14);
-  const auto& caption = p.texts.synthesisSumCaption;
-  for (std::size_t i = 0; i < caption.size(); ++i) {
-    g.PrintAt(25 + static_cast<int>(i), 59, caption[i], i + 1 < caption.size());
+  // The caption's cells depend on nothing but their ink (the texts are the program's for
+  // its life): printed once, then replayed, with the cursor where printing leaves it.
+  PrintedPart& printed = p.synthesisCaption;
+  if (printed.ink == c.ink14) {
+    g.Replay(printed.drawing);
+    g.MoveCursor(printed.cursorRow, printed.cursorColumn);
+  } else {
+    printed.drawing = g.Record([&] {
+      const auto& caption = p.texts.synthesisSumCaption;
+      for (std::size_t i = 0; i < caption.size(); ++i) {
+        g.PrintAt(25 + static_cast<int>(i), 59, caption[i], i + 1 < caption.size());
+      }
+    });
+    printed.ink = c.ink14;
+    printed.cursorRow = g.cursorRow;
+    printed.cursorColumn = g.cursorColumn;
   }
   g.SetColours(c.ink15);
 }
