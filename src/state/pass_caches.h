@@ -4,11 +4,15 @@
 // the one a pass asks with is drawn afresh, so a new colour or position never shows a
 // stale picture. A new input of a cached part is a new member of its key.
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "display/painter.h"
+#include "state/constants.h"
+#include "state/drawn_curve.h"
 
 namespace fourierlab {
 
@@ -62,6 +66,13 @@ struct PrintedPart {
   int cursorRow = 1;
   int cursorColumn = 1;
 };
+// The drawing screen's analysis of its curve: the heights it was made from, the
+// amplitude and phase of orders 0 to 17, and their table as offered for copying.
+struct CurveAnalysis {
+  std::optional<std::array<float, kCurvePoints>> heights;
+  std::array<std::array<double, 2>, kHarmonicCount + 1> harmonics{};
+  std::string copyText;
+};
 // A part drawn in two colours and nothing else.
 struct TwoColoursKey {
   Colour first;
@@ -74,6 +85,7 @@ struct PassCaches {
   RecordedPart<SpectrumPanelKey> spectrumPanel;
   // The own synthesis' caption of its sum.
   PrintedPart synthesisCaption;
+  CurveAnalysis drawnCurveAnalysis;
   // The multiplication screen's spectrum panel, its notes, and the captions of its plots.
   RecordedPart<ProductPanelKey> productPanel;
   RecordedPart<TwoColoursKey> productNotes;
