@@ -27,6 +27,16 @@ std::uint64_t Word(const std::uint8_t* pixels) {
   return word;
 }
 
+// Whether two rows differ anywhere: eight pixels at a time over the whole row, in a loop
+// without an early exit, which compilers turn into vector steps. The browser build's C
+// library compares memory one byte at a time.
+bool RowsDiffer(const std::uint8_t* before, const std::uint8_t* after) {
+  static_assert(kCanvasWidth % 8 == 0);
+  std::uint64_t difference = 0;
+  for (int x = 0; x < kCanvasWidth; x += 8) difference |= Word(before + x) ^ Word(after + x);
+  return difference != 0;
+}
+
 // Adds to the tiles the pixels of row `y` that differ between the two rows.
 void MarkRow(const std::uint8_t* before, const std::uint8_t* after, int y,
              std::array<TileChange, kTileColumns>& tiles) {
@@ -63,7 +73,7 @@ std::vector<CanvasRect> ChangedAreas(const Canvas& before, const Canvas& after) 
       const std::size_t at = static_cast<std::size_t>(y) * kCanvasWidth;
       const std::uint8_t* rowBefore = before.pixels().data() + at;
       const std::uint8_t* rowAfter = after.pixels().data() + at;
-      if (std::memcmp(rowBefore, rowAfter, kCanvasWidth) != 0) MarkRow(rowBefore, rowAfter, y, tiles);
+      if (RowsDiffer(rowBefore, rowAfter)) MarkRow(rowBefore, rowAfter, y, tiles);
     }
     nextOpen.clear();
     for (int column = 0; column < kTileColumns;) {
