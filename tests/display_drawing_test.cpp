@@ -50,6 +50,26 @@ TEST_F(Drawing, RecordedDrawingReplaysTheSamePixelsOverAnotherPicture) {
   EXPECT_EQ(replayed.Pixel(0, 479), 0);
 }
 
+TEST_F(Drawing, ReplayedRunsOfEveryLengthKeepEachPixelsColour) {
+  // One run of each length from 1 to 40 pixels in a row of its own, each pixel in another
+  // colour than its neighbours, the last runs ending on the canvas's right edge.
+  auto draw = [](Display& display) {
+    for (int length = 1; length <= 40; ++length) {
+      const int left = length > 30 ? kCanvasWidth - length : 100 + length;
+      for (int i = 0; i < length; ++i) {
+        display.painter().SetPixel({left + i, 10 + length}, Colour(1 + (i * 7 + length) % 15));
+      }
+    }
+  };
+  testing::HeadlessDisplay recorded, replayed, direct;
+  const Painter::RecordedDrawing drawing = recorded.display().painter().Record([&] { draw(recorded.display()); });
+  for (testing::HeadlessDisplay* h : {&replayed, &direct}) h->display().painter().FillBox({0, 0, 639, 479}, Colour(8));
+  replayed.display().painter().Replay(drawing);
+  draw(direct.display());
+  EXPECT_EQ(replayed.canvas().pixels(), direct.canvas().pixels());
+  EXPECT_EQ(drawing.runs.size(), 40u);
+}
+
 TEST_F(Drawing, DottedLineSetsEverySecondPixelFromTheFirst) {
   d.painter().DrawLine({0, 0}, {9, 0}, Colour(5), 0xAAAA);
   for (int x = 0; x <= 10; ++x) EXPECT_EQ(Pixel(x, 0), x % 2 == 0 && x < 10 ? 5 : 0) << x;
@@ -135,6 +155,61 @@ TEST_F(Drawing, DroppingOffsetsStoreThePointsInsideThePlotRowsAsSetDoes) {
   EXPECT_EQ(CountColour(9), 8);
   EXPECT_EQ(d.painter().curveMarkCount(), 0u);
 }
+
+#if defined(__SSE2__)
+TEST_F(Drawing, FourSamplesOfThreeCurvesAreStoredAsSetStoresThemOrNotAtAll) {
+  // Plot rows 17 to 462. Twelve points that all round into the rows are stored in Set's
+  // order, sample by sample and curve by curve: where two land on one pixel the later one
+  // stays. One point outside the rows (by rounding half to even too), beside the canvas,
+  // not finite or beyond the range of an int, or a column of no point: nothing is stored.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* what;
+    float rows[3][4];
+    int columns[4];
+    bool stored;
+  };
+  const Case cases[] = {
+      {"on and next to the edges", {{17, 17.4f, 461.6f, 462}, {16.6f, 462.4f, 17.5f, 462.5f}, {240, 120.5f, 121.5f, 300}},
+       {30, 31, 32, 639},
+       true},
+      {"one pixel twice", {{100, 100, 50, 50}, {60, 61, 62, 63}, {100, 200, 50, 50}}, {40, 40, 41, 0}, true},
+      {"half to even above", {{100, 100, 100, 100}, {100, 16.5f, 100, 100}, {100, 100, 100, 100}}, {30, 31, 32, 33}, false},
+      {"just below", {{100, 100, 100, 100}, {100, 100, 100, 100}, {100, 100, 100, 462.51f}}, {30, 31, 32, 33}, false},
+      {"on the canvas below", {{100, 100, 100, 100}, {100, 100, 100, 100}, {470, 100, 100, 100}}, {30, 31, 32, 33}, false},
+      {"on the canvas above", {{100, 100, 100, 100}, {100, 100, 100, 100}, {100, 100, 5, 100}}, {30, 31, 32, 33}, false},
+      {"beside the canvas", {{-3, 100, 100, 100}, {100, 100, 100, 100}, {100, 100, 500, 100}}, {30, 31, 32, 33}, false},
+      {"not a number", {{100, 100, nan, 100}, {100, 100, 100, 100}, {100, 100, 100, 100}}, {30, 31, 32, 33}, false},
+      {"infinite", {{100, 100, 100, 100}, {100, inf, 100, 100}, {100, 100, 100, -inf}}, {30, 31, 32, 33}, false},
+      {"beyond an int", {{100, 100, 100, 100}, {100, 100, 100, 3e9f}, {-3e9f, 100, 100, 100}}, {30, 31, 32, 33}, false},
+      {"a column of no point", {{100, 100, 100, 100}, {100, 100, 100, 100}, {100, 100, 100, 100}}, {30, -1, 32, 33}, false},
+  };
+  const Colour colours[3] = {Colour(2), Colour(5), Colour(14)};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::HeadlessDisplay four, set;
+    for (testing::HeadlessDisplay* h : {&four, &set}) {
+      h->display().painter().FillBox({0, 0, 639, 479}, Colour(7));
+      h->display().painter().SetPlotRows(17, 462);
+    }
+    const __m128i columns = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c.columns));
+    const bool stored = four.display().painter().curvePoints().SetFourSamplesInsidePlots(
+        columns, _mm_loadu_ps(c.rows[0]), colours[0], _mm_loadu_ps(c.rows[1]), colours[1], _mm_loadu_ps(c.rows[2]),
+        colours[2]);
+    EXPECT_EQ(stored, c.stored);
+    if (c.stored) {
+      const Painter::CurvePoints reference = set.display().painter().curvePoints();
+      for (int j = 0; j < 4; ++j) {
+        for (int k = 0; k < 3; ++k) reference.Set(c.columns[j], c.rows[k][j], colours[k]);
+      }
+      ASSERT_EQ(set.display().painter().curveMarkCount(), 0u);
+    }
+    EXPECT_EQ(four.canvas().pixels(), set.canvas().pixels());
+    EXPECT_EQ(four.display().painter().curveMarkCount(), 0u);
+  }
+}
+#endif
 
 TEST_F(Drawing, FilledBoxForgetsExactlyTheCurveMarksItCovers) {
   // Marks outside the plot rows at three corners of their bounds; boxes beside them on

@@ -148,6 +148,44 @@ TEST_F(Multiplication, UpAndDownChangeTheSelectedFactorWithinItsLimits) {
   EXPECT_EQ(FormatNumber("###", -100).front(), '%') << "-100 does not fit three places";
 }
 
+TEST_F(Multiplication, ACurveBackInsideThePlotsLeavesNothingOfItsWayOutside) {
+  // The product of two hundreds swings 400 pixels about row 340: beyond the canvas both
+  // ways, and on it above and below the plots, where its points are taken off again by
+  // the next pass. Stepped back down, the curves' side of the screen (left of the panel,
+  // every row) is that of the smaller factor typed.
+  auto repeated = [](const char* key, int times) {
+    std::string keys;
+    for (int i = 0; i < times; ++i) keys += std::string(" ") + key;
+    return keys;
+  };
+  struct Case {
+    const char* what;
+    std::string stepped;
+    std::string typed;
+  };
+  const Case cases[] = {
+      {"H1 from 100 to 40", Factors("2", "100", "3", "100") + repeated("Down", 60), Factors("2", "41", "3", "100") + " Down"},
+      {"H2 from -100 to -30", Factors("2", "100", "7", "-100") + " Right Right" + repeated("Up", 70),
+       Factors("2", "100", "7", "-31") + " Right Right Up"},
+      {"H1 from 100 through 0", Factors("5", "100", "3", "90") + repeated("Down", 100), Factors("5", "1", "3", "90") + " Down"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScreenRun stepped = Run(c.stepped);
+    ScreenRun typed = Run(c.typed);
+    ASSERT_FALSE(stepped.returned());
+    EXPECT_EQ(stepped.program().Term(1).amplitude, typed.program().Term(1).amplitude);
+    EXPECT_EQ(stepped.program().Term(2).amplitude, typed.program().Term(2).amplitude);
+    int differing = 0;
+    for (int y = 0; y < kCanvasHeight; ++y) {
+      for (int x = 0; x < 450; ++x) differing += stepped.Pixel(x, y) != typed.Pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(stepped.headless().display().painter().curveMarkCount(),
+              typed.headless().display().painter().curveMarkCount());
+  }
+}
+
 TEST_F(Multiplication, EqualOrdersChangeTogether) {
   ScreenRun run = Run(Factors("4", "10", "4", "20") + " Up Up");
   EXPECT_EQ(run.program().Term(1).amplitude, 12.0f);

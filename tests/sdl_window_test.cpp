@@ -124,10 +124,12 @@ class WindowTest : public ::testing::Test {
   // manager; false when it did not start.
   bool StartServer(const std::string& screen) {
     display.clear();
-    // Xvfb picks a free display itself and writes its number.
+    // Xvfb picks a free display itself and writes its number. It keeps what a test sets
+    // up before the program starts (-noreset): by default an X server starts afresh, with
+    // its own keyboard map, each time its last client leaves.
     const fs::path number = folder / "display";
     fs::remove(number);
-    xvfbPid = Capture("Xvfb -displayfd 3 -screen 0 " + screen + "x24 -nolisten tcp 3>'" + number.string() +
+    xvfbPid = Capture("Xvfb -displayfd 3 -screen 0 " + screen + "x24 -nolisten tcp -noreset 3>'" + number.string() +
                       "' >/dev/null 2>&1 & echo $!");
     for (int i = 0; i < 100 && display.empty(); ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -312,10 +314,19 @@ TEST_F(WindowTest, AltGFromTheMenuSavesIntoThePicturesFolder) {
 
 TEST_F(WindowTest, TypedLettersReachTheProgramInItsCodePage) {
   // The own synthesis asks for a number and echoes what is typed, umlauts included.
-  // Letters the keyboard map lacks would have xdotool map a spare key for each while
-  // the program reads the map, and on a busy machine the program may read it before or
-  // after: the map gets them once, before the program starts.
-  if (Have("xmodmap")) X("xmodmap -e 'keycode any = adiaeresis Adiaeresis' -e 'keycode any = ssharp'");
+  // Letters the keyboard map lacks would have xdotool map a spare key for each just
+  // before the press and take it back after the release; on a busy machine the program
+  // looks the key up after that and gets no letter, or one key late. So the map gets
+  // them once, before the program starts, and the test makes sure it holds them. And a
+  // key xdotool holds longer than the auto-repeat delay, on a busy machine, would type
+  // its letter twice: auto-repeat is off.
+  if (Have("xmodmap")) {
+    X("xmodmap -e 'keycode any = adiaeresis Adiaeresis' -e 'keycode any = ssharp'");
+    const std::string map = X("xmodmap -pke");
+    ASSERT_NE(map.find("= adiaeresis"), std::string::npos) << map;
+    ASSERT_NE(map.find("= ssharp"), std::string::npos) << map;
+  }
+  if (Have("xset")) X("xset r off");
   ASSERT_TRUE(StartProgram()) << program->Output();
   Keys("5");
   const auto prompt = Headless("5");

@@ -7,9 +7,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
+#include <type_traits>
 #include <vector>
 
 #include "scenario.h"
+#include "screens/harmonic_sampling.h"
 #include "screens/topic_frame.h"
 #include "screens/topic_plots.h"
 #include "series/series_pass.h"
@@ -151,6 +154,91 @@ TEST(TermSines, ATermChangedAfterTheTableWasMadeIsComputedDirectly) {
                                          CurveShape::Sine, kSynthesisStepDegrees, 1 << 20, 20.0f),
                         TermValue(CurveShape::Sine, term, 20.0f)));
 }
+
+// The points of a block of curves against the same points set one by one: the pixels,
+// the marks outside the plot rows and what stands again once the marks are erased. The
+// curves cross, so a later one covers an earlier one where they meet, and two samples
+// share each column.
+struct BlockPointsCase {
+  const char* name;
+  int count;      // samples of the block
+  float rows[3];  // added to each curve's rows: all inside, at the plot rows' edges, ...
+  bool offRows;   // rows beside the plot rows, off the canvas and not finite as well
+  bool noColumn;  // samples with column -1 among them
+};
+
+void PrintTo(const BlockPointsCase& test, std::ostream* out) { *out << test.name; }
+
+class BlockPoints : public ::testing::TestWithParam<BlockPointsCase> {};
+
+// A canvas whose bands (outside the plot rows 17 to 462) differ from the plots, in a
+// colour of one of the curves in the upper band, so that some marks land on their own
+// colour.
+void PaintBands(Display& d) {
+  Painter& g = d.painter();
+  g.FillBox({0, 0, kCanvasWidth - 1, kCanvasHeight - 1}, Colour(7));
+  g.FillBox({0, 0, kCanvasWidth - 1, 16}, Colour(4));
+  g.FillBox({0, 463, kCanvasWidth - 1, kCanvasHeight - 1}, Colour(1));
+  g.SetPlotRows(17, 462);
+}
+
+TEST_P(BlockPoints, AreThePointsSetOneByOne) {
+  const BlockPointsCase& test = GetParam();
+  constexpr int kCurves = 3;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const float offRows[kSeriesBlock] = {16.4f, 16.5f, 16.6f, 462.4f, 462.5f, 462.6f, -0.6f, -0.4f,
+                                       479.4f, 479.6f, nan,   -inf,   inf,    3e9f,   -3e9f, 100};
+  // Room for more curves than are drawn, as a screen with fewer single curves has.
+  BlockRows<kCurves + 2> rows{};
+  int columns[kSeriesBlock];
+  for (int j = 0; j < kSeriesBlock; ++j) {
+    columns[j] = test.noColumn && j % 5 == 2 ? -1 : 30 + j / 2;
+    for (int k = 0; k < kCurves; ++k) {
+      const float crossing = static_cast<float>((j * (k + 1)) % 4);
+      rows[k][j] = test.offRows && (j + k) % 2 == 0 ? offRows[(j + 5 * k) % kSeriesBlock] : test.rows[k] + crossing;
+    }
+  }
+  const Colour colours[kCurves + 2] = {Colour(4), Colour(9), Colour(14), Colour(2), Colour(3)};
+  testing::HeadlessDisplay reference;
+  PaintBands(reference.display());
+  const Painter::CurvePoints one = reference.display().painter().curvePoints();
+  for (int j = 0; j < test.count; ++j) {
+    if (columns[j] < 0) continue;
+    for (int k = 0; k < kCurves; ++k) one.Set(columns[j], rows[k][j], colours[k]);
+  }
+  const auto check = [&](auto curves, const char* form) {
+    testing::HeadlessDisplay block;
+    PaintBands(block.display());
+    SetBlockPoints(block.display().painter().curvePoints(), columns, test.count, rows, colours, curves);
+    EXPECT_EQ(block.canvas().pixels(), reference.canvas().pixels()) << form;
+    EXPECT_EQ(block.display().painter().curveMarkCount(), reference.display().painter().curveMarkCount()) << form;
+    testing::HeadlessDisplay erased;
+    PaintBands(erased.display());
+    block.display().painter().EraseCurveMarks();
+    // Only the plot rows keep points once the marks are gone.
+    for (int y = 0; y < kCanvasHeight; ++y) {
+      if (y >= 17 && y <= 462) continue;
+      for (int x = 0; x < kCanvasWidth; ++x) {
+        ASSERT_EQ(block.canvas().At(x, y), erased.canvas().At(x, y)) << form << " at " << x << "," << y;
+      }
+    }
+  };
+  check(std::integral_constant<int, kCurves>{}, "a count known when compiling");
+  check(kCurves, "a count known when running");
+}
+
+const BlockPointsCase kBlockPoints[] = {
+    {"EveryPointInside", kSeriesBlock, {100, 101, 99}, false, false},
+    {"RowsAtThePlotRowsEdges", kSeriesBlock, {15.5f, 460.5f, 16.0f}, false, false},
+    {"RowsBesideAndOffTheCanvas", kSeriesBlock, {200, 300, 400}, true, false},
+    {"ColumnsOfNoPoint", kSeriesBlock, {100, 101, 99}, false, true},
+    {"ColumnsOfNoPointAndRowsOff", kSeriesBlock, {200, 300, 400}, true, true},
+    {"AShortBlock", 5, {100, 101, 99}, true, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, BlockPoints, ::testing::ValuesIn(kBlockPoints),
+                         [](const ::testing::TestParamInfo<BlockPointsCase>& param) { return std::string(param.param.name); });
 
 // Plots drawn once in one scheme and then again over a scribbled canvas, in the same or
 // another scheme, on a series screen and on the multiplication screen (whose erased

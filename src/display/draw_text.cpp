@@ -1,5 +1,6 @@
 // Pixel-positioned text in the three registered fonts, with a transparent background.
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -18,48 +19,62 @@ const Font* FontByNumber(int number) {
 
 namespace {
 
-// The set pixels of every glyph of a font, as offsets from the glyph's top-left pixel on
-// the canvas (row * kCanvasWidth + column), glyph after glyph: a glyph wholly on the
-// canvas is drawn by one store a pixel, without walking its bits.
-struct GlyphPixels {
-  std::array<std::uint32_t, 257> first{};  // the offsets of code c: first[c] to first[c + 1]
-  std::vector<std::uint32_t> offsets;
-};
+// The set pixels of a font's glyphs, as offsets from the glyph's top-left pixel on the
+// canvas (row * kCanvasWidth + column): a glyph wholly on the canvas is drawn by one store
+// a pixel, without walking its bits. Each glyph's are made the first time it draws, so a
+// start that draws a few texts does not work out all of them.
+class GlyphPixels {
+ public:
+  explicit GlyphPixels(const Font& font) : font_(font) {}
 
-GlyphPixels MakeGlyphPixels(const Font& font) {
-  GlyphPixels made;
-  for (int code = 0; code < 256; ++code) {
-    made.first[static_cast<std::size_t>(code)] = static_cast<std::uint32_t>(made.offsets.size());
-    const Glyph& glyph = font.glyphs[static_cast<std::size_t>(code)];
+  // The offsets of code c, from `begin` to `end`.
+  struct Span {
+    const std::uint32_t* begin;
+    const std::uint32_t* end;
+  };
+  Span Of(unsigned char code) {
+    if (!made_[code]) Make(code);
+    const std::uint32_t* data = offsets_.data();
+    return {data + first_[code], data + first_[code] + count_[code]};
+  }
+
+ private:
+  void Make(unsigned char code) {
+    first_[code] = static_cast<std::uint32_t>(offsets_.size());
+    const Glyph& glyph = font_.glyphs[code];
     const int bytesPerRow = glyph.BytesPerRow();
     for (int row = 0; row < glyph.height; ++row) {
       const std::uint8_t* bits = glyph.bits + row * bytesPerRow;
       for (int byte = 0; byte < bytesPerRow; ++byte) {
-        if (bits[byte] == 0) continue;
-        for (int bit = 0; bit < 8; ++bit) {
-          const int column = byte * 8 + bit;
-          if (column < glyph.width && ((bits[byte] >> (7 - bit)) & 1))
-            made.offsets.push_back(static_cast<std::uint32_t>(row * kCanvasWidth + column));
+        for (unsigned set = bits[byte]; set != 0; set &= set - 1) {
+          const int column = byte * 8 + 7 - std::countr_zero(set);
+          if (column < glyph.width) offsets_.push_back(static_cast<std::uint32_t>(row * kCanvasWidth + column));
         }
       }
     }
+    count_[code] = static_cast<std::uint32_t>(offsets_.size()) - first_[code];
+    made_[code] = true;
   }
-  made.first[256] = static_cast<std::uint32_t>(made.offsets.size());
-  return made;
-}
 
-// The pixels of the three pixel-positioned fonts, each made the first time it draws.
-const GlyphPixels* GlyphPixelsOf(const Font& font) {
+  const Font& font_;
+  std::array<std::uint32_t, 256> first_{};
+  std::array<std::uint32_t, 256> count_{};
+  std::array<bool, 256> made_{};
+  std::vector<std::uint32_t> offsets_;
+};
+
+// The pixels of the three pixel-positioned fonts.
+GlyphPixels* GlyphPixelsOf(const Font& font) {
   if (&font == &kSmallFontTable) {
-    static const GlyphPixels small = MakeGlyphPixels(kSmallFontTable);
+    static GlyphPixels small(kSmallFontTable);
     return &small;
   }
   if (&font == &kBoldFontTable) {
-    static const GlyphPixels bold = MakeGlyphPixels(kBoldFontTable);
+    static GlyphPixels bold(kBoldFontTable);
     return &bold;
   }
   if (&font == &kLightFontTable) {
-    static const GlyphPixels light = MakeGlyphPixels(kLightFontTable);
+    static GlyphPixels light(kLightFontTable);
     return &light;
   }
   return nullptr;
@@ -104,7 +119,7 @@ void Painter::DrawText(Point at, const Font& fontTable, Colour colour, const Tex
   }
   Canvas& canvas = canvas_;
   const Colour colourNumber = colour;
-  const GlyphPixels* glyphPixels = GlyphPixelsOf(*font);
+  GlyphPixels* const glyphPixels = GlyphPixelsOf(*font);
   for (char c : text.codes()) {
     const auto code = static_cast<unsigned char>(c);
     if (!font->drawn[code] && code != ' ') CountMissingGlyph();
@@ -115,9 +130,8 @@ void Painter::DrawText(Point at, const Font& fontTable, Colour colour, const Tex
       if (glyphPixels != nullptr) {
         std::uint8_t* origin = canvas.data() + top * kCanvasWidth + penX;
         const auto colourByte = static_cast<std::uint8_t>(colourNumber.number());
-        const std::uint32_t* offset = glyphPixels->offsets.data() + glyphPixels->first[code];
-        const std::uint32_t* const end = glyphPixels->offsets.data() + glyphPixels->first[code + 1u];
-        for (; offset != end; ++offset) origin[*offset] = colourByte;
+        const GlyphPixels::Span pixels = glyphPixels->Of(code);
+        for (const std::uint32_t* offset = pixels.begin; offset != pixels.end; ++offset) origin[*offset] = colourByte;
         penX += glyph.width + advanceSpacing;
         continue;
       }

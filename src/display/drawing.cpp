@@ -1,7 +1,9 @@
 // Lines, boxes and points on the canvas. Everything off the canvas is dropped.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_map>
 
 #include "display/painter.h"
@@ -334,10 +336,39 @@ Painter::RecordedDrawing Painter::Record(const std::function<void()>& draw) {
   return drawing;
 }
 
+namespace {
+
+// Copies `count` bytes. Runs of text are mostly a few pixels long, and a copy
+// of up to 16 is two overlapping moves of a fixed size instead of a call.
+void CopyRun(std::uint8_t* to, const std::uint8_t* from, int count) {
+  const auto size = static_cast<std::size_t>(count);
+  const auto pair = [&](auto word) {
+    decltype(word) last;
+    std::memcpy(&word, from, sizeof word);
+    std::memcpy(&last, from + size - sizeof word, sizeof word);
+    std::memcpy(to, &word, sizeof word);
+    std::memcpy(to + size - sizeof word, &last, sizeof word);
+  };
+  if (size > 16) {
+    std::memcpy(to, from, size);
+  } else if (size >= 8) {
+    pair(std::uint64_t{});
+  } else if (size >= 4) {
+    pair(std::uint32_t{});
+  } else if (size >= 2) {
+    pair(std::uint16_t{});
+  } else if (size == 1) {
+    *to = *from;
+  }
+}
+
+}  // namespace
+
 void Painter::Replay(const RecordedDrawing& drawing) {
+  std::uint8_t* const pixels = canvas_.data();
   const std::uint8_t* colours = drawing.colours.data();
   for (const RecordedDrawing::Run& run : drawing.runs) {
-    canvas_.PutSpan(run.offset % kCanvasWidth, run.offset / kCanvasWidth, colours, run.count);
+    CopyRun(pixels + run.offset, colours, run.count);
     colours += run.count;
   }
 }

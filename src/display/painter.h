@@ -219,6 +219,50 @@ class Painter {
       top[r3 * kCanvasWidth] = c3;
       return true;
     }
+#if defined(__SSE2__)
+    // Set for four samples of three curves, for a loop that makes no call: curve k's rows
+    // are the lanes of yk (sample j in lane j), rounded as Set rounds them, at the columns
+    // in the lanes of `columns`. When all twelve points fall inside the plot rows and no
+    // column is -1 it stores them sample by sample, the three curves in turn (Set's order
+    // for the points one at a time), and returns true; otherwise it stores nothing and
+    // returns false, for the caller to set those samples one by one.
+    bool SetFourSamplesInsidePlots(__m128i columns, __m128 y1, Colour colour1, __m128 y2, Colour colour2, __m128 y3,
+                                   Colour colour3) const {
+      // The rows from the first plot row compared without sign, as signed numbers with the
+      // sign bit flipped. NaN and rows beyond the range of an int convert to INT32_MIN,
+      // which lands outside the plot rows too.
+      const __m128i first = _mm_set1_epi32(firstPlotRow_);
+      const __m128i flip = _mm_set1_epi32(static_cast<int>(0x80000000u));
+      const __m128i span = _mm_xor_si128(_mm_set1_epi32(static_cast<int>(plotRowSpan_)), flip);
+      const __m128i r1 = _mm_sub_epi32(_mm_cvtps_epi32(y1), first);
+      const __m128i r2 = _mm_sub_epi32(_mm_cvtps_epi32(y2), first);
+      const __m128i r3 = _mm_sub_epi32(_mm_cvtps_epi32(y3), first);
+      const __m128i outside = _mm_or_si128(
+          _mm_or_si128(_mm_cmpgt_epi32(_mm_xor_si128(r1, flip), span), _mm_cmpgt_epi32(_mm_xor_si128(r2, flip), span)),
+          _mm_or_si128(_mm_cmpgt_epi32(_mm_xor_si128(r3, flip), span), columns));  // a column of -1: its sign bit
+      if (_mm_movemask_ps(_mm_castsi128_ps(outside)) != 0) return false;
+      // row · kCanvasWidth + column as one multiply-add of 16-bit halves: the row (inside
+      // the plot rows) in the low half, the column in the high one.
+      const __m128i rowColumn = _mm_set1_epi32(kCanvasWidth | (1 << 16));
+      const __m128i high = _mm_slli_epi32(columns, 16);
+      alignas(16) int at[3][4];
+      _mm_store_si128(reinterpret_cast<__m128i*>(at[0]), _mm_madd_epi16(_mm_or_si128(r1, high), rowColumn));
+      _mm_store_si128(reinterpret_cast<__m128i*>(at[1]), _mm_madd_epi16(_mm_or_si128(r2, high), rowColumn));
+      _mm_store_si128(reinterpret_cast<__m128i*>(at[2]), _mm_madd_epi16(_mm_or_si128(r3, high), rowColumn));
+      const auto c1 = static_cast<std::uint8_t>(colour1.number()), c2 = static_cast<std::uint8_t>(colour2.number()),
+                 c3 = static_cast<std::uint8_t>(colour3.number());
+      const auto put = [&](int j) {
+        plotTop_[at[0][j]] = c1;
+        plotTop_[at[1][j]] = c2;
+        plotTop_[at[2][j]] = c3;
+      };
+      put(0);
+      put(1);
+      put(2);
+      put(3);
+      return true;
+    }
+#endif
     void SetOutsidePlots(int column, float y, Colour colour) const {
 #if defined(__SSE__)
       const int py = _mm_cvtss_si32(_mm_set_ss(y));
@@ -234,6 +278,39 @@ class Painter {
         Mark(py * kCanvasWidth + column, colour);
 #endif
     }
+
+#if defined(__SSE2__)
+    // SetInsidePlots for 16 samples of one curve at once: the canvas offsets
+    // (row · kCanvasWidth + column) of the points it stores, row rows[j] rounded as Set
+    // rounds at column columns[j], and -1 for the others (a column -1, or a row outside
+    // the plot rows). The return value is a mask of the samples whose point it does not
+    // store although their column is not -1: where it is not 0, the caller goes over
+    // those points again with SetOutsidePlots, which notes the marks of those on the
+    // canvas. `drawn` is DrawnColumns of the same columns.
+    static __m128i DrawnColumns(const int* columns) {
+      return _mm_cmpgt_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(columns)), _mm_set1_epi32(-1));
+    }
+    __m128i InsideOffsets(const int* columns, const __m128i* drawn, const float* rows, int* offsets) const {
+      // The rounded row is compared, as in SetInsidePlots, so that a row a little above
+      // the first plot row that rounds onto it is stored too. NaN and values beyond the
+      // int range round to INT_MIN, below every plot row.
+      const __m128i beforeFirst = _mm_set1_epi32(firstPlotRow_ - 1);
+      const __m128i afterLast = _mm_set1_epi32(firstPlotRow_ + static_cast<int>(plotRowSpan_) + 1);
+      const __m128i all = _mm_set1_epi32(-1);
+      __m128i missed = _mm_setzero_si128();
+      static_assert(kCanvasWidth == 512 + 128);
+      for (int j = 0; j < kOffsetBlock; j += 4) {
+        const __m128i py = _mm_cvtps_epi32(_mm_loadu_ps(rows + j));
+        const __m128i column = _mm_loadu_si128(reinterpret_cast<const __m128i*>(columns + j));
+        const __m128i inside = _mm_and_si128(_mm_cmpgt_epi32(py, beforeFirst), _mm_cmplt_epi32(py, afterLast));
+        const __m128i kept = _mm_and_si128(inside, drawn[j / 4]);
+        missed = _mm_or_si128(missed, _mm_andnot_si128(inside, drawn[j / 4]));
+        const __m128i offset = _mm_add_epi32(_mm_add_epi32(_mm_slli_epi32(py, 9), _mm_slli_epi32(py, 7)), column);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(offsets + j), _mm_or_si128(offset, _mm_xor_si128(kept, all)));
+      }
+      return missed;
+    }
+#endif
 
     // For curves whose points outside the plot rows are dropped instead of marked: the
     // canvas offsets (row · kCanvasWidth + column) of 16 points of one curve, row

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 #include <queue>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -138,43 +139,53 @@ std::array<Code, kSymbols> CanonicalCodes(const std::array<int, kSymbols>& lengt
   return codes;
 }
 
-// How many of the first `limit` bytes at `a` equal those at `b`, eight at a time.
-std::size_t MatchLength(const std::uint8_t* a, const std::uint8_t* b, std::size_t limit) {
+// How many of the first `limit` bytes at `a` equal those at `b`: eight at a time, and
+// sixteen at a time once the first eight are equal (a copy is then mostly long).
+inline std::size_t MatchLength(const std::uint8_t* a, const std::uint8_t* b, std::size_t limit) {
   std::size_t n = 0;
   if constexpr (std::endian::native == std::endian::little) {
-    for (; n + 8 <= limit; n += 8) {
+    const auto differenceAt = [&](std::size_t at) {
       std::uint64_t x = 0, y = 0;
-      std::memcpy(&x, a + n, 8);
-      std::memcpy(&y, b + n, 8);
-      if (x != y) return n + static_cast<std::size_t>(std::countr_zero(x ^ y) / 8);
+      std::memcpy(&x, a + at, 8);
+      std::memcpy(&y, b + at, 8);
+      return x ^ y;
+    };
+    if (limit >= 8) {
+      if (const std::uint64_t d = differenceAt(0); d != 0) return static_cast<std::size_t>(std::countr_zero(d) / 8);
+      n = 8;
+      for (; n + 16 <= limit; n += 16)
+        if ((differenceAt(n) | differenceAt(n + 8)) != 0) break;
+      for (; n + 8 <= limit; n += 8)
+        if (const std::uint64_t d = differenceAt(n); d != 0) return n + static_cast<std::size_t>(std::countr_zero(d) / 8);
     }
   }
   while (n < limit && a[n] == b[n]) ++n;
   return n;
 }
 
-// Bits into bytes, the first bit the lowest of its byte.
+// Bits into bytes, the first bit the lowest of its byte, into room made beforehand: up
+// to 32 bits a call, handed on four bytes at a time.
 class BitWriter {
  public:
-  explicit BitWriter(std::vector<std::uint8_t>& out) : out_(out) {}
+  explicit BitWriter(std::uint8_t* out) : out_(out) {}
   void Put(std::uint32_t bits, int count) {
     pending_ |= static_cast<std::uint64_t>(bits) << filled_;
     filled_ += count;
-    while (filled_ >= 8) {
-      out_.push_back(static_cast<std::uint8_t>(pending_));
-      pending_ >>= 8;
-      filled_ -= 8;
+    if (filled_ >= 32) {
+      for (int k = 0; k < 4; ++k) *out_++ = static_cast<std::uint8_t>(pending_ >> (8 * k));
+      pending_ >>= 32;
+      filled_ -= 32;
     }
   }
-  // Up to the next whole byte.
-  void Finish() {
-    if (filled_ > 0) out_.push_back(static_cast<std::uint8_t>(pending_));
-    pending_ = 0;
+  // Up to the next whole byte; where the bytes end.
+  std::uint8_t* Finish() {
+    for (; filled_ > 0; filled_ -= 8, pending_ >>= 8) *out_++ = static_cast<std::uint8_t>(pending_);
     filled_ = 0;
+    return out_;
   }
 
  private:
-  std::vector<std::uint8_t>& out_;
+  std::uint8_t* out_;
   std::uint64_t pending_ = 0;
   int filled_ = 0;
 };
@@ -183,22 +194,67 @@ void PutBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
-void PutChunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std::vector<std::uint8_t>& data) {
-  PutBigEndian(out, static_cast<std::uint32_t>(data.size()));
-  const std::size_t start = out.size();
-  out.insert(out.end(), type, type + 4);
-  out.insert(out.end(), data.begin(), data.end());
-  const uLong crc = crc32(crc32(0L, Z_NULL, 0), out.data() + start, static_cast<uInt>(out.size() - start));
-  PutBigEndian(out, static_cast<std::uint32_t>(crc));
+// A chunk of `type` with `data`, its length before it and its CRC after it.
+void WriteChunk(OutputFile& file, const char (&type)[5], const std::vector<std::uint8_t>& data) {
+  std::vector<std::uint8_t> framing;
+  PutBigEndian(framing, static_cast<std::uint32_t>(data.size()));
+  file.Write(framing.data(), framing.size());
+  file.Write(type, 4);
+  file.Write(data.data(), data.size());
+  // (zlib answers its starting value when handed no buffer, as an empty vector has none.)
+  uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(type), 4);
+  if (!data.empty()) crc = crc32(crc, data.data(), static_cast<uInt>(data.size()));
+  framing.clear();
+  PutBigEndian(framing, static_cast<std::uint32_t>(crc));
+  file.Write(framing.data(), framing.size());
 }
 
 // One piece of the data: a byte of its own, or a copy of `length` bytes from one row up
-// or from the byte before.
-struct Piece {
-  enum Kind : std::uint8_t { Literal, Up, Run };
-  Kind kind;
-  std::uint16_t value;  // the byte, or the length
+// or from the byte before; the kind in the two bits above the byte or the length.
+class Piece {
+ public:
+  enum Kind : std::uint16_t { Literal, Up, Run };
+  Piece(Kind kind, std::size_t value) : bits_(static_cast<std::uint16_t>(kind << 9 | value)) {}
+  Kind kind() const { return static_cast<Kind>(bits_ >> 9); }
+  std::size_t value() const { return bits_ & 511u; }  // the byte, or the length
+
+ private:
+  std::uint16_t bits_;
 };
+
+// The Adler-32 checksum of the data, taken a row at a time: a row of n bytes b[k] adds
+// its sum to the first half, and to the second n times the first half and the sum of
+// (n - k) b[k]. A row's two sums are those of the row above, changed where its bytes
+// differ, so they cost only the bytes that are not copied from above.
+class RowChecksum {
+ public:
+  explicit RowChecksum(std::size_t length) : length_(static_cast<std::uint32_t>(length)) {}
+  // Byte k of this row is `now` where the row above has `before`. The sums of a row (at
+  // most 2,561 bytes) fit in 32 bits, so the changes are added modulo 2^32.
+  void Change(std::size_t k, std::uint8_t before, std::uint8_t now) {
+    const std::uint32_t change = std::uint32_t{now} - std::uint32_t{before};
+    sum_ += change;
+    weighted_ += (length_ - static_cast<std::uint32_t>(k)) * change;
+  }
+  // This row, into the checksum.
+  void Add() {
+    high_ = (high_ + std::uint64_t{length_} * low_ + weighted_) % kBase;
+    low_ = (low_ + sum_) % kBase;
+  }
+  std::uint32_t value() const { return static_cast<std::uint32_t>(high_ << 16 | low_); }
+
+ private:
+  static constexpr std::uint64_t kBase = 65521;
+  std::uint64_t low_ = 1, high_ = 0;
+  std::uint32_t length_;
+  std::uint32_t sum_ = 0, weighted_ = 0;
+};
+
+// The `count` colour numbers at `pixels` as bytes of two pixels each, the left one high.
+void PackPixels(const std::uint8_t* pixels, std::size_t count, std::uint8_t* packed) {
+  for (std::size_t x = 0; x < count / 2; ++x)
+    packed[x] = static_cast<std::uint8_t>((pixels[2 * x] & 15) << 4 | (pixels[2 * x + 1] & 15));
+}
 
 // The zlib stream of the picture's rows (a filter byte 0 and the packed pixels each).
 std::vector<std::uint8_t> CompressRows(const Canvas& canvas, std::size_t scale) {
@@ -208,54 +264,94 @@ std::vector<std::uint8_t> CompressRows(const Canvas& canvas, std::size_t scale) 
   std::vector<std::uint8_t> rows(2 * stride);
   std::uint8_t* const above = rows.data();
   std::uint8_t* const row = rows.data() + stride;
-  uLong adler = adler32(0L, Z_NULL, 0);
+  // A line of the canvas with every pixel `scale` times.
+  std::vector<std::uint8_t> wide(scale > 1 ? width : 0);
+  // The row above the first is taken as zeros.
+  RowChecksum checksum(stride);
   const auto& pixels = canvas.pixels();
   std::vector<Piece> pieces;
+  pieces.reserve(8192);
   std::array<std::uint32_t, kLiteralSymbols> counts{};
   counts[256] = 1;  // the end of the block
+  std::size_t ups = 0, runs = 0;
+  const auto copy = [&](Piece::Kind kind, std::size_t length) {
+    pieces.emplace_back(kind, length);
+    ++counts[257 + std::size_t{kLengthCodes[length]}];
+    ++(kind == Piece::Up ? ups : runs);
+  };
   std::size_t rowsWritten = 0;
   for (std::size_t y = 0; y < kCanvasHeight; ++y) {
     const std::uint8_t* line = pixels.data() + y * kCanvasWidth;
-    row[0] = 0;
-    if (scale == 1) {
-      // At the picture's own size two neighbours make one byte; only a scaled picture
-      // needs the division that finds each output pixel's source.
-      for (std::size_t x = 0; x < width / 2; ++x)
-        row[1 + x] = static_cast<std::uint8_t>((line[2 * x] & 15) << 4 | (line[2 * x + 1] & 15));
-    } else {
-      for (std::size_t x = 0; x < width / 2; ++x) {
-        const int left = line[(2 * x) / scale] & 15, right = line[(2 * x + 1) / scale] & 15;
-        row[1 + x] = static_cast<std::uint8_t>(left << 4 | right);
+    // A line of the canvas like the one above it gives the same row of data again.
+    const bool repeated = y > 0 && std::memcmp(line, line - kCanvasWidth, kCanvasWidth) == 0;
+    if (!repeated) {
+      // Two neighbours make one byte; a scaled picture's line is widened first.
+      row[0] = 0;
+      if (scale == 1) {
+        PackPixels(line, width, row + 1);
+      } else {
+        for (std::size_t x = 0; x < kCanvasWidth; ++x) std::fill_n(wide.begin() + x * scale, scale, line[x]);
+        PackPixels(wide.data(), width, row + 1);
       }
     }
     for (std::size_t repeat = 0; repeat < scale; ++repeat, ++rowsWritten) {
-      adler = adler32(adler, row, static_cast<uInt>(stride));
-      // Matches stay inside the row; they may reach back into the row above.
-      for (std::size_t i = 0; i < stride;) {
+      // Matches stay inside the row; they may reach back into the row above. Each
+      // position takes the longer of the copy from above and the run, the copy when they
+      // are as long, and a byte of its own when neither reaches three bytes.
+      std::size_t i = 0;
+      const bool likeAbove = rowsWritten > 0 && (repeated || repeat > 0);
+      if (likeAbove) {
+        // A row like the one above: at every position the copy from above reaches as far
+        // as a copy may.
+        for (; stride - i >= kShortestMatch; i += std::min<std::size_t>(kLongestMatch, stride - i))
+          copy(Piece::Up, std::min<std::size_t>(kLongestMatch, stride - i));
+      }
+      while (i < stride) {
         const std::size_t limit = std::min<std::size_t>(kLongestMatch, stride - i);
         const std::uint8_t* here = row + i;
         const std::size_t up = rowsWritten > 0 ? MatchLength(here, here - stride, limit) : 0;
         const std::size_t run = up < limit && (rowsWritten > 0 || i > 0) ? MatchLength(here, here - 1, limit) : 0;
         const std::size_t length = std::max(up, run);
         if (length < kShortestMatch) {
-          pieces.push_back({Piece::Literal, here[0]});
+          pieces.emplace_back(Piece::Literal, here[0]);
           ++counts[here[0]];
+          checksum.Change(i, above[i], here[0]);
           ++i;
           continue;
         }
-        pieces.push_back({up >= run ? Piece::Up : Piece::Run, static_cast<std::uint16_t>(length)});
-        ++counts[257 + std::size_t{kLengthCodes[length]}];
+        if (up >= run) {
+          copy(Piece::Up, length);
+        } else {
+          copy(Piece::Run, length);
+          for (std::size_t k = i; k < i + length; ++k) checksum.Change(k, above[k], row[k]);
+        }
         i += length;
       }
-      std::copy(row, row + stride, above);
+      checksum.Add();
+      if (!likeAbove) std::copy(row, row + stride, above);
     }
   }
   // One block with codes of its own: the literal and length codes from the counts; the
   // two distances, 1 (code 0) and one row (code upCode), one bit each.
   const std::array<Code, kLiteralSymbols> codes = CanonicalCodes(CodeLengths(counts));
   const int upCode = DistanceCode(static_cast<int>(stride));
-  std::vector<std::uint8_t> stream = {0x78, 0x01};  // deflate with a 32 KB window; no dictionary
-  BitWriter bits(stream);
+  const auto upExtra =
+      static_cast<std::uint32_t>(static_cast<int>(stride) - kDistanceBase[static_cast<std::size_t>(upCode)]);
+  const std::uint32_t upBits = 1u | upExtra << 1;
+  const int upCount = 1 + kDistanceExtra[static_cast<std::size_t>(upCode)];
+  // The block's length in bits: its header with the 19 lengths of the code of lengths and
+  // the lengths of the two codes, then every piece's code with its extra bits and distance.
+  std::size_t blockBits = 3 + 5 + 5 + 4 + 19 * 3 + 4 * (kLiteralSymbols + static_cast<std::size_t>(upCode) + 1) +
+                          ups * static_cast<std::size_t>(upCount) + runs;
+  for (std::size_t symbol = 0; symbol < kLiteralSymbols; ++symbol) {
+    const std::size_t extra = symbol > 256 ? static_cast<std::size_t>(kLengthExtra[symbol - 257]) : 0;
+    blockBits += counts[symbol] * (codes[symbol].length + extra);
+  }
+  // The two bytes before the block and the four of the checksum after it.
+  std::vector<std::uint8_t> stream(2 + (blockBits + 7) / 8 + 4);
+  stream[0] = 0x78;  // deflate with a 32 KB window; no dictionary
+  stream[1] = 0x01;
+  BitWriter bits(stream.data() + 2);
   bits.Put(1, 1);  // the last block
   bits.Put(2, 2);  // with codes of its own
   bits.Put(kLiteralSymbols - 257, 5);
@@ -267,21 +363,17 @@ std::vector<std::uint8_t> CompressRows(const Canvas& canvas, std::size_t scale) 
   const auto putLength = [&bits](int length) { bits.Put(Reversed(static_cast<unsigned>(length), 4), 4); };
   for (const Code& code : codes) putLength(code.length);
   for (int distance = 0; distance <= upCode; ++distance) putLength(distance == 0 || distance == upCode ? 1 : 0);
-  const auto upExtra =
-      static_cast<std::uint32_t>(static_cast<int>(stride) - kDistanceBase[static_cast<std::size_t>(upCode)]);
-  const std::uint32_t upBits = 1u | upExtra << 1;
-  const int upCount = 1 + kDistanceExtra[static_cast<std::size_t>(upCode)];
-  for (const Piece& piece : pieces) {
-    if (piece.kind == Piece::Literal) {
-      const Code code = codes[piece.value];
+  for (const Piece piece : pieces) {
+    if (piece.kind() == Piece::Literal) {
+      const Code code = codes[piece.value()];
       bits.Put(code.bits, code.length);
       continue;
     }
-    const std::size_t lengthCode = kLengthCodes[piece.value];
+    const std::size_t lengthCode = kLengthCodes[piece.value()];
     const Code code = codes[257 + lengthCode];
-    const auto extra = static_cast<std::uint32_t>(piece.value - kLengthBase[lengthCode]);
+    const auto extra = static_cast<std::uint32_t>(piece.value() - static_cast<std::size_t>(kLengthBase[lengthCode]));
     bits.Put(code.bits | extra << code.length, code.length + kLengthExtra[lengthCode]);
-    if (piece.kind == Piece::Up) {
+    if (piece.kind() == Piece::Up) {
       bits.Put(upBits, upCount);
     } else {
       bits.Put(0, 1);
@@ -289,28 +381,30 @@ std::vector<std::uint8_t> CompressRows(const Canvas& canvas, std::size_t scale) 
   }
   const Code end = codes[256];
   bits.Put(end.bits, end.length);
-  bits.Finish();
-  PutBigEndian(stream, static_cast<std::uint32_t>(adler));
+  std::uint8_t* const checksumAt = bits.Finish();
+  // Every bit counted beforehand is written, and no more.
+  if (checksumAt != stream.data() + stream.size() - 4) throw std::logic_error("the picture's block is not its length");
+  for (int k = 0; k < 4; ++k) checksumAt[k] = static_cast<std::uint8_t>(checksum.value() >> (24 - 8 * k));
   return stream;
 }
 
 bool WriteRows(OutputFile& file, const Canvas& canvas, int scale) {
   const auto s = static_cast<std::size_t>(scale);
-  std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  file.Write(kSignature, sizeof kSignature);
   std::vector<std::uint8_t> header;
   PutBigEndian(header, static_cast<std::uint32_t>(kCanvasWidth * s));
   PutBigEndian(header, static_cast<std::uint32_t>(kCanvasHeight * s));
   header.insert(header.end(), {4, 3, 0, 0, 0});  // 4 bits, palette, deflate, no filter method, no interlace
-  PutChunk(png, "IHDR", header);
+  WriteChunk(file, "IHDR", header);
   std::vector<std::uint8_t> palette;
   for (int c = 0; c < 16; ++c) {
     const Rgb rgb = canvas.Displayed(Colour(c));
     palette.insert(palette.end(), {rgb.r, rgb.g, rgb.b});
   }
-  PutChunk(png, "PLTE", palette);
-  PutChunk(png, "IDAT", CompressRows(canvas, s));
-  PutChunk(png, "IEND", {});
-  file.Write(png.data(), png.size());
+  WriteChunk(file, "PLTE", palette);
+  WriteChunk(file, "IDAT", CompressRows(canvas, s));
+  WriteChunk(file, "IEND", {});
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "display/display.h"
@@ -157,6 +158,47 @@ template <typename Read, typename Block>
 template <std::size_t kCurves>
 using BlockRows = std::array<std::array<float, kSeriesBlock>, kCurves>;
 
+// Canvas offsets of a block's curve points: offsets[k][j] for curve k at sample j, -1
+// for none.
+template <std::size_t kCurves>
+using BlockOffsets = std::array<std::array<int, kSeriesBlock>, kCurves>;
+
+// The points at the offsets of curves 0 to kCount - 1 of a whole block, sample by sample
+// and in each sample curve by curve, in colours[k]; kEvery: no offset is -1. Without a
+// loop over the curves, their colours held in registers.
+template <bool kEvery, int kCount, std::size_t kCurves>
+[[gnu::always_inline]] inline void StoreBlockOffsets(const Painter::CurvePoints& points, const BlockOffsets<kCurves>& offsets,
+                                                     const Colour* colours) {
+  [&]<std::size_t... k>(std::index_sequence<k...>) {
+    // Copies, which a pixel store cannot change as far as the compiler knows.
+    const std::array<Colour, sizeof...(k)> colour = {colours[k]...};
+    for (std::size_t j = 0; j < kSeriesBlock; ++j) {
+      ((kEvery || offsets[k][j] >= 0 ? points.SetAt(offsets[k][j], colour[k]) : void()), ...);
+    }
+  }(std::make_index_sequence<static_cast<std::size_t>(kCount)>{});
+}
+template <bool kEvery, int kCount, std::size_t kCurves>
+[[gnu::noinline]] void StoreBlockOffsetsApart(const Painter::CurvePoints& points, const BlockOffsets<kCurves>& offsets,
+                                              const Colour* colours) {
+  StoreBlockOffsets<kEvery, kCount>(points, offsets, colours);
+}
+
+// The same for a count of curves known when compiling (std::integral_constant), compiled
+// into the caller, or known only when running (1 to kCurves), a call for each count.
+template <bool kEvery, std::size_t kCurves, typename Curves>
+[[gnu::always_inline]] inline void StoreBlockOffsets(const Painter::CurvePoints& points, const BlockOffsets<kCurves>& offsets,
+                                                     const Colour* colours, Curves curves) {
+  if constexpr (std::is_integral_v<Curves>) {
+    [&]<std::size_t... n>(std::index_sequence<n...>) {
+      static_cast<void>(((curves == static_cast<int>(n + 1) &&
+                          (StoreBlockOffsetsApart<kEvery, static_cast<int>(n + 1)>(points, offsets, colours), true)) ||
+                         ...));
+    }(std::make_index_sequence<kCurves>{});
+  } else {
+    StoreBlockOffsets<kEvery, Curves::value>(points, offsets, colours);
+  }
+}
+
 // The points of curves 0 to curves - 1 of a block, sample by sample and in each sample
 // curve by curve, in colours[k], at the samples' canvas columns (-1: none): the pixels and
 // marks of Painter::CurvePoints::Set point after point. The points inside the plot rows
@@ -168,11 +210,39 @@ template <std::size_t kCurves, typename Curves>
                                                   const BlockRows<kCurves>& rows, const Colour* colours, Curves curves) {
   const int curveCount = static_cast<int>(curves);
   bool outside = false;
+#if defined(__SSE2__)
+  static_assert(Painter::CurvePoints::kOffsetBlock == kSeriesBlock);
+  if (count == kSeriesBlock) {
+    // The offsets of every curve's points first, four samples at a time, then the stores
+    // in the order of the loop below; without a test where every point is stored.
+    alignas(16) BlockOffsets<kCurves> offsets;
+    const __m128i drawn[] = {Painter::CurvePoints::DrawnColumns(columns), Painter::CurvePoints::DrawnColumns(columns + 4),
+                             Painter::CurvePoints::DrawnColumns(columns + 8), Painter::CurvePoints::DrawnColumns(columns + 12)};
+    __m128i missed = _mm_setzero_si128();
+    for (int k = 0; k < curveCount; ++k) {
+      missed = _mm_or_si128(missed, points.InsideOffsets(columns, drawn, rows[k].data(), offsets[k].data()));
+    }
+    outside = _mm_movemask_epi8(missed) != 0;
+    const __m128i everyColumn = _mm_and_si128(_mm_and_si128(drawn[0], drawn[1]), _mm_and_si128(drawn[2], drawn[3]));
+    if (!outside && _mm_movemask_epi8(everyColumn) == 0xffff) {
+      StoreBlockOffsets<true>(points, offsets, colours, curves);
+    } else {
+      StoreBlockOffsets<false>(points, offsets, colours, curves);
+    }
+  } else {
+    for (int j = 0; j < count; ++j) {
+      const int column = columns[j];
+      if (column < 0) continue;
+      for (int k = 0; k < curveCount; ++k) outside |= points.SetInsidePlots(column, rows[k][j], colours[k]);
+    }
+  }
+#else
   for (int j = 0; j < count; ++j) {
     const int column = columns[j];
     if (column < 0) continue;
     for (int k = 0; k < curveCount; ++k) outside |= points.SetInsidePlots(column, rows[k][j], colours[k]);
   }
+#endif
   if (!outside) return;
   for (int j = 0; j < count; ++j) {
     const int column = columns[j];

@@ -5,6 +5,10 @@
 #include <functional>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "state/program.h"
 #include "screens/topic_geometry.h"
 #include "display/font.h"
@@ -95,16 +99,45 @@ struct ProductColours {
                                       const ProductColours colours, int from, int to, float& t) {
   float time = t;
   int i = from;
-  for (; i < to; ++i, time += kProductStepDegrees) {
-    const int column = columns[i];
-    if (column < 0) continue;
-    const float c1 = amplitude1 * values1[i];
-    const float c2 = amplitude2 * values2[i];
-    if (!points.SetThreeWithoutMarks(column, topic::kUpperZeroLine - c1, colours.first, topic::kUpperZeroLine - c2,
-                                     colours.second, topic::kLowerZeroLine - c1 * c2 / kProductCurveDivisor,
-                                     colours.product)) {
-      break;
+  for (;;) {
+#if defined(__SSE2__)
+    // Four samples at a time while all their points fall inside the plot rows: the same
+    // floats as one at a time below, lane by lane.
+    const __m128 scale1 = _mm_set1_ps(amplitude1), scale2 = _mm_set1_ps(amplitude2);
+    const __m128 upper = _mm_set1_ps(topic::kUpperZeroLine), lower = _mm_set1_ps(topic::kLowerZeroLine);
+    const __m128 divisor = _mm_set1_ps(kProductCurveDivisor);
+    for (; to - i >= 4; i += 4) {
+      const __m128 c1 = _mm_mul_ps(scale1, _mm_loadu_ps(values1 + i));
+      const __m128 c2 = _mm_mul_ps(scale2, _mm_loadu_ps(values2 + i));
+      if (!points.SetFourSamplesInsidePlots(_mm_loadu_si128(reinterpret_cast<const __m128i*>(columns + i)),
+                                            _mm_sub_ps(upper, c1), colours.first, _mm_sub_ps(upper, c2),
+                                            colours.second, _mm_sub_ps(lower, _mm_div_ps(_mm_mul_ps(c1, c2), divisor)),
+                                            colours.product)) {
+        break;
+      }
+      time += kProductStepDegrees;
+      time += kProductStepDegrees;
+      time += kProductStepDegrees;
+      time += kProductStepDegrees;
     }
+    // Those four (or the last few) one at a time.
+    const int end = std::min(to, i + 4);
+#else
+    const int end = to;
+#endif
+    for (; i < end; ++i, time += kProductStepDegrees) {
+      const int column = columns[i];
+      if (column < 0) continue;
+      const float c1 = amplitude1 * values1[i];
+      const float c2 = amplitude2 * values2[i];
+      if (!points.SetThreeWithoutMarks(column, topic::kUpperZeroLine - c1, colours.first,
+                                       topic::kUpperZeroLine - c2, colours.second,
+                                       topic::kLowerZeroLine - c1 * c2 / kProductCurveDivisor, colours.product)) {
+        t = time;
+        return i;
+      }
+    }
+    if (i == to) break;
   }
   t = time;
   return i;

@@ -128,6 +128,18 @@ void DrawSynthesisPlot(Program& p) {
         for (int k = 1; k <= kTermCount; ++k) {
           const auto index = static_cast<std::size_t>(k);
           std::array<float, kSeriesBlock>& value = values[index];
+          if (fits[index] && count == kSeriesBlock) {
+            // A whole block in one loop of fixed length, which the compiler does several
+            // samples at a time.
+            const float* unit = curves.sines[index]->values.data() + i;
+            const float amplitude = amplitudes[index];
+            for (int j = 0; j < kSeriesBlock; ++j) {
+              const float v = amplitude * unit[j];
+              sum[j] += v;
+              rows[index - 1][j] = topic::kUpperZeroLine - v;
+            }
+            continue;
+          }
           if (fits[index]) {
             const float* unit = curves.sines[index]->values.data() + i;
             const float amplitude = amplitudes[index];

@@ -309,6 +309,46 @@ describe('the page', () => {
     }
   });
 
+  // The bars around the picture wait for the first picture: they must come all the same,
+  // with the program running and with a program that could not start, whose message
+  // stands in them.
+  for (const { name, breakProgram, note } of [
+    { name: 'with the program running', breakProgram: false, note: '' },
+    { name: 'when the program cannot start', breakProgram: true, note: 'Das Programm wurde unerwartet beendet. Neu laden startet es wieder.' },
+  ]) {
+    test(`shows its controls and lines ${name}`, async () => {
+      const context = await browser.newContext({ viewport: { width: 1400, height: 1000 }, locale: 'de-DE' });
+      if (breakProgram) {
+        await context.addInitScript(() => {
+          WebAssembly.instantiate = () => Promise.reject(new Error('no memory for the program'));
+        });
+      }
+      const page = await context.newPage();
+      const errors = [];
+      page.on('pageerror', error => errors.push(error.message));
+      try {
+        await page.goto(pathToFileURL(pagePath).href);
+        await page.waitForFunction(breakProgram ? () => document.getElementById('note').textContent !== ''
+                                                : () => window.fourierlab && window.fourierlab.firstWaitMs !== null,
+                                   null, { timeout: 20000 });
+        await page.waitForFunction(() => ['fit', 'lesson-link', 'note'].every(id => document.getElementById(id).checkVisibility()),
+                                   null, { timeout: 5000 });
+        const seen = await page.evaluate(() => ({
+          note: document.getElementById('note').textContent,
+          buttons: [...document.querySelectorAll('#top button:not([hidden])')].filter(b => {
+            const r = b.getBoundingClientRect();
+            return r.width > 0 && r.height > 0 && b.checkVisibility();
+          }).length,
+          link: document.getElementById('lesson-link').getBoundingClientRect().width > 0,
+        }));
+        assert.deepEqual(seen, { note, buttons: 10, link: true });
+        assert.deepEqual(errors, []);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+
   test('hands the canvas only the rectangles that changed', async () => {
     const context = await browser.newContext({ locale: 'de-DE' });
     await context.addInitScript(() => {
