@@ -178,6 +178,33 @@ TEST(PixelText, AdvancesByGlyphWidthPlusSpacingAndIsTransparent) {
     }
 }
 
+// Each glyph's pixels are worked out the first time it draws: taken in a scattered order,
+// some glyphs first drawn between others' second use, every glyph of every font sets
+// exactly its bits, the first time and again.
+TEST(PixelText, EveryGlyphDrawsExactlyItsBitsInAnyOrder) {
+  for (const Font* font : {&BoldFont, &SmallFont, &LightFont}) {
+    SCOPED_TRACE(font->number);
+    HeadlessDisplay headless;
+    Painter& g = headless.display().painter();
+    for (int turn = 0; turn < 512; ++turn) {
+      const auto code = static_cast<unsigned char>((turn % 256) * 97 % 256);
+      if (code == 0) continue;
+      const Glyph& glyph = font->glyphs[code];
+      g.FillBox({0, 0, 60, 60}, Colour(0));
+      g.DrawText({20, 20}, *font, Colour(9), std::string(1, static_cast<char>(code)));
+      int wrong = 0;
+      for (int y = 0; y <= 60; ++y)
+        for (int x = 0; x <= 60; ++x) {
+          const int column = x - 20, row = y - 20;
+          const bool set = column >= 0 && column < glyph.width && row >= 0 && row < glyph.height &&
+                           glyph.PixelSet(column, row);
+          wrong += headless.Pixel(x, y) != (set ? 9 : 0);
+        }
+      EXPECT_EQ(wrong, 0) << "code " << int{code} << (turn < 256 ? ", first drawn" : ", drawn again");
+    }
+  }
+}
+
 TEST(PixelText, GlyphsBeyondTheEdgesAreDropped) {
   HeadlessDisplay headless;
   Display& d = headless.display();

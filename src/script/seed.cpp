@@ -1,11 +1,22 @@
 #include "script/seed.h"
 
+#if defined(__linux__)
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <random>
 
 namespace fourierlab {
 
 std::uint32_t FreshSeed() {
+#if defined(__linux__)
+  // The system's random bytes straight away: the library's random device first asks the
+  // processor which sources of its own it has, which a virtual machine answers slowly
+  // (some 30 microseconds of every start of the runner).
+  std::uint32_t seed = 0;
+  if (::getentropy(&seed, sizeof seed) == 0) return seed;
+#endif
   std::random_device device;
   return static_cast<std::uint32_t>(device());
 }
