@@ -1,7 +1,7 @@
 // The drawing screen: one stroke and its pass, one key of the drawing cursor and its pass,
-// and the harmonics alone, beside the series screens' key (series_pass_bench.cpp), so
-// that a stroke can be seen to cost no more than a key there and the analysis to be a
-// small part of it.
+// one key of the selection (the curve unchanged) and its pass, and the harmonics alone,
+// beside the series screens' key (series_pass_bench.cpp), so that a stroke can be seen to
+// cost no more than a key there and the analysis to be a small part of it.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "drawing/drawing_screen.h"
 #include "drawing/starting_shapes.h"
 #include "platform/headless/headless_platform.h"
+#include "screens/amplitude_editing.h"
 #include "state/program.h"
 
 namespace fourierlab {
@@ -62,6 +63,19 @@ void DrawingCursorKey(benchmark::State& state) {
   }
 }
 BENCHMARK(DrawingCursorKey)->Unit(benchmark::kMicrosecond);
+
+// Right outside the drawing mode: the next harmonic selected (round all 17), the curve
+// unchanged, and the pass.
+void DrawingSelectionKey(benchmark::State& state) {
+  DrawingBench bench;
+  Program& p = bench.program();
+  for (auto _ : state) {
+    SelectNextHarmonic(p);
+    DrawDrawingPass(p);
+    benchmark::DoNotOptimize(bench.canvas().pixels().data());
+  }
+}
+BENCHMARK(DrawingSelectionKey)->Unit(benchmark::kMicrosecond);
 
 // The harmonics 0 to 17 of the curve alone.
 void DrawingHarmonics(benchmark::State& state) {

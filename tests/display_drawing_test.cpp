@@ -1,8 +1,11 @@
 // Lines, boxes, points and colours on the canvas.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "display/font.h"
 #include "scenario.h"
@@ -48,6 +51,44 @@ TEST_F(Drawing, RecordedDrawingReplaysTheSamePixelsOverAnotherPicture) {
   draw(directThere.display());
   EXPECT_EQ(replayed.canvas().pixels(), directThere.canvas().pixels());
   EXPECT_EQ(replayed.Pixel(0, 479), 0);
+}
+
+// A drawing that fills a box first, replayed after fill: the marks the box covers go as
+// drawing's FillBox lets them go, those beside it stay, and the box counts as painted over.
+TEST_F(Drawing, ReplayAfterFillForgetsTheMarksOfItsBoxAsTheFillDid) {
+  const Rect box = {450, 17, 638, 220.4};
+  auto draw = [&box](Display& display) {
+    display.painter().FillBox(box, Colour(7));
+    display.painter().DrawText({468, 22}, SmallFont, Colour(15), "Spektrum");
+  };
+  // Curve points outside the plot rows 300 to 400, inside the box, at its edge and beside it.
+  auto mark = [](Display& display) {
+    display.painter().SetPlotRows(300, 400);
+    for (Point at : {Point{500, 100}, Point{638, 220}, Point{639, 220}, Point{500, 221}, Point{449, 50}}) {
+      display.painter().SetPixel(at, Colour(12));
+    }
+  };
+  testing::HeadlessDisplay recorded, replayed, direct;
+  const Painter::RecordedDrawing drawing = recorded.display().painter().Record([&] { draw(recorded.display()); });
+  std::vector<std::array<int, 4>> replayedAreas, directAreas;
+  for (auto [run, areas] : {std::pair{&replayed, &replayedAreas}, std::pair{&direct, &directAreas}}) {
+    run->display().painter().FillBox({0, 0, 639, 479}, Colour(3));
+    mark(run->display());
+    run->display().painter().areaObserver = [areas = areas](int x1, int y1, int x2, int y2) {
+      areas->push_back({x1, y1, x2, y2});
+    };
+  }
+  replayed.display().painter().ReplayAfterFill(drawing, box);
+  draw(direct.display());
+  EXPECT_EQ(replayedAreas, directAreas);
+  EXPECT_EQ(replayed.canvas().pixels(), direct.canvas().pixels());
+  EXPECT_EQ(replayed.display().painter().curveMarkCount(), 3u);
+  EXPECT_EQ(direct.display().painter().curveMarkCount(), 3u);
+  // The marks that stay are taken off again alike.
+  replayed.display().painter().EraseCurveMarks();
+  direct.display().painter().EraseCurveMarks();
+  EXPECT_EQ(replayed.canvas().pixels(), direct.canvas().pixels());
+  EXPECT_EQ(replayed.Pixel(639, 220), 3);
 }
 
 TEST_F(Drawing, ReplayedRunsOfEveryLengthKeepEachPixelsColour) {

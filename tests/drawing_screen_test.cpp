@@ -5,11 +5,13 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "app/program.h"
 #include "script/key_script.h"
 #include "drawing/drawing_screen.h"
+#include "drawing/harmonic_analysis.h"
 #include "drawing/starting_shapes.h"
 #include "scenario.h"
 #include "state/program.h"
@@ -254,6 +256,40 @@ TEST(DrawingScreen, StrokeTokensThatMakeNoSenseAreNamed) {
     EXPECT_NE(error.find("stroke:"), std::string::npos) << error;
   }
 }
+
+// The harmonics and the table offered for copying are kept from pass to pass while the
+// curve stays: after curves that change and come back, keys that change only the
+// selection or the cursor, and a visit of the menu (which takes the table away), the
+// screen offers the table of the curve it shows and shows the picture of a fresh run to
+// the same curve.
+struct KeptAnalysisCase {
+  const char* name;
+  std::string keys;
+  std::string fresh;  // the same curve and selection reached directly
+};
+
+void PrintTo(const KeptAnalysisCase& test, std::ostream* out) { *out << test.name; }
+
+class DrawingKeptAnalysis : public ::testing::TestWithParam<KeptAnalysisCase> {};
+
+TEST_P(DrawingKeptAnalysis, OffersTheTableOfTheCurveItShows) {
+  const KeptAnalysisCase& test = GetParam();
+  const DrawingRun run = RunDrawing(test.keys);
+  const DrawingRun fresh = RunDrawing(test.fresh);
+  EXPECT_EQ(run.headless->platform().offeredCopy(), CoefficientTable(CurveHarmonics(run.curve())));
+  EXPECT_EQ(run.headless->platform().offeredCopy(), fresh.headless->platform().offeredCopy());
+  EXPECT_TRUE(run.canvas().pixels() == fresh.canvas().pixels());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DrawingKeptAnalysis,
+    ::testing::Values(KeptAnalysisCase{"SelectionKeysAfterAShape", "8 b Right Right Left", "8 b Right"},
+                      KeptAnalysisCase{"AShapeThenAnotherAndBack", "8 a c a Right", "8 a Right"},
+                      KeptAnalysisCase{"TheSameShapeAfterTheMenu", "8 d Right Return 8 d", "8 d"},
+                      KeptAnalysisCase{"RaisedAtTheCursorAndLoweredAgain", "8 e Space Up Right Left Down", "8 e Space"},
+                      KeptAnalysisCase{"AStrokeThenTheCursor", "8 a drag:100,300,180,380 Space Right",
+                                       "8 a drag:100,300,180,380 Space Right"}),
+    [](const ::testing::TestParamInfo<KeptAnalysisCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace fourierlab

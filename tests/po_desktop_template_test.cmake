@@ -7,6 +7,10 @@ endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT} ${SOURCE}/po/desktop/fourierlab-desktop.pot
                 RESULT_VARIABLE differs)
 if(differs)
-  message(FATAL_ERROR "po/desktop/fourierlab-desktop.pot is not the template of the texts in data/: run make po "
-                      "(it writes the template and merges it into po/desktop/*.po), then translate the new texts")
+  message(NOTICE "po/desktop/fourierlab-desktop.pot is not the template of the texts in data/.\n"
+                 "Run, in ${SOURCE}:\n"
+                 "  make po\n"
+                 "(it writes the template and merges it into po/desktop/*.po), then translate the new texts and "
+                 "commit po/desktop/.")
+  message(FATAL_ERROR "po/desktop/fourierlab-desktop.pot is out of date: run make po")
 endif()

@@ -111,6 +111,34 @@ TEST(Desktop, WithoutAnyDisplayItSaysSoInOneLineAndExitsAtOnce) {
   }
 }
 
+// Without a sound the program goes on silently and says so once, in the language of the
+// messages; SDL's reason stays as SDL gives it.
+TEST(Desktop, WithoutSoundItSaysSoInTheLanguageOfTheMessages) {
+  SKIP_WITHOUT_DUMMY_VIDEO();
+  const struct {
+    std::vector<std::string> arguments;
+    std::vector<std::string> environment;
+    const char* before;  // the line up to SDL's reason
+    const char* after;   // and after it
+  } cases[] = {
+      {{}, {}, "fourierlab: no sound (", "); the program runs silently\n"},
+      {{}, {"LANG=fr_FR.UTF-8", "LC_ALL", "LANGUAGE"}, "fourierlab: pas de son (", ") ; le programme fonctionne sans son\n"},
+      {{"--lang", "es"}, {"LC_ALL=C"}, "fourierlab: sin sonido (", "); el programa funciona en silencio\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.end(), {"--keys", "Return j", "--key-gap", "0"});
+    std::vector<std::string> environment = c.environment;
+    environment.insert(environment.end(), {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=bogus"});
+    DesktopProcess program(arguments, environment);
+    EXPECT_EQ(program.Wait(20), 0) << program.Output();
+    const std::string output = program.Output();
+    EXPECT_TRUE(output.starts_with(c.before)) << output;
+    EXPECT_TRUE(output.ends_with(c.after)) << output;
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+  }
+}
+
 TEST(Desktop, GrabFolderIsCheckedAtTheStart) {
   const fs::path folder = fs::temp_directory_path() / ("fourierlab-grab-check-" + std::to_string(::getpid()));
   fs::create_directories(folder);

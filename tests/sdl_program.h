@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -23,12 +24,20 @@ namespace fourierlab::testing {
 // The real program started with extra environment variables.
 class DesktopProcess {
  public:
-  // An entry of `environment` without "=" removes that variable.
-  DesktopProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
+  // An entry of `environment` without "=" removes that variable. Unless `environment`
+  // names a locale variable, the program runs in the C locale: German screens and English
+  // messages on any machine.
+  DesktopProcess(const std::vector<std::string>& arguments, std::vector<std::string> environment) {
+    const auto name = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
+    const auto locale = [&](const std::string& entry) {
+      const std::string variable = name(entry);
+      return variable == "LANGUAGE" || variable == "LC_ALL" || variable == "LC_MESSAGES" || variable == "LANG";
+    };
+    if (std::none_of(environment.begin(), environment.end(), locale))
+      environment.insert(environment.end(), {"LC_ALL=C", "LANGUAGE", "LC_MESSAGES", "LANG"});
     std::vector<std::string> env;
     for (const std::string& own : environment)
       if (own.find('=') != std::string::npos) env.push_back(own);
-    const auto name = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
     for (char** e = environ; *e; ++e) {
       const std::string entry = *e;
       bool replaced = false;

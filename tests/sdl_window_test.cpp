@@ -613,6 +613,8 @@ TEST_F(WindowTest, WindowOpensAtTheLargestScaleThatFitsTheScreenAndStaysOnIt) {
       {"1280x1024", {"--scale", "3"}, 1280, 960, 0, 52,
        "--scale 3 does not fit the screen (1280 x 1024); the window opens at scale 2"},
       {"1280x1024", {"--scale", "16"}, 1280, 960, 0, 52, "--scale 16 does not fit"},
+      {"1280x1024", {"--scale", "3", "--lang", "fr"}, 1280, 960, 0, 52,
+       "--scale 3 ne tient pas sur l'écran (1280 x 1024) ; la fenêtre s'ouvre à l'échelle 2\n"},
       {"1280x960", {}, 640, 480, 320, 260, ""},
       {"3840x2160", {}, 2560, 1920, 640, 140, ""},
       {"1024x768", {"--scale", "1"}, 640, 480, 192, 164, ""},

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <ostream>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -239,6 +240,48 @@ const BlockPointsCase kBlockPoints[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BlockPoints, ::testing::ValuesIn(kBlockPoints),
                          [](const ::testing::TestParamInfo<BlockPointsCase>& param) { return std::string(param.param.name); });
+
+// A screen reached after a detour that filled the passes' caches in another state (other
+// colours, another spectrum geometry, a page over the screen), against a fresh run into
+// the same end state: every pixel the same, so no cache shows what it held before.
+struct DetourCase {
+  const char* name;
+  std::string detour;
+  std::string fresh;
+  Language language = Language::German;
+};
+
+void PrintTo(const DetourCase& test, std::ostream* out) { *out << test.name; }
+
+class PassCachesAfterADetour : public ::testing::TestWithParam<DetourCase> {};
+
+TEST_P(PassCachesAfterADetour, LeaveThePictureOfAFreshRun) {
+  const DetourCase& test = GetParam();
+  const testing::ScenarioResult detour = testing::RunScenario(test.detour, 1, test.language);
+  const testing::ScenarioResult fresh = testing::RunScenario(test.fresh, 1, test.language);
+  int differing = 0;
+  for (int y = 0; y < kCanvasHeight; ++y)
+    for (int x = 0; x < kCanvasWidth; ++x) differing += detour.canvas.At(x, y) != fresh.canvas.At(x, y);
+  EXPECT_EQ(differing, 0);
+}
+
+// Three terms typed on the own synthesis screen, then three Up keys.
+const std::string kTerms = "1 Return 0 Return text:50 Return 2 Return text:90 Return text:30 Return "
+                           "3 Return 0 Return text:20 Return Return";
+const std::string kSynthesis = "5 " + kTerms + " Up*3";
+
+const DetourCase kDetours[] = {
+    {"SynthesisAfterItselfInAnotherScheme", kSynthesis + " Return f f " + kSynthesis, "f f " + kSynthesis},
+    {"SynthesisAfterTheBasicsScreen", "g Up*2 Return " + kSynthesis, kSynthesis},
+    {"SynthesisUnderThePageOfNotes", "5 " + kTerms + " Up F1 Return Up*2", kSynthesis},
+    {"SynthesisInEnglishAfterAScheme", kSynthesis + " Return f s " + kSynthesis, "f s " + kSynthesis, Language::English},
+    {"BasicsAfterTheSynthesis", kSynthesis + " Return g Up*2", "g Up*2"},
+    {"SquareWaveAfterTheBasicsInAnotherScheme", "g Up Return f w 1 Right Up*3", "f w 1 Right Up*3"},
+    {"SplitScreenAfterTheSquareWave", "1 Up Return 7 a Down", "7 a Down"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, PassCachesAfterADetour, ::testing::ValuesIn(kDetours),
+                         [](const ::testing::TestParamInfo<DetourCase>& param) { return std::string(param.param.name); });
 
 // Plots drawn once in one scheme and then again over a scribbled canvas, in the same or
 // another scheme, on a series screen and on the multiplication screen (whose erased

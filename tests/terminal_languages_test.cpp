@@ -7,13 +7,19 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <map>
+#include <new>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "files/sound_file.h"
 #include "options/command_line.h"
+#include "options/failure_report.h"
 #include "state/language.h"
 #include "test_names.h"
 
@@ -232,6 +238,90 @@ TEST(SoundFaultText, NamesTheFaultAndItsFiguresInEachLanguage) {
   };
   for (const auto& c : cases) EXPECT_EQ(SoundFaultText(c.fault, *LanguageNamed(c.code)), c.line);
 }
+
+// The last resort's own lines, for a failure that names nothing itself, speak the language
+// of the messages once it is known; a failure's own words stay as they are.
+TEST(LastResort, SpeaksTheLanguageOfTheMessages) {
+  const std::function<int()> internal = []() -> int { throw 42; };
+  const std::function<int()> memory = []() -> int { throw std::bad_alloc(); };
+  const std::function<int()> named = []() -> int { throw std::runtime_error("the curve broke"); };
+  const struct {
+    const char* code;
+    const std::function<int()>& run;
+    const char* line;
+  } cases[] = {
+      {"en", internal, "fourierlab: ended by an internal error\n"},
+      {"en", memory, "fourierlab: out of memory\n"},
+      {"fr", internal, "fourierlab: arrêté par une erreur interne\n"},
+      {"fr", named, "fourierlab: the curve broke\n"},
+      {"es", memory, "fourierlab: memoria agotada\n"},
+      {"de", internal, "fourierlab: durch einen internen Fehler beendet\n"},
+  };
+  for (const auto& c : cases) {
+    ReportFailuresIn(*LanguageNamed(c.code));
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunReportingFailures(c.run), 2);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.line) << c.code;
+  }
+  ReportFailuresIn(Language::English);
+}
+
+TEST(LastResortDeathTest, AFailureLeavingAThreadSpeaksTheLanguageOfTheMessages) {
+  EXPECT_EXIT(
+      {
+        ReportFailuresIn(*LanguageNamed("es"));
+        ReportUncaughtFailures();
+        std::thread([] { throw 42; }).join();
+      },
+      ::testing::ExitedWithCode(2), "^fourierlab: terminado por un error interno\n$");
+}
+
+#if FOURIERLAB_HAVE_SDL
+// A file in the window module's place that loads but holds no window is named as such, in
+// the language of the messages (English without a locale, as before).
+TEST(LoaderMessages, NameAModuleWithoutTheWindowInTheLanguageOfTheMessages) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("fourierlab-no-window-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  fs::copy_file(FOURIERLAB_BINARY, folder / "fourierlab");
+  fs::copy_file(FOURIERLAB_NO_WINDOW_MODULE, folder / "fourierlab-desktop.so");
+  const std::string module = (folder / "fourierlab-desktop.so").string();
+  const struct {
+    const char* environment;
+    const char* arguments;
+    std::string line;
+  } cases[] = {
+      {"", "",
+       "fourierlab: cannot load the desktop window (fourierlab-desktop.so); --headless works without it; " + module +
+           ": no desktop entry\n"},
+      {"LC_ALL=C LANGUAGE=fr", "--mute",
+       "fourierlab: cannot load the desktop window (fourierlab-desktop.so); --headless works without it; " + module +
+           ": no desktop entry\n"},
+      {"LANG=fr_FR.UTF-8", "",
+       "fourierlab: impossible de charger la fenêtre de bureau (fourierlab-desktop.so) ; --headless fonctionne sans "
+       "elle; " + module + " : pas de point d'entrée de la fenêtre de bureau\n"},
+      {"LANG=C", "--lang es",
+       "fourierlab: no se puede cargar la ventana de escritorio (fourierlab-desktop.so); --headless funciona sin ella; " +
+           module + ": sin punto de entrada de la ventana de escritorio\n"},
+      {"LANG=de_DE.UTF-8", "",
+       "fourierlab: kann das Desktop-Fenster (fourierlab-desktop.so) nicht laden; --headless geht ohne es; " + module +
+           ": kein Einstiegspunkt des Desktop-Fensters\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string command = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " + std::string(c.environment) +
+                                " '" + (folder / "fourierlab").string() + "' " + c.arguments + " 2>&1 >/dev/null";
+    std::string output;
+    if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
+      char buffer[256];
+      while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+      ::pclose(pipe);
+    }
+    EXPECT_EQ(output, c.line) << c.environment << " " << c.arguments;
+  }
+  fs::remove_all(folder);
+}
+#endif
 
 TEST(RunnerHelp, FollowsTheLocaleAndLang) {
   const auto help = [](const std::string& environment, const std::string& arguments) {

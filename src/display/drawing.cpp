@@ -174,23 +174,41 @@ void Painter::DrawBox(Rect box, Colour colour, std::uint16_t style) {
   StyledLine(x1, y2, x1, y1, colour, style);
 }
 
-void Painter::FillBox(Rect box, Colour colour) {
+namespace {
+
+// The pixels of FillBox's box, clamped to the canvas; false where it covers none.
+bool FilledPixels(Rect box, int& x1, int& y1, int& x2, int& y2) {
   const double fx1 = box.left, fy1 = box.top, fx2 = box.right, fy2 = box.bottom;
-  if (!std::isfinite(fx1) || !std::isfinite(fy1) || !std::isfinite(fx2) || !std::isfinite(fy2)) return;
+  if (!std::isfinite(fx1) || !std::isfinite(fy1) || !std::isfinite(fx2) || !std::isfinite(fy2)) return false;
   auto clampX = [](double v) { return static_cast<int>(std::nearbyint(std::clamp(v, -1.0, double{kCanvasWidth}))); };
   auto clampY = [](double v) { return static_cast<int>(std::nearbyint(std::clamp(v, -1.0, double{kCanvasHeight}))); };
-  int x1 = clampX(fx1), x2 = clampX(fx2), y1 = clampY(fy1), y2 = clampY(fy2);
+  x1 = clampX(fx1), x2 = clampX(fx2), y1 = clampY(fy1), y2 = clampY(fy2);
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   x1 = std::max(x1, 0);
   y1 = std::max(y1, 0);
   x2 = std::min(x2, kCanvasWidth - 1);
   y2 = std::min(y2, kCanvasHeight - 1);
+  return x1 <= x2 && y1 <= y2;
+}
+
+}  // namespace
+
+void Painter::FillBox(Rect box, Colour colour) {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  if (!FilledPixels(box, x1, y1, x2, y2)) return;
   Canvas& canvas = canvas_;
-  if (x1 > x2 || y1 > y2) return;
   if (areaObserver) areaObserver(x1, y1, x2, y2);
   for (int y = y1; y <= y2; ++y) canvas.FillSpan(x1, x2, y, colour);
   ForgetCurveMarks(x1, y1, x2, y2);
+}
+
+void Painter::ReplayAfterFill(const RecordedDrawing& drawing, Rect box) {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  const bool filled = FilledPixels(box, x1, y1, x2, y2);
+  if (filled && areaObserver) areaObserver(x1, y1, x2, y2);
+  Replay(drawing);
+  if (filled) ForgetCurveMarks(x1, y1, x2, y2);
 }
 
 void Painter::SetPlotRows(int firstRow, int lastRow) {

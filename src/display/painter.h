@@ -90,6 +90,9 @@ class Painter {
   // Draws with `draw` and returns the pixels it set.
   RecordedDrawing Record(const std::function<void()>& draw);
   void Replay(const RecordedDrawing& drawing);
+  // Replay for a drawing whose first step was FillBox(box, ...): the box is painted over
+  // as a whole and forgets the curve marks it covers, as that FillBox did.
+  void ReplayAfterFill(const RecordedDrawing& drawing, Rect box);
   // Inline: the curves set many thousand points a pass.
   void SetPixel(Point at, Colour colour) {
     const int column = PixelColumn(at.x);

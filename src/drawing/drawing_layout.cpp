@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -287,15 +288,36 @@ void OpenDrawingScreen(Program& p) {
   DrawDrawingBar(p);
 }
 
+namespace {
+
+// CurveHarmonics of the drawn curve and its CoefficientTable in the pass caches, made
+// again only when a height differs in any bit from those they were made from.
+HarmonicTable AnalysedHarmonics(Program& p) {
+  CurveAnalysis& analysis = p.drawnCurveAnalysis;
+  const auto& heights = p.drawnCurve.heights;
+  HarmonicTable table{};
+  if (analysis.heights && std::memcmp(analysis.heights->data(), heights.data(), sizeof heights) == 0) {
+    for (std::size_t k = 0; k < table.size(); ++k) table[k] = {analysis.harmonics[k][0], analysis.harmonics[k][1]};
+    return table;
+  }
+  table = CurveHarmonics(p.drawnCurve);
+  for (std::size_t k = 0; k < table.size(); ++k) analysis.harmonics[k] = {table[k].amplitude, table[k].phaseDegrees};
+  analysis.copyText = CoefficientTable(table);
+  analysis.heights = heights;
+  return table;
+}
+
+}  // namespace
+
 void DrawDrawingPass(Program& p) {
   Painter& g = p.painter;
   Display& d = p.display;
   const ColourRoles& c = p.colours;
   d.PollKeyTraps();
-  const HarmonicTable table = CurveHarmonics(p.drawnCurve);
+  const HarmonicTable table = AnalysedHarmonics(p);
   d.SetLowerPlotSignal(HarmonicComponents(table));
   // The same table as --coefficients writes, for copying beside the picture.
-  d.OfferCopy(CoefficientTable(table));
+  d.OfferCopy(p.drawnCurveAnalysis.copyText);
   g.FillBox({topic::kMarkerStripLeft, topic::kMarkerStripTop, topic::kMarkerStripRight, topic::kMarkerStripBottom}, c.paper7);
   DrawSeriesPlots(p, topic::kPlotsEraseBottom);
   DrawSpectrumPanel(p);

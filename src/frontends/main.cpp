@@ -52,6 +52,7 @@ int Run(int argc, char** argv) {
   // --help and the messages speak the language of --lang, else the locale's (English in
   // the C locale, as they always did).
   const Language messages = MessageLanguage(arguments);
+  ReportFailuresIn(messages);
   const Catalogue& texts = messages.texts();
   std::string error;
   auto line = ParseCommandLine(arguments, &error, messages);

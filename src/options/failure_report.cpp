@@ -2,35 +2,44 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <new>
 
 namespace fourierlab {
 namespace {
 
+// The catalogue of the failures' own lines, chosen once the language of the messages is
+// known; English (nullptr) before. Read by a thread that fails as well.
+std::atomic<const Catalogue*> failureTexts{nullptr};
+
+const Catalogue& FailureTexts() {
+  const Catalogue* texts = failureTexts.load();
+  return texts ? *texts : Language::English.texts();
+}
+
 [[noreturn]] void EndOnUncaughtFailure() {
   // Plain writes to the descriptor: the program may be in any state here.
-  const char* text = std::current_exception() ? FailureText() : "ended by an internal error";
+  const std::string_view text = std::current_exception() ? FailureText() : FailureTexts().failureInternalError;
   const char prefix[] = "fourierlab: ";
   (void)!::write(STDERR_FILENO, prefix, sizeof prefix - 1);
-  (void)!::write(STDERR_FILENO, text, std::strlen(text));
+  (void)!::write(STDERR_FILENO, text.data(), text.size());
   (void)!::write(STDERR_FILENO, "\n", 1);
   ::_exit(2);
 }
 
 }  // namespace
 
-const char* FailureText() {
+std::string_view FailureText() {
   try {
     throw;
   } catch (const std::bad_alloc&) {
-    return "out of memory";
+    return FailureTexts().failureOutOfMemory;
   } catch (const std::exception& failure) {
     return failure.what();
   } catch (...) {
-    return "ended by an internal error";
+    return FailureTexts().failureInternalError;
   }
 }
 
@@ -38,12 +47,15 @@ int RunReportingFailures(const std::function<int()>& run) {
   try {
     return run();
   } catch (...) {
-    std::fprintf(stderr, "fourierlab: %s\n", FailureText());
+    const std::string_view text = FailureText();
+    std::fprintf(stderr, "fourierlab: %.*s\n", static_cast<int>(text.size()), text.data());
     return 2;
   }
 }
 
 void ReportUncaughtFailures() { std::set_terminate(EndOnUncaughtFailure); }
+
+void ReportFailuresIn(Language messages) { failureTexts.store(&messages.texts()); }
 
 std::string ShownOnTerminal(std::string_view message) {
   static const char kDigits[] = "0123456789abcdef";

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "state/language.h"
+
 namespace fourierlab {
 
 // Runs `run` and returns its exit code, or 2 after one line on standard error when it
@@ -17,8 +19,12 @@ int RunReportingFailures(const std::function<int()>& run);
 // the program the same way (one line, exit code 2) instead of aborting.
 void ReportUncaughtFailures();
 
+// From now on the lines of the failures that name none of their own ("out of memory",
+// "ended by an internal error") are in `messages`; English until then.
+void ReportFailuresIn(Language messages);
+
 // The line for the exception being handled: "out of memory", or what it says.
-const char* FailureText();
+std::string_view FailureText();
 
 // A message as it may reach a terminal: every control character (below 32, 127, and the
 // C1 controls U+0080 to U+009F) shown as \xNN, so a file name cannot move the cursor,

@@ -111,16 +111,32 @@ void DrawSpectrumGrid(Program& p) {
 void DrawSpectrumPanel(Program& p) {
   Painter& g = p.painter;
   const ColourRoles& c = p.colours;
-  g.FillBox({topic::kSpectrumLeft, topic::kPlotsEraseTop, topic::kSpectrumRight, p.spectrumBottom}, c.paper7);
-  g.DrawText({468, 22}, SmallFont, c.ink15, p.texts.spectrumCaption);
-  for (const AxisLabel& label : kOrderLabels) {
-    g.DrawText({label.x, Row(p.spectrumLabelY)}, SmallFont, c.ink8, label.text);
+  const Rect box = {topic::kSpectrumLeft, topic::kPlotsEraseTop, topic::kSpectrumRight, p.spectrumBottom};
+  // The panel depends on nothing but its key, so a pass replays what the last one drew.
+  RecordedPart<SpectrumPanelKey>& part = p.spectrumPanel;
+  const SpectrumPanelKey key = {.paperColour = c.paper7,
+                                .frameColour = c.ink8,
+                                .captionColour = c.ink15,
+                                .spectrumTop = p.spectrumTop,
+                                .spectrumBottom = p.spectrumBottom,
+                                .spectrumLabelY = p.spectrumLabelY};
+  if (part.key == key) {
+    g.ReplayAfterFill(part.drawing, box);
+    return;
   }
-  g.DrawBox({460, p.spectrumTop, 635, p.spectrumBottom}, c.ink8, kDotted);
-  constexpr int zeroY = topic::kSpectrumZeroY;
-  g.DrawLine({460, zeroY}, {635, zeroY}, c.ink8);
-  DrawSpectrumGrid(p);
-  for (int x = 470; x <= 630; x += 10) g.DrawLine({x, zeroY - 1}, {x, zeroY + 1}, c.ink8);
+  part.drawing = g.Record([&] {
+    g.FillBox(box, c.paper7);
+    g.DrawText({468, 22}, SmallFont, c.ink15, p.texts.spectrumCaption);
+    for (const AxisLabel& label : kOrderLabels) {
+      g.DrawText({label.x, Row(p.spectrumLabelY)}, SmallFont, c.ink8, label.text);
+    }
+    g.DrawBox({460, p.spectrumTop, 635, p.spectrumBottom}, c.ink8, kDotted);
+    constexpr int zeroY = topic::kSpectrumZeroY;
+    g.DrawLine({460, zeroY}, {635, zeroY}, c.ink8);
+    DrawSpectrumGrid(p);
+    for (int x = 470; x <= 630; x += 10) g.DrawLine({x, zeroY - 1}, {x, zeroY + 1}, c.ink8);
+  });
+  part.key = key;
 }
 
 void DrawSeriesAxes(Program& p) {

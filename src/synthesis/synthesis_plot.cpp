@@ -157,9 +157,22 @@ void DrawSynthesisPlot(Program& p) {
                        std::integral_constant<int, kTermCount + 1>{});
       });
   g.SetColours(c.ink14);
-  const auto& caption = p.texts.synthesisSumCaption;
-  for (std::size_t i = 0; i < caption.size(); ++i) {
-    g.PrintAt(25 + static_cast<int>(i), 59, caption[i], i + 1 < caption.size());
+  // The caption's cells depend on nothing but their ink (the texts are the program's for
+  // its life): printed once, then replayed, with the cursor where printing leaves it.
+  PrintedPart& printed = p.synthesisCaption;
+  if (printed.ink == c.ink14) {
+    g.Replay(printed.drawing);
+    g.MoveCursor(printed.cursorRow, printed.cursorColumn);
+  } else {
+    printed.drawing = g.Record([&] {
+      const auto& caption = p.texts.synthesisSumCaption;
+      for (std::size_t i = 0; i < caption.size(); ++i) {
+        g.PrintAt(25 + static_cast<int>(i), 59, caption[i], i + 1 < caption.size());
+      }
+    });
+    printed.ink = c.ink14;
+    printed.cursorRow = g.cursorRow;
+    printed.cursorColumn = g.cursorColumn;
   }
   g.SetColours(c.ink15);
 }

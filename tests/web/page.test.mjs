@@ -86,6 +86,22 @@ describe('the page', () => {
     }, { query: `?lang=${language}#keys=1%20Dwn` }));
   }
 
+  // A wrong lesson link in the page's words: its own sentence with the step or value at
+  // fault (a French message's own apostrophe, "d'attente", does not stand for the step),
+  // and in English the program's message as it always read.
+  const linkErrors = [
+    ['en', '#keys=1&gap=x', 'gap needs a number of seconds from 0 to 3600, not \'x\''],
+    ['en', '#puzzle=7', 'puzzle needs a level from 1 to 5, not \'7\''],
+    ['en', '#keys=1%20wait:x', 'key script: bad wait time in token \'wait:x\' (0 to 86400 seconds)'],
+    ['fr', '#keys=1%20wait:x', 'Le lien contient une étape que le programme ne connaît pas : \'wait:x\'. Le programme commence au menu.'],
+    ['es', '#keys=1&seed=x', 'La semilla (seed) del enlace debe ser un número entero de 0 a 4294967295, no \'x\'.'],
+  ];
+  for (const [language, link, error] of linkErrors) {
+    test(`says what is wrong with the link ${link} in ${language}`, () => withProgram(async ({ page }) => {
+      assert.equal(await page.textContent('#script-error'), error);
+    }, { query: `?lang=${language}${link}` }));
+  }
+
   test('keeps the keys the program needs from the browser', () => withProgram(async ({ page }) => {
     await page.evaluate(() => {
       window.prevented = [];

@@ -110,6 +110,20 @@ std::string WindowFaultText(const WindowFault& fault, const Catalogue& texts) {
   return std::string(texts.windowNoDisplay);
 }
 
+// What the window says as it goes on, in the words of `texts`.
+std::string WindowNoticeText(const WindowNotice& notice, const Catalogue& texts) {
+  switch (notice.kind) {
+    case WindowNotice::Kind::ScaleLowered:
+      return Filled(texts.windowScaleLowered, {{"asked", std::to_string(notice.asked)},
+                                               {"width", std::to_string(notice.width)},
+                                               {"height", std::to_string(notice.height)},
+                                               {"scale", std::to_string(notice.scale)}});
+    case WindowNotice::Kind::NoSound: return Filled(texts.windowNoSound, {{"reason", notice.reason}});
+    case WindowNotice::Kind::NoFullScreen: return Filled(texts.windowNoFullScreen, {{"reason", notice.reason}});
+  }
+  return Filled(texts.windowNoSound, {{"reason", notice.reason}});
+}
+
 }  // namespace
 
 int RunDesktop(const CommandLine& options) {
@@ -150,6 +164,10 @@ int RunDesktop(const CommandLine& options) {
   window.icon = WindowIcon();
   window.iconSize = kWindowIconSize;
   window.describe = options.describe;
+  window.notice = [texts = &messages](const WindowNotice& notice) {
+    // One line, written at once: the main thread may be writing too.
+    std::cerr << "fourierlab: " + ShownOnTerminal(WindowNoticeText(notice, *texts)) + "\n";
+  };
   WindowFault windowFault;
   const std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(window, &windowFault);
   if (!platform) {

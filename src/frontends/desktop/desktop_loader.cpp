@@ -45,7 +45,7 @@ int RunDesktopModule(const CommandLine& options) {
     using Entry = int (*)(const CommandLine*);
     auto entry = reinterpret_cast<Entry>(::dlsym(module, "FourierlabRunDesktop"));
     if (!entry) {
-      errors += "; " + path + ": no desktop entry";
+      errors += "; " + Filled(texts.loaderNoEntry, {{"path", path}});
       continue;
     }
     return entry(&options);

@@ -8,6 +8,7 @@
 #include "app/program.h"
 #include "display/display.h"
 #include "script/key_script.h"
+#include "script/lesson_link.h"
 #include "script/seed.h"
 #include "state/program.h"
 #include "platform/web/web_platform.h"
@@ -29,8 +30,8 @@ EM_JS(void, WebAddressPart, (const char* name, char* buffer, int capacity), {
   stringToUTF8(window.fourierlab.addressPart(UTF8ToString(name)), buffer, capacity);
 });
 // One line of text beside the canvas that says what was wrong with the address's script:
-// its kind ("script", "gap", "puzzle" or "seed"), the text at fault and the runner's message; the page puts
-// it into its language.
+// its kind ("script", "gap", "puzzle" or "seed"), the text at fault and the program's
+// message in the page's language; the page words it in its own sentence where it has one.
 EM_JS(void, WebScriptError, (const char* kind, const char* detail, const char* message), {
   window.fourierlab.scriptError(UTF8ToString(kind), UTF8ToString(detail), UTF8ToString(message));
 });
@@ -51,15 +52,20 @@ std::string AddressPart(const char* name) {
 // The longest gap the runner accepts for --key-gap.
 constexpr double kMaxKeyGapSeconds = 3600;
 
-// The keys of the address's script, or an empty timeline and a message beside the canvas;
-// `gapSeconds` becomes the script's key gap.
-fourierlab::KeyTimeline LessonKeys(double& gapSeconds) {
+void LinkPartError(const char* kind, fourierlab::LinkPart part, const std::string& value,
+                   fourierlab::Language language) {
+  WebScriptError(kind, value.c_str(), fourierlab::LinkPartMessage(part, value, language).c_str());
+}
+
+// The keys of the address's script, or an empty timeline and a message beside the canvas
+// in `language`; `gapSeconds` becomes the script's key gap.
+fourierlab::KeyTimeline LessonKeys(double& gapSeconds, fourierlab::Language language) {
   using namespace fourierlab;
   std::string script = AddressPart("keys");
   // #puzzle=N opens the wave puzzle at level N before the keys of the script.
   if (const std::string level = AddressPart("puzzle"); !level.empty()) {
     if (level.size() != 1 || level[0] < '1' || level[0] > '5') {
-      WebScriptError("puzzle", level.c_str(), ("puzzle needs a level from 1 to 5, not '" + level + "'").c_str());
+      LinkPartError("puzzle", LinkPart::Puzzle, level, language);
       return {};
     }
     script = "9 " + level + (script.empty() ? "" : " " + script);
@@ -70,8 +76,7 @@ fourierlab::KeyTimeline LessonKeys(double& gapSeconds) {
     const std::optional<double> number = ParseDecimalNumber(gapText);
     gapSeconds = number.value_or(-1);
     if (!number || !std::isfinite(gapSeconds) || gapSeconds < 0 || gapSeconds > kMaxKeyGapSeconds) {
-      WebScriptError("gap", gapText.c_str(),
-                     ("gap needs a number of seconds from 0 to 3600, not '" + gapText + "'").c_str());
+      LinkPartError("gap", LinkPart::Gap, gapText, language);
       return {};
     }
   }
@@ -79,21 +84,22 @@ fourierlab::KeyTimeline LessonKeys(double& gapSeconds) {
   std::string error;
   auto timeline = ParseKeyTimeline(script, gapSeconds, &error);
   if (!timeline) {
-    WebScriptError("script", "", error.c_str());
+    std::string message = error;
+    if (language != Language::English) ParseKeyTimeline(script, gapSeconds, &message, language);
+    WebScriptError("script", StepNamed(error).c_str(), message.c_str());
     return {};
   }
   return std::move(*timeline);
 }
 
 // The seed of the address (&seed=N), or one of the page's own, different on every load.
-std::uint32_t LessonSeed() {
+std::uint32_t LessonSeed(fourierlab::Language language) {
   using namespace fourierlab;
   const std::string text = AddressPart("seed");
   if (text.empty()) return FreshSeed();
   const std::optional<std::uint32_t> seed = ParseSeed(text);
   if (!seed) {
-    WebScriptError("seed", text.c_str(),
-                   ("seed needs a whole number from 0 to 4294967295, not '" + text + "'").c_str());
+    LinkPartError("seed", LinkPart::Seed, text, language);
     return FreshSeed();
   }
   return *seed;
@@ -105,8 +111,13 @@ int main() {
   using namespace fourierlab;
   // Both hold a whole picture; the browser's stack is too small for them.
   const auto platform = std::make_unique<WebPlatform>();
+  // The page's language, for its screens and for what it says of a wrong lesson link.
+  std::string code(static_cast<std::size_t>(WebPageLanguageLength()) + 1, '\0');
+  WebPageLanguage(code.data(), static_cast<int>(code.size()));
+  code.resize(code.size() - 1);
+  const Language language = LanguageNamed(code).value_or(Language::German);
   double gapSeconds = 1;
-  platform->SetKeys(LessonKeys(gapSeconds));
+  platform->SetKeys(LessonKeys(gapSeconds, language));
   // Taps, drags and wheel turns go into the link once each is finished, with the time
   // the user left before each action where it was longer than the link's key gap.
   const auto pointerTokens = std::make_shared<PointerTokens>();
@@ -163,11 +174,8 @@ int main() {
   // the program's end never gets as far as its exception here. A page cannot close
   // itself, so the exit, once its tones have sounded, says the program has ended and
   // sleeps until a key loads the page again (WebPlatform::ProgramEnding).
-  std::string code(static_cast<std::size_t>(WebPageLanguageLength()) + 1, '\0');
-  WebPageLanguage(code.data(), static_cast<int>(code.size()));
-  code.resize(code.size() - 1);
-  Program program(*display, TextsOf(LanguageNamed(code).value_or(Language::German)));
-  program.puzzleSeed = LessonSeed();
+  Program program(*display, TextsOf(language));
+  program.puzzleSeed = LessonSeed(language);
   RunProgram(program);
   return 0;
 }

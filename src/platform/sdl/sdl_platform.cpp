@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <iostream>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -149,9 +148,15 @@ bool SdlPlatform::OpenWindow(WindowFault* fault) {
     if (usable_.width > 0 && usable_.height > 0 && !(placement_ == assumed))
       SDL_SetWindowPosition(window_, placement_.x, placement_.y);
   }
-  if (placement_.lowered)
-    std::cerr << "fourierlab: --scale " << options_.scale << " does not fit the screen (" << usable_.width << " x "
-              << usable_.height << "); the window opens at scale " << placement_.scale << "\n";
+  if (placement_.lowered && options_.notice) {
+    WindowNotice lowered;
+    lowered.kind = WindowNotice::Kind::ScaleLowered;
+    lowered.asked = options_.scale;
+    lowered.width = usable_.width;
+    lowered.height = usable_.height;
+    lowered.scale = placement_.scale;
+    options_.notice(lowered);
+  }
   // The window's pixels are made once its size is settled; a layout of their colours that
   // the picture cannot be drawn in goes through SDL's software renderer instead.
   if (onSurface_ && !TakeSurfaceLayout(SDL_GetWindowSurface(window_))) onSurface_ = false;
@@ -208,9 +213,8 @@ void SdlPlatform::AwaitAudio() const {
 }
 
 void SdlPlatform::OpenAudio() {
-  // One line, written at once: the main thread may be writing too.
-  const auto silent = [] {
-    std::cerr << std::string("fourierlab: no sound (") + SDL_GetError() + "); the program runs silently\n";
+  const auto silent = [this] {
+    if (options_.notice) options_.notice(WindowNotice::Because(WindowNotice::Kind::NoSound, SDL_GetError()));
   };
   SilenceSoundLibraries();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -755,8 +759,8 @@ void SdlPlatform::Redraw() {
 
 void SdlPlatform::ToggleFullScreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-    std::cerr << "fourierlab: cannot switch full screen: " << SDL_GetError() << "\n";
+  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0 && options_.notice)
+    options_.notice(WindowNotice::Because(WindowNotice::Kind::NoFullScreen, SDL_GetError()));
   Redraw();
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -25,6 +26,26 @@
 
 namespace fourierlab {
 
+// What the window tells the user on the terminal as it goes on: its scale lowered to fit
+// the screen, no sound, full screen not switched. The front end words it.
+struct WindowNotice {
+  enum class Kind {
+    ScaleLowered,  // --scale `asked` does not fit the screen `width` x `height`: `scale`
+    NoSound,       // the program runs silently, for SDL's `reason`
+    NoFullScreen,  // full screen could not be switched, for SDL's `reason`
+  };
+  Kind kind = Kind::NoSound;
+  int asked = 0, width = 0, height = 0, scale = 0;
+  std::string reason;
+
+  static WindowNotice Because(Kind kind, std::string reason) {
+    WindowNotice notice;
+    notice.kind = kind;
+    notice.reason = std::move(reason);
+    return notice;
+  }
+};
+
 struct WindowOptions {
   int scale = 0;                   // whole-number scale of the canvas; 0 chooses the largest that fits
   bool fullScreen = false;
@@ -40,6 +61,8 @@ struct WindowOptions {
   std::vector<std::uint8_t> icon{};
   int iconSize = 0;
   bool describe = false;           // the screens in words on standard output (Describe)
+  // Takes each notice, from the sound's thread too; none: nothing is said.
+  std::function<void(const WindowNotice&)> notice{};
 };
 
 // One tone of a signal of the window itself.
