@@ -27,14 +27,23 @@ std::uint64_t Word(const std::uint8_t* pixels) {
   return word;
 }
 
-// Whether two rows differ anywhere: eight pixels at a time over the whole row, in a loop
-// without an early exit, which compilers turn into vector steps. The browser build's C
-// library compares memory one byte at a time.
+// Whether two rows differ anywhere. The browser build's C library compares memory one
+// byte at a time: there the whole row goes without an early exit, 32 pixels a step in
+// four words of their own, which the processor compares side by side.
 bool RowsDiffer(const std::uint8_t* before, const std::uint8_t* after) {
-  static_assert(kCanvasWidth % 8 == 0);
-  std::uint64_t difference = 0;
-  for (int x = 0; x < kCanvasWidth; x += 8) difference |= Word(before + x) ^ Word(after + x);
-  return difference != 0;
+#if defined(__EMSCRIPTEN__)
+  static_assert(kCanvasWidth % 32 == 0);
+  std::uint64_t d0 = 0, d1 = 0, d2 = 0, d3 = 0;
+  for (int x = 0; x < kCanvasWidth; x += 32) {
+    d0 |= Word(before + x) ^ Word(after + x);
+    d1 |= Word(before + x + 8) ^ Word(after + x + 8);
+    d2 |= Word(before + x + 16) ^ Word(after + x + 16);
+    d3 |= Word(before + x + 24) ^ Word(after + x + 24);
+  }
+  return (d0 | d1 | d2 | d3) != 0;
+#else
+  return std::memcmp(before, after, kCanvasWidth) != 0;
+#endif
 }
 
 // Adds to the tiles the pixels of row `y` that differ between the two rows.
