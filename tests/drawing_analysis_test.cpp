@@ -3,7 +3,9 @@
 // hold no usable sound.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -119,6 +121,38 @@ TEST(HarmonicAnalysis, ShiftedSineReadsItsPhaseAndNonFiniteHeightsCountAsZero) {
   heights[11] = INFINITY;
   table = AnalyseCurve(heights);
   for (const HarmonicRow& row : table) EXPECT_TRUE(std::isfinite(row.amplitude) && std::isfinite(row.phaseDegrees));
+}
+
+// The table for copying as printf writes "%zu\t%.3f\t%.2f\n" for each order: amplitudes
+// and phases at exact halves of their last digit and next to them, negative phases that
+// round to the last place or to 0, the largest phase, values too small to show, and the
+// shapes' own tables.
+TEST(HarmonicAnalysis, CoefficientTableIsPrintfsTable) {
+  const auto printfTable = [](const HarmonicTable& table) {
+    std::string text = "order\tamplitude\tphase_deg\n";
+    for (std::size_t k = 0; k < table.size(); ++k) {
+      const bool shown = std::isfinite(table[k].amplitude) && std::fabs(table[k].amplitude) >= 0.0005;
+      const double amplitude = shown ? table[k].amplitude : 0;
+      const double phase = shown && std::isfinite(table[k].phaseDegrees) ? table[k].phaseDegrees : 0;
+      char line[96];
+      std::snprintf(line, sizeof line, "%zu\t%.3f\t%.2f\n", k, amplitude, std::fabs(phase) < 0.005 ? 0.0 : phase);
+      text += line;
+    }
+    return text;
+  };
+  const HarmonicRow hard[] = {{0.0625, -0.125},   {1.0625, 0.625},     {2.0005, -0.005},  {0.0005, 179.995},
+                              {0.00049, 12},      {127.32395, 180},    {0.5, -179.995},   {99.9995, -0.0051},
+                              {std::nextafter(0.0625, 1.0), std::nextafter(-0.125, 0.0)}, {1e-300, -1e-300},
+                              {std::nan(""), 45}, {3, std::nan("")},   {250.0005, 0.015}, {17.25, -90.125}};
+  HarmonicTable table{};
+  for (std::size_t i = 0; i < std::size(hard); ++i) table[i % table.size()] = hard[i];
+  EXPECT_EQ(CoefficientTable(table), printfTable(table));
+  std::array<float, kCurvePoints> heights{};
+  for (char shape = 'a'; shape <= 'f'; ++shape) {
+    ASSERT_TRUE(FillStartingShape(shape, heights));
+    table = AnalyseCurve(heights);
+    EXPECT_EQ(CoefficientTable(table), printfTable(table)) << shape;
+  }
 }
 
 TEST(HarmonicAnalysis, SumAgainstTheCurveShowsTheOvershootAtTheJumps) {

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
+#include <string>
 #include <vector>
 
+#include "display/number_format.h"
 #include "state/drawn_curve.h"
 
 namespace fourierlab {
@@ -113,14 +114,17 @@ HarmonicTable AnalyseCurve(std::span<const float> heights) {
 std::string CoefficientTable(const HarmonicTable& table) {
   std::string text = "order\tamplitude\tphase_deg\n";
   for (std::size_t k = 0; k < table.size(); ++k) {
-    char line[96];
     // An amplitude that the table shows as 0 has no phase worth a figure.
     const bool shown = std::isfinite(table[k].amplitude) && std::fabs(table[k].amplitude) >= 0.0005;
     const double amplitude = shown ? table[k].amplitude : 0;
     const double phase = shown && std::isfinite(table[k].phaseDegrees) ? table[k].phaseDegrees : 0;
-    // A phase that rounds to 0 is 0, not -0.00.
-    std::snprintf(line, sizeof line, "%zu\t%.3f\t%.2f\n", k, amplitude, std::fabs(phase) < 0.005 ? 0.0 : phase);
-    text += line;
+    // printf's "%zu\t%.3f\t%.2f\n"; a phase that rounds to 0 is 0, not -0.00.
+    text += std::to_string(k);
+    text += '\t';
+    text += FixedDecimals(amplitude, 3);
+    text += '\t';
+    text += FixedDecimals(std::fabs(phase) < 0.005 ? 0.0 : phase, 2);
+    text += '\n';
   }
   return text;
 }
