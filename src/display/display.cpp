@@ -233,11 +233,15 @@ void Display::Sleep(double deadlineSeconds) {
     // the pass it brings says its own.
     const std::uint64_t before = inputEvents_;
     platform_.WaitForInput(*this, std::min(deadlineSeconds, pendingDescriptionAt_));
+    lastPresent_ = platform_.NowSeconds();
     RunWindowKeys();
     if (inputEvents_ != before || platform_.NowSeconds() >= deadlineSeconds) return;
     DescribePending();
   }
   platform_.WaitForInput(*this, deadlineSeconds);
+  // The picture shown is the one from before the wait: the pass that the wake brings shows
+  // itself once it has drawn for a while, not at its first look at the platform.
+  lastPresent_ = platform_.NowSeconds();
   RunWindowKeys();
 }
 

@@ -27,6 +27,25 @@ std::uint64_t Word(const std::uint8_t* pixels) {
   return word;
 }
 
+// Whether two rows differ anywhere. The browser build's C library compares memory one
+// byte at a time: there the whole row goes without an early exit, 32 pixels a step in
+// four words of their own, which the processor compares side by side.
+bool RowsDiffer(const std::uint8_t* before, const std::uint8_t* after) {
+#if defined(__EMSCRIPTEN__)
+  static_assert(kCanvasWidth % 32 == 0);
+  std::uint64_t d0 = 0, d1 = 0, d2 = 0, d3 = 0;
+  for (int x = 0; x < kCanvasWidth; x += 32) {
+    d0 |= Word(before + x) ^ Word(after + x);
+    d1 |= Word(before + x + 8) ^ Word(after + x + 8);
+    d2 |= Word(before + x + 16) ^ Word(after + x + 16);
+    d3 |= Word(before + x + 24) ^ Word(after + x + 24);
+  }
+  return (d0 | d1 | d2 | d3) != 0;
+#else
+  return std::memcmp(before, after, kCanvasWidth) != 0;
+#endif
+}
+
 // Adds to the tiles the pixels of row `y` that differ between the two rows.
 void MarkRow(const std::uint8_t* before, const std::uint8_t* after, int y,
              std::array<TileChange, kTileColumns>& tiles) {
@@ -63,7 +82,7 @@ std::vector<CanvasRect> ChangedAreas(const Canvas& before, const Canvas& after) 
       const std::size_t at = static_cast<std::size_t>(y) * kCanvasWidth;
       const std::uint8_t* rowBefore = before.pixels().data() + at;
       const std::uint8_t* rowAfter = after.pixels().data() + at;
-      if (std::memcmp(rowBefore, rowAfter, kCanvasWidth) != 0) MarkRow(rowBefore, rowAfter, y, tiles);
+      if (RowsDiffer(rowBefore, rowAfter)) MarkRow(rowBefore, rowAfter, y, tiles);
     }
     nextOpen.clear();
     for (int column = 0; column < kTileColumns;) {

@@ -25,7 +25,16 @@ target_link_libraries(fourierlab PRIVATE fourierlab_web fourierlab_script fourie
 # through a pointer counts as one that may wait. never_waits.json lists the library
 # functions that call through pointers but never reach a wait (operator new's handler,
 # printf's writer, the containers' and strings' copies of their elements), so they and
-# the many program functions that only reach a wait through them stay as they are.
+# the many program functions that only reach a wait through them stay as they are; and
+# those of the program: copying, moving and destroying a std::function or a shared
+# pointer never calls what it holds, the painter knows nothing of keys or time (what it
+# records has no poll point), and what the display only hands to the platform (a
+# caption, the words for a screen reader, a sound) returns at once. A function named
+# there that is on the stack at a wait after all stops the page with an error: the
+# browser tests wait in every way the program does (tests/web/waits.test.mjs).
+# `-sASYNCIFY_ADVISE` at the link prints what is rewritten and why. The handlers of
+# trapped keys run at the poll points of the drawing loops and may wait there (F12's
+# pause, F1's page), so the loops that poll are rewritten.
 # Exceptions are not caught: the page ends the program without one
 # (WebPlatform::ProgramEnding), and so no call of the program goes through JavaScript to
 # be able to unwind.
