@@ -49,5 +49,27 @@ TEST(StepNamed, IsTheFirstQuotedPartOfTheEnglishMessage) {
   EXPECT_EQ(StepNamed("an unclosed 'quote"), "");
 }
 
+// A step with an apostrophe of its own is named whole, also where a shorter step of the
+// script stands quoted inside its quotes; a message that quotes no step names as above.
+TEST(StepNamed, OfAScriptIsTheLongestStepTheMessageQuotes) {
+  const struct {
+    const char* script;
+    const char* step;
+  } cases[] = {
+      {"1 Dwn", "'Dwn'"},
+      {"1 x'", "'x''"},
+      {"a a'b", "'a'b'"},
+      {"1 ab'cd Up", "'ab'cd'"},
+      {"1\tUp wait:'", "'wait:''"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    ASSERT_FALSE(ParseKeyTimeline(c.script, 1, &error)) << c.script;
+    EXPECT_EQ(StepNamed(error, c.script), c.step) << error;
+  }
+  EXPECT_EQ(StepNamed("key script: more than 100 key presses", "1 Up"), "");
+  EXPECT_EQ(StepNamed("a message on 'x'", "1 Up"), "'x'");
+}
+
 }  // namespace
 }  // namespace fourierlab

@@ -20,5 +20,8 @@ std::string LinkPartMessage(LinkPart part, std::string_view value, Language lang
 // "" when it names none. It is looked for in the English message: a translation may hold
 // an apostrophe of its own before it.
 std::string StepNamed(std::string_view englishMessage);
+// The same for a message on `script`: the longest of its steps that the message quotes, so
+// that a step with an apostrophe of its own ("x'") is named whole; else as above.
+std::string StepNamed(std::string_view englishMessage, std::string_view script);
 
 }  // namespace fourierlab

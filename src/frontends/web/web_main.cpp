@@ -86,7 +86,7 @@ fourierlab::KeyTimeline LessonKeys(double& gapSeconds, fourierlab::Language lang
   if (!timeline) {
     std::string message = error;
     if (language != Language::English) ParseKeyTimeline(script, gapSeconds, &message, language);
-    WebScriptError("script", StepNamed(error).c_str(), message.c_str());
+    WebScriptError("script", StepNamed(error, script).c_str(), message.c_str());
     return {};
   }
   return std::move(*timeline);
