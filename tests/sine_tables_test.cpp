@@ -309,5 +309,40 @@ TEST(SavedPlots, CopiedPlotsAreThePixelsOfPlotsDrawnAfresh) {
   }
 }
 
+// The spectrum panel drawn in one state and then in the next over a scribbled canvas,
+// against a fresh program drawing it once in that state over the same scribble: the
+// same scheme again, another scheme, the basics screen's geometry (its order labels
+// below the panel's box) and back.
+TEST(SpectrumPanel, AReplayedPanelIsThePixelsOfAPanelDrawnAfresh) {
+  struct State {
+    ColourScheme scheme;
+    float top, bottom, labelY;
+  };
+  const State states[] = {{ColourScheme::WhiteColoured, 20, 220, 122}, {ColourScheme::WhiteColoured, 20, 220, 122},
+                          {ColourScheme::BlackMonochrome, 20, 220, 122}, {ColourScheme::BlackMonochrome, 70, 170, 172},
+                          {ColourScheme::FullColour, 70, 170, 172},     {ColourScheme::FullColour, 20, 220, 122}};
+  const auto enter = [](Program& program, const State& state) {
+    program.ApplyColourScheme(state.scheme);
+    program.spectrumTop = state.top;
+    program.spectrumBottom = state.bottom;
+    program.spectrumLabelY = state.labelY;
+  };
+  const auto scribble = [](Program& program) {
+    for (int y = 0; y < kCanvasHeight; ++y)
+      for (int x = 0; x < kCanvasWidth; ++x) program.display.canvas().Put(x, y, Colour((x * 7 + y * 3) & 15));
+  };
+  testing::HeadlessDisplay kept;
+  for (std::size_t i = 0; i < std::size(states); ++i) {
+    enter(kept.program(), states[i]);
+    scribble(kept.program());
+    DrawSpectrumPanel(kept.program());
+    testing::HeadlessDisplay fresh;
+    enter(fresh.program(), states[i]);
+    scribble(fresh.program());
+    DrawSpectrumPanel(fresh.program());
+    EXPECT_EQ(kept.canvas().pixels(), fresh.canvas().pixels()) << "state " << i;
+  }
+}
+
 }  // namespace
 }  // namespace fourierlab

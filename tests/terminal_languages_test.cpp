@@ -103,6 +103,23 @@ TEST_P(HelpInEveryLanguage, ListsTheSameOptionsInColumnsWithinEightyColumns) {
     EXPECT_NE(help.find(kept), std::string::npos) << kept;
 }
 
+// --version keeps its first two lines (scripts read the version from the first) and
+// words its licence in the language, within 79 columns.
+TEST_P(HelpInEveryLanguage, VersionKeepsItsFirstLinesWithinEightyColumns) {
+  const std::string version = VersionText(GetParam());
+  EXPECT_TRUE(version.starts_with(std::string("fourierlab ") + FOURIERLAB_VERSION +
+                                  "\nCopyright (c) 2026 the fourierlab developers\n"))
+      << version;
+  EXPECT_NE(version.find("/usr/share/doc/fourierlab/copyright"), std::string::npos) << version;
+  EXPECT_TRUE(version.ends_with(".\n")) << version;
+  if (GetParam() != Language::English) {
+    EXPECT_NE(version, VersionText(Language::English));
+  }
+  std::istringstream lines(version);
+  std::string line;
+  while (std::getline(lines, line)) EXPECT_LE(Columns(line), 79u) << line;
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, HelpInEveryLanguage, ::testing::ValuesIn(Language::All()),
                          [](const ::testing::TestParamInfo<Language>& language) {
                            return std::string(language.param.code());
@@ -338,6 +355,15 @@ TEST(RunnerHelp, FollowsTheLocaleAndLang) {
   EXPECT_EQ(help("LC_ALL=POSIX LANGUAGE=fr", "--help"), UsageText(Language::English));
   EXPECT_EQ(help("LANG=fr_FR.UTF-8", "--help"), UsageText(*LanguageNamed("fr")));
   EXPECT_EQ(help("LANG=fr_FR.UTF-8", "--lang es --help"), UsageText(*LanguageNamed("es")));
+  // --version too, with today's English without a locale.
+  EXPECT_EQ(help("", "--version"),
+            std::string("fourierlab ") + FOURIERLAB_VERSION +
+                "\nCopyright (c) 2026 the fourierlab developers\n"
+                "Licence: MIT. This is free software: you may use, copy, change and pass it on;\n"
+                "there is no warranty (see LICENSE, or /usr/share/doc/fourierlab/copyright).\n");
+  EXPECT_EQ(help("LC_ALL=POSIX LANGUAGE=fr", "--version"), VersionText(Language::English));
+  EXPECT_EQ(help("LANG=fr_FR.UTF-8", "--version"), VersionText(*LanguageNamed("fr")));
+  EXPECT_EQ(help("LANG=C", "--lang es --version"), VersionText(*LanguageNamed("es")));
 }
 
 }  // namespace

@@ -191,43 +191,6 @@ class Painter {
       return false;
 #endif
     }
-    // Set for the three points of one column, in a loop that makes no call: true when it
-    // has set them. A point outside the plot rows that lands on its own colour (or beside
-    // the canvas) changes nothing and notes no mark, as with Set. Where a point would note
-    // a mark it stores nothing and returns false, for the caller to Set the three.
-    bool SetThreeWithoutMarks(int column, float y1, Colour colour1, float y2, Colour colour2, float y3,
-                              Colour colour3) const {
-      // The rows from the first plot row, worked out modulo 2^64: Row gives INT64_MIN for
-      // NaN and values beyond, which lands far outside every range below.
-      const auto fromFirstRow = [this](float y) {
-        return static_cast<long long>(static_cast<unsigned long long>(Row(y)) -
-                                      static_cast<unsigned long long>(firstPlotRow_));
-      };
-      const long long r1 = fromFirstRow(y1), r2 = fromFirstRow(y2), r3 = fromFirstRow(y3);
-      const unsigned long long span = plotRowSpan_;
-      std::uint8_t* const top = plotTop_ + column;
-      const auto c1 = static_cast<std::uint8_t>(colour1.number()), c2 = static_cast<std::uint8_t>(colour2.number()),
-                 c3 = static_cast<std::uint8_t>(colour3.number());
-      if ((static_cast<unsigned long long>(r1) > span) | (static_cast<unsigned long long>(r2) > span) |
-          (static_cast<unsigned long long>(r3) > span)) {
-        // Outside the rows: nothing to do beside the canvas or where the colour stands.
-        const auto unmarked = [&](long long r, std::uint8_t c) {
-          return static_cast<unsigned long long>(r) <= span ||
-                 static_cast<unsigned long long>(r) + static_cast<unsigned long long>(firstPlotRow_) >=
-                     static_cast<unsigned long long>(kCanvasHeight) ||
-                 top[r * kCanvasWidth] == c;
-        };
-        if (!unmarked(r1, c1) || !unmarked(r2, c2) || !unmarked(r3, c3)) return false;
-        if (static_cast<unsigned long long>(r1) <= span) top[r1 * kCanvasWidth] = c1;
-        if (static_cast<unsigned long long>(r2) <= span) top[r2 * kCanvasWidth] = c2;
-        if (static_cast<unsigned long long>(r3) <= span) top[r3 * kCanvasWidth] = c3;
-        return true;
-      }
-      top[r1 * kCanvasWidth] = c1;
-      top[r2 * kCanvasWidth] = c2;
-      top[r3 * kCanvasWidth] = c3;
-      return true;
-    }
 #if defined(__SSE2__)
     // Set for four samples of three curves, for a loop that makes no call: curve k's rows
     // are the lanes of yk (sample j in lane j), rounded as Set rounds them, at the columns
@@ -373,18 +336,6 @@ class Painter {
       return __builtin_wasm_trunc_s_i32_f32(row);
     }
 #endif
-    // The canvas row Set puts a point at y into, in 64 bits: one beside the canvas (-1 for
-    // NaN and values beyond it) where Set drops the point.
-    static long long Row(float y) {
-#if defined(__SSE__) && defined(__x86_64__)
-      // Rounds half to even like _mm_cvtss_si32; INT64_MIN for NaN and beyond.
-      return _mm_cvtss_si64(_mm_set_ss(y));
-#else
-      const double v = y;
-      if (!(v > -0.5 - 1e-9 && v < kCanvasHeight + 0.5)) return -1;
-      return RoundHalfEven(v);
-#endif
-    }
     // A point outside the plot rows that lands on its own colour changes nothing and
     // notes no mark (as PutCurveMark): a curve that leaves the plots goes over the same
     // pixel many times in a row, and only the first of them needs the call.

@@ -70,7 +70,7 @@ int Run(int argc, char** argv) {
     return line->help || line->version ? 1 : 2;
   }
   if (line->help) return Answer(UsageText(messages), texts);
-  if (line->version) return Answer(VersionText(), texts);
+  if (line->version) return Answer(VersionText(messages), texts);
   if (line->headless) return RunHeadless(*line);
 #if FOURIERLAB_HAVE_SDL
   return RunDesktopModule(*line);

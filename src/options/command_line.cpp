@@ -166,12 +166,11 @@ std::string UsageText(Language language) {
   return text + "\n" + Indented(texts.helpReportProblems, 0);
 }
 
-std::string VersionText() {
+std::string VersionText(Language language) {
   return std::string("fourierlab ") + FOURIERLAB_VERSION +
          "\n"
-         "Copyright (c) 2026 the fourierlab developers\n"
-         "Licence: MIT. This is free software: you may use, copy, change and pass it on;\n"
-         "there is no warranty (see LICENSE, or /usr/share/doc/fourierlab/copyright).\n";
+         "Copyright (c) 2026 the fourierlab developers\n" +
+         std::string(language.texts().versionLicence) + "\n";
 }
 
 Language MessageLanguage(const std::vector<std::string>& arguments) {

@@ -65,7 +65,7 @@ Language MessageLanguage(const std::vector<std::string>& arguments);
 // exit codes and where to report problems.
 std::string UsageText(Language language = Language::English);
 
-// The text of --version: the version, the copyright line and the licence.
-std::string VersionText();
+// The text of --version: the version, the copyright line and the licence in `language`.
+std::string VersionText(Language language = Language::English);
 
 }  // namespace fourierlab

@@ -1,7 +1,13 @@
 #include "script/seed.h"
 
-#if defined(__linux__)
+// getentropy came to Linux's C libraries with <sys/random.h> (glibc 2.25, musl 1.1.20);
+// an older one has neither, and the random device alone gives the seed.
+#if defined(__linux__) && defined(__has_include)
+#if __has_include(<sys/random.h>)
+#include <sys/random.h>
 #include <unistd.h>
+#define FOURIERLAB_SYSTEM_ENTROPY 1
+#endif
 #endif
 
 #include <algorithm>
@@ -10,7 +16,7 @@
 namespace fourierlab {
 
 std::uint32_t FreshSeed() {
-#if defined(__linux__)
+#if defined(FOURIERLAB_SYSTEM_ENTROPY)
   // The system's random bytes straight away: the library's random device first asks the
   // processor which sources of its own it has, which a virtual machine answers slowly
   // (some 30 microseconds of every start of the runner).

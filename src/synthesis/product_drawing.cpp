@@ -1,6 +1,7 @@
 // The picture of the multiplication screen: its axes and spectrum panel, the two factor
 // curves with their product, the spectrum bars and the notes.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -90,15 +91,22 @@ struct ProductColours {
   Colour first, second, product;
 };
 
-// The points of samples `from` up to `to` (excluded), both factors and their product, for
-// as long as none of them notes a mark; returns the first sample with a point that would,
-// which it leaves alone, or `to`. `t` goes on by a step for each sample passed. A
-// function of its own with no call in it, so that its loop keeps its values in registers.
+// The samples a run lists for their points outside the plot rows, at most.
+constexpr int kOutsideSamples = 512;
+
+// The points inside the plot rows of samples `from` up to `to` (excluded), both factors
+// and their product; each sample with a point on the canvas outside the plot rows is
+// listed in `outside` instead, for SetOutsideProductPoints. Returns the sample after the
+// last one it went over: `to`, or less where the list has become full. `t` goes on by a
+// step for each sample passed. A function of its own with no call in it, so that its loop
+// keeps its values in registers.
 [[gnu::noinline]] int StoreProductRun(const Painter::CurvePoints points, const float* values1, const float* values2,
                                       const int* columns, float amplitude1, float amplitude2,
-                                      const ProductColours colours, int from, int to, float& t) {
+                                      const ProductColours colours, int from, int to, float& t, int* outside,
+                                      int& outsideCount) {
   float time = t;
   int i = from;
+  int listed = outsideCount;
   for (;;) {
 #if defined(__SSE2__)
     // Four samples at a time while all their points fall inside the plot rows: the same
@@ -130,17 +138,42 @@ struct ProductColours {
       if (column < 0) continue;
       const float c1 = amplitude1 * values1[i];
       const float c2 = amplitude2 * values2[i];
-      if (!points.SetThreeWithoutMarks(column, topic::kUpperZeroLine - c1, colours.first,
-                                       topic::kUpperZeroLine - c2, colours.second,
-                                       topic::kLowerZeroLine - c1 * c2 / kProductCurveDivisor, colours.product)) {
-        t = time;
-        return i;
+      bool off = points.SetInsidePlots(column, topic::kUpperZeroLine - c1, colours.first);
+      off |= points.SetInsidePlots(column, topic::kUpperZeroLine - c2, colours.second);
+      off |= points.SetInsidePlots(column, topic::kLowerZeroLine - c1 * c2 / kProductCurveDivisor, colours.product);
+      if (off) {
+        outside[listed++] = i;
+        if (listed == kOutsideSamples) {
+          ++i;
+          time += kProductStepDegrees;
+          t = time;
+          outsideCount = listed;
+          return i;
+        }
       }
     }
     if (i == to) break;
   }
   t = time;
+  outsideCount = listed;
   return i;
+}
+
+// The points outside the plot rows of the samples a run listed, in their order: marks and
+// the plain points of the plot rows never share a pixel, so noting the marks after the
+// run's plain points gives the pixels and marks of setting each point in turn.
+void SetOutsideProductPoints(const Painter::CurvePoints points, const float* values1, const float* values2,
+                             const int* columns, float amplitude1, float amplitude2, const ProductColours colours,
+                             const int* outside, int outsideCount) {
+  for (int k = 0; k < outsideCount; ++k) {
+    const int i = outside[k];
+    const int column = columns[i];
+    const float c1 = amplitude1 * values1[i];
+    const float c2 = amplitude2 * values2[i];
+    points.SetOutsidePlots(column, topic::kUpperZeroLine - c1, colours.first);
+    points.SetOutsidePlots(column, topic::kUpperZeroLine - c2, colours.second);
+    points.SetOutsidePlots(column, topic::kLowerZeroLine - c1 * c2 / kProductCurveDivisor, colours.product);
+  }
 }
 
 }  // namespace
@@ -207,18 +240,15 @@ void DrawProductCurves(Program& p) {
     const float* values2 = second.values.data();
     const int* columns = first.columns.data();
     const ProductColours colours{firstColour, secondColour, productColour};
+    // The plain points of the run first, then the marks of those outside the plot rows,
+    // before the next poll point.
+    std::array<int, kOutsideSamples> outside;
     for (const int end = i + 1 + quiet; i < end;) {
-      // The samples that note no mark, then one that does.
-      i = StoreProductRun(points, values1, values2, columns, amplitude1, amplitude2, colours, i, end, t);
-      if (i == end) break;
-      const int column = columns[i];
-      const float c1 = amplitude1 * values1[i];
-      const float c2 = amplitude2 * values2[i];
-      points.Set(column, topic::kUpperZeroLine - c1, firstColour);
-      points.Set(column, topic::kUpperZeroLine - c2, secondColour);
-      points.Set(column, topic::kLowerZeroLine - c1 * c2 / kProductCurveDivisor, productColour);
-      t += kProductStepDegrees;
-      ++i;
+      int outsideCount = 0;
+      i = StoreProductRun(points, values1, values2, columns, amplitude1, amplitude2, colours, i, end, t,
+                          outside.data(), outsideCount);
+      SetOutsideProductPoints(points, values1, values2, columns, amplitude1, amplitude2, colours, outside.data(),
+                              outsideCount);
     }
   }
   DrawRecordedPart(p, p.productCaptions, TwoColoursKey{c.ink14, c.ink1}, [&p] {

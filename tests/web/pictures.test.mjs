@@ -119,6 +119,7 @@ describe('the page', () => {
     { name: 'basics screen', script: 'g Right Up' },
     { name: 'information page F1', script: 'F1', otherPhase: 'wait:0.2 F1' },
     { name: 'multiplication with typed values', script: '6 text:75 Return text:3 Backspace 4 Return text:60 Return text:7 Return' },
+    { name: 'multiplication with the product beyond the plots', script: '6 text:2 Return text:0 Return text:100 Return text:3 Return text:0 Return text:100 Return Down' },
     { name: 'back to the menu and to another screen', script: '2 Return 3' },
     { name: 'square wave in the black colour scheme', script: 'f f 1' },
     { name: 'own synthesis with a fractional order', script: '5 text:1 Return text:0 Return text:80 Return text:2.5 Return text:40 Return text:90 Return text:0 Return' },
