@@ -1,16 +1,20 @@
 // The written picture decoded again: its chunks and checksums sound, and every row of the
 // image data the canvas's pixels, for pictures that take each way of the compression (rows
 // like the row above, runs of one byte, bytes of their own, rows changed only at an end)
-// at the picture's own size and enlarged.
+// at the picture's own size and at every enlargement (each one's row is another distance
+// back, with its own distance code and extra bits); and read by libpng as well.
 #include <gtest/gtest.h>
+#include <png.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -69,6 +73,27 @@ Decoded Decode(const std::string& png) {
   return decoded;
 }
 
+// The picture as libpng reads it, in RGB, or a failure with libpng's message; a warning
+// counts as a failure too.
+std::vector<std::uint8_t> ReadWithLibpng(const std::string& png, std::uint32_t& width, std::uint32_t& height) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) {
+    ADD_FAILURE() << "libpng: " << image.message;
+    return {};
+  }
+  image.format = PNG_FORMAT_RGB;
+  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
+    ADD_FAILURE() << "libpng: " << image.message;
+    return {};
+  }
+  EXPECT_EQ(image.warning_or_error, 0u) << "libpng: " << image.message;
+  width = image.width;
+  height = image.height;
+  return rgb;
+}
+
 // Pictures for each way of the compression.
 Canvas Blank() { return Canvas(); }
 Canvas Stripes() {
@@ -111,6 +136,8 @@ struct PictureCase {
   int scale;
 };
 
+void PrintTo(const PictureCase& test, std::ostream* out) { *out << test.name << " at scale " << test.scale; }
+
 class WrittenPicture : public ::testing::TestWithParam<PictureCase> {};
 
 TEST_P(WrittenPicture, DecodesToTheCanvasPixels) {
@@ -143,6 +170,27 @@ TEST_P(WrittenPicture, DecodesToTheCanvasPixels) {
     if (!right && ++wrongRows <= 3) ADD_FAILURE() << "row " << y << " is not the canvas's";
   }
   EXPECT_EQ(wrongRows, 0);
+
+  std::uint32_t width = 0, height = 0;
+  const std::vector<std::uint8_t> rgb = ReadWithLibpng(png, width, height);
+  ASSERT_EQ(width, decoded.width);
+  ASSERT_EQ(height, decoded.height);
+  // Row by row against the canvas's row in its displayed colours, each pixel `scale` times.
+  int wrongRowsRead = 0;
+  std::vector<std::uint8_t> expected(static_cast<std::size_t>(width) * 3);
+  for (std::uint32_t y = 0; y < height; ++y) {
+    if (y % static_cast<std::uint32_t>(scale) == 0) {
+      for (std::uint32_t x = 0; x < width; ++x) {
+        const Rgb shown = canvas.Displayed(canvas.At(static_cast<int>(x) / scale, static_cast<int>(y) / scale) & 15);
+        expected[3 * x] = shown.r;
+        expected[3 * x + 1] = shown.g;
+        expected[3 * x + 2] = shown.b;
+      }
+    }
+    const std::uint8_t* read = rgb.data() + static_cast<std::size_t>(y) * width * 3;
+    wrongRowsRead += std::memcmp(read, expected.data(), expected.size()) != 0;
+  }
+  EXPECT_EQ(wrongRowsRead, 0) << "rows libpng reads otherwise";
 }
 
 std::vector<PictureCase> PictureCases() {
@@ -155,7 +203,7 @@ std::vector<PictureCase> PictureCases() {
   };
   std::vector<PictureCase> cases;
   for (const auto& [name, make] : pictures)
-    for (int scale : {1, 2, 3, 8}) cases.push_back({name, make, scale});
+    for (int scale = 1; scale <= 8; ++scale) cases.push_back({name, make, scale});
   return cases;
 }
 
