@@ -175,6 +175,12 @@ class Painter {
         return false;
       }
       return static_cast<unsigned>(py) < static_cast<unsigned>(kCanvasHeight);
+#elif defined(__wasm__)
+      const int py = WasmRow(y);
+      if (py < 0) return false;
+      if (static_cast<unsigned>(py - firstPlotRow_) > plotRowSpan_) return true;
+      pixels_[static_cast<std::size_t>(py * kCanvasWidth + column)] = static_cast<std::uint8_t>(colour.number());
+      return false;
 #else
       const double v = y;
       if (!(v > -0.5 - 1e-9 && v < kCanvasHeight + 0.5)) return false;
@@ -236,6 +242,9 @@ class Painter {
           static_cast<unsigned>(py) < static_cast<unsigned>(kCanvasHeight)) {
         Mark(py * kCanvasWidth + column, colour);
       }
+#elif defined(__wasm__)
+      const int py = WasmRow(y);
+      if (py >= 0 && static_cast<unsigned>(py - firstPlotRow_) > plotRowSpan_) Mark(py * kCanvasWidth + column, colour);
 #else
       const double v = y;
       if (!(v > -0.5 - 1e-9 && v < kCanvasHeight + 0.5)) return;
@@ -317,6 +326,16 @@ class Painter {
     }
 
    private:
+#if defined(__wasm__)
+    // The canvas row of a point at y, rounded half to even as Set rounds (one instruction
+    // of WebAssembly, f32.nearest); -1 beside the canvas, for NaN too. The conversion of
+    // the rounded row needs no test of its range there, which the plain cast would make.
+    static int WasmRow(float y) {
+      const float row = __builtin_rintf(y);
+      if (!(row >= 0.0f && row < static_cast<float>(kCanvasHeight))) return -1;
+      return __builtin_wasm_trunc_s_i32_f32(row);
+    }
+#endif
     // A point outside the plot rows that lands on its own colour changes nothing and
     // notes no mark (as PutCurveMark): a curve that leaves the plots goes over the same
     // pixel many times in a row, and only the first of them needs the call.

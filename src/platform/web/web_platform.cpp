@@ -291,8 +291,14 @@ void WebPlatform::Present(const Canvas& canvas) {
   haveShown_ = true;
   shown_.SetBackground(DisplayCode(canvas.background()));
   const auto& pixels = canvas.pixels();
-  std::array<Rgb, 16> palette;
-  for (int colour = 0; colour < 16; ++colour) palette[static_cast<std::size_t>(colour)] = canvas.Displayed(Colour(colour));
+  // Each colour's four bytes (red, green, blue, opaque) as one word, stored at once: the
+  // browser's memory is little-endian.
+  std::array<std::uint32_t, 16> palette;
+  for (int colour = 0; colour < 16; ++colour) {
+    const Rgb rgb = canvas.Displayed(Colour(colour));
+    palette[static_cast<std::size_t>(colour)] = std::uint32_t{rgb.r} | std::uint32_t{rgb.g} << 8 |
+                                                std::uint32_t{rgb.b} << 16 | std::uint32_t{255} << 24;
+  }
   rects_.clear();
   for (const CanvasRect& area : changed) {
     for (int y = area.y; y < area.y + area.height; ++y) {
@@ -302,11 +308,8 @@ void WebPlatform::Present(const Canvas& canvas) {
                 shown_.data() + begin);
       std::uint8_t* out = rgba_.data() + begin * 4;
       for (std::size_t i = begin; i < end; ++i) {
-        const Rgb rgb = palette[pixels[i] & 15];
-        *out++ = rgb.r;
-        *out++ = rgb.g;
-        *out++ = rgb.b;
-        *out++ = 255;
+        std::memcpy(out, &palette[pixels[i] & 15], 4);
+        out += 4;
       }
     }
     rects_.insert(rects_.end(), {area.x, area.y, area.width, area.height});
