@@ -355,7 +355,7 @@ class Painter {
     Painter* painter_;
     int firstPlotRow_;
     unsigned plotRowSpan_;
-    std::uint8_t* plotTop_;  // the first plot row's pixels
+    [[maybe_unused]] std::uint8_t* plotTop_;  // the first plot row's pixels (stored to by the SSE2 path only)
   };
   CurvePoints curvePoints() { return CurvePoints(*this); }
 
