@@ -229,20 +229,15 @@ template <std::size_t kCurves, typename Curves>
     } else {
       StoreBlockOffsets<false>(points, offsets, colours, curves);
     }
-  } else {
+  } else
+#endif
+  {
     for (int j = 0; j < count; ++j) {
       const int column = columns[j];
       if (column < 0) continue;
       for (int k = 0; k < curveCount; ++k) outside |= points.SetInsidePlots(column, rows[k][j], colours[k]);
     }
   }
-#else
-  for (int j = 0; j < count; ++j) {
-    const int column = columns[j];
-    if (column < 0) continue;
-    for (int k = 0; k < curveCount; ++k) outside |= points.SetInsidePlots(column, rows[k][j], colours[k]);
-  }
-#endif
   if (!outside) return;
   for (int j = 0; j < count; ++j) {
     const int column = columns[j];

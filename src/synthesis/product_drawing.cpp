@@ -96,17 +96,17 @@ constexpr int kOutsideSamples = 512;
 
 // The points inside the plot rows of samples `from` up to `to` (excluded), both factors
 // and their product; each sample with a point on the canvas outside the plot rows is
-// listed in `outside` instead, for SetOutsideProductPoints. Returns the sample after the
-// last one it went over: `to`, or less where the list has become full. `t` goes on by a
-// step for each sample passed. A function of its own with no call in it, so that its loop
-// keeps its values in registers.
+// listed in `outside` instead, for SetOutsideProductPoints, and `outsideCount` says how
+// many. Returns the sample after the last one it went over: `to`, or less where the list
+// has become full. `t` goes on by a step for each sample passed. A function of its own
+// with no call in it, so that its loop keeps its values in registers.
 [[gnu::noinline]] int StoreProductRun(const Painter::CurvePoints points, const float* values1, const float* values2,
                                       const int* columns, float amplitude1, float amplitude2,
                                       const ProductColours colours, int from, int to, float& t, int* outside,
                                       int& outsideCount) {
   float time = t;
   int i = from;
-  int listed = outsideCount;
+  int listed = 0;
   for (;;) {
 #if defined(__SSE2__)
     // Four samples at a time while all their points fall inside the plot rows: the same
