@@ -155,3 +155,66 @@ describe('the page', () => {
     });
   }
 });
+
+// The picture in fit mode is the enlarged view, drawn again at every key only where the
+// picture changed: every pixel of the view, and of the canvas, against the runner's.
+async function viewDifferences(page, expected) {
+  return page.evaluate(expectedBase64 => {
+    const expected = Uint8Array.from(atob(expectedBase64), c => c.charCodeAt(0));
+    const view = document.getElementById('view');
+    const scale = view.width / 640;
+    const data = view.getContext('2d').getImageData(0, 0, view.width, view.height).data;
+    const found = [];
+    for (let y = 0; y < view.height; ++y) {
+      for (let x = 0; x < view.width; ++x) {
+        const at = (y * view.width + x) * 4;
+        const p = (Math.floor(y / scale) * 640 + Math.floor(x / scale)) * 3;
+        if (data[at] !== expected[p] || data[at + 1] !== expected[p + 1] || data[at + 2] !== expected[p + 2]) found.push({ x, y });
+      }
+    }
+    return { scale, shown: getComputedStyle(view).display !== 'none', count: found.length, first: found.slice(0, 5) };
+  }, expected.toString('base64'));
+}
+
+describe('the fit view', () => {
+  // Each case: steps of keys, each after something done first; after every step the
+  // canvas and, in fit mode, the view show the runner's picture of the keys so far.
+  const grow = page => page.evaluate(() => {
+    // The program's memory grows into a new buffer, as a long recording makes it do.
+    const bytes = window.Module.HEAPU8.length;
+    window.Module._free(window.Module._malloc(bytes * 2));
+    return window.Module.HEAPU8.length > bytes;
+  });
+  const switchFit = page => page.click('#fit');
+  const cases = [
+    // The sawtooth's curves, bars and figures change at places far apart.
+    { name: 'keys whose changes lie far apart', steps: [{ keys: ['2'] }, { keys: ['Up', 'Up'] }, { keys: ['Down'] }] },
+    { name: 'a key after the program\'s memory grew', steps: [{ keys: ['2'] }, { before: grow, keys: ['Up'] }, { keys: ['Down'] }] },
+    { name: 'keys in whole pixels, then fit again', steps: [{ keys: ['2'] }, { before: switchFit, keys: ['Up', 'Up'] },
+      { before: switchFit, keys: [] }, { keys: ['Down'] }] },
+  ];
+  for (const { name, steps } of cases) {
+    test(name, async () => {
+      const { context, page, errors } = await openProgram(browser);
+      try {
+        const script = [];
+        for (const { before, keys } of steps) {
+          if (before) assert.notEqual(await before(page), false);
+          script.push(...keys);
+          await pressKeys(page, browserPresses(keys.join(' ')));
+          const expected = headlessPicture(script.join(' '));
+          const found = differingPixels(await canvasPicture(page), expected);
+          assert.equal(found.length, 0, `the canvas after ${script.join(' ')}: ${describeDifferences(found)}`);
+          const view = await viewDifferences(page, expected);
+          if (!view.shown) continue;
+          assert.equal(view.scale, 2);
+          assert.equal(view.count, 0, `the view after ${script.join(' ')}: ${view.count} pixels differ, ` +
+            `first at ${view.first.map(({ x, y }) => `(${x},${y})`).join(' ')}`);
+        }
+        assert.deepEqual(errors, []);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+});

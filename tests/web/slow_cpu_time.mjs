@@ -1,7 +1,8 @@
 // Measures the browser page on a processor several times slower than this one, as a
 // school's cheap tablet or laptop has: Chromium's own slowdown of the page (its DevTools
 // CPU throttling) at full speed and at `rate` times slower, for the first picture against
-// the least a page can do (one canvas of 640 x 480 filled with one ImageData), and for an
+// the least a page can do (one canvas of 640 x 480 filled with one ImageData), each timed at
+// the start of the frame that shows it, with the program's first wait for a key, and for an
 // Up or Down key on the screen of the sawtooth with the slow rising edge against the same
 // key in the headless runner.
 // A measurement for docs/performance.md, not a test: it asserts nothing.
@@ -86,12 +87,17 @@ const browser = await launchBrowser();
 for (const slowdown of [1, rate]) {
   const label = slowdown > 1 ? `slowed ${slowdown} times` : 'full speed';
   const pictures = pages.map(() => []);
+  const ready = pages.map(() => []);
   const least = [];
   // In turn, so that a busy spell of the machine falls on all of them.
   for (let i = 0; i < loads; ++i) {
     for (const [p, address] of pages.entries()) {
-      const { context, loadMs } = await openProgram(browser, { address: pathToFileURL(address).href, cpuSlowdown: slowdown });
-      pictures[p].push(loadMs);
+      const { context, page, loadMs, menuMs } = await openProgram(browser, { address: pathToFileURL(address).href, cpuSlowdown: slowdown });
+      // The start of the frame that shows the first picture, as for the least page (a page
+      // built without that clock counts from the picture's drawing instead).
+      await page.waitForFunction(() => window.fourierlab.firstFrameMs !== null, null, { timeout: 20000 });
+      pictures[p].push(await page.evaluate(() => window.fourierlab.firstFrameMs) ?? loadMs);
+      ready[p].push(menuMs);
       await context.close();
     }
     least.push(await leastPageMs(browser, slowdown));
@@ -99,7 +105,8 @@ for (const slowdown of [1, rate]) {
   console.log(`${label}: least page ${median(least).toFixed(1)} ms (median of ${loads})`);
   for (const p of pages.keys()) {
     console.log(`${label}: ${name(p)}: first picture ${median(pictures[p]).toFixed(1)} ms ` +
-      `(ratio to the least page ${(median(pictures[p]) / median(least)).toFixed(2)}; median of ${loads})`);
+      `(ratio to the least page ${(median(pictures[p]) / median(least)).toFixed(2)}; median of ${loads}); ` +
+      `first wait for a key ${median(ready[p]).toFixed(1)} ms`);
   }
   if (keyPresses === 0) continue;
   const keys = pages.map(() => []);
