@@ -56,3 +56,15 @@ add_custom_command(OUTPUT ${WEB_PAGE}
   DEPENDS fourierlab ${WEB_SHELL} ${WEB_INFLATER} ${WEB_PAGE_TOOL} ${PAGE_LANGUAGES}
   COMMENT "Putting the page together: ${WEB_PAGE}")
 add_custom_target(fourierlab_page ALL DEPENDS ${WEB_PAGE})
+
+# The page's key timed in the browser's engine without the page (bench/web_key.cpp): a
+# measurement, built only when asked for (`cmake --build build-web --target
+# fourierlab_web_key`, then `node build-web/bench/fourierlab_web_key.js`). One file that
+# runs in Node as in a browser; Asyncify rewrites the same functions as in the page.
+add_executable(fourierlab_web_key EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/web_key.cpp
+               ${CMAKE_SOURCE_DIR}/src/platform/headless/headless_platform.cpp)
+set_target_properties(fourierlab_web_key PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench
+  CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
+target_compile_options(fourierlab_web_key PRIVATE ${FOURIERLAB_WARNINGS})
+target_link_libraries(fourierlab_web_key PRIVATE fourierlab_core)
+target_link_options(fourierlab_web_key PRIVATE -O3 -sASYNCIFY -sSINGLE_FILE=1 -sENVIRONMENT=node,web -sALLOW_MEMORY_GROWTH=1)
