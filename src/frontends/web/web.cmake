@@ -67,4 +67,4 @@ set_target_properties(fourierlab_web_key PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_
   CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
 target_compile_options(fourierlab_web_key PRIVATE ${FOURIERLAB_WARNINGS})
 target_link_libraries(fourierlab_web_key PRIVATE fourierlab_core)
-target_link_options(fourierlab_web_key PRIVATE -O3 -sASYNCIFY -sSINGLE_FILE=1 -sENVIRONMENT=node,web -sALLOW_MEMORY_GROWTH=1)
+target_link_options(fourierlab_web_key PRIVATE -O3 -sASYNCIFY -sASYNCIFY_REMOVE=@${WEB_NEVER_WAITS} -sSINGLE_FILE=1 -sENVIRONMENT=node,web -sALLOW_MEMORY_GROWTH=1)
